@@ -1,0 +1,110 @@
+#include "common/LasTal.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace dim {
+namespace {
+
+bool arBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool arSiffra(char c) { return c >= '0' && c <= '9'; }
+
+// Reads text with '.' as decimal separator, skipping blanks wherever they stand, and stops
+// at the first character that does not fit. Digits are gathered into a decimal string and
+// converted once, so the result is the correctly rounded double of what was read, without
+// strtod (which follows the C library's LC_NUMERIC).
+class Lasare {
+public:
+    explicit Lasare(std::string_view t) : t_(t) {}
+
+    double las()
+    {
+        bool negativ = false;
+        if (char c = nasta(); c == '+' || c == '-') {
+            negativ = c == '-';
+            ++pos_;
+        }
+        std::string mantissa;
+        long long exponent10 = 0;
+        bool harSiffror = false, harPunkt = false;
+        for (char c = nasta(); ; c = nasta()) {
+            if (arSiffra(c)) {
+                harSiffror = true;
+                mantissa += c;
+                if (harPunkt) --exponent10;
+            } else if (c == '.' && !harPunkt) {
+                harPunkt = true;
+            } else {
+                break;
+            }
+            ++pos_;
+        }
+        if (!harSiffror) return 0.0;
+        exponent10 += lasExponent();
+        double v = tillTal(mantissa, exponent10);
+        return negativ ? -v : v;
+    }
+
+private:
+    char nasta()
+    {
+        while (pos_ < t_.size() && arBlank(t_[pos_])) ++pos_;
+        return pos_ < t_.size() ? t_[pos_] : '\0';
+    }
+
+    long long lasExponent()
+    {
+        const std::size_t start = pos_;
+        char c = nasta();
+        if (c != 'e' && c != 'E' && c != 'd' && c != 'D') return 0;
+        ++pos_;
+        bool negativ = false;
+        if (char s = nasta(); s == '+' || s == '-') {
+            negativ = s == '-';
+            ++pos_;
+        }
+        long long e = 0;
+        bool harSiffror = false;
+        for (char d = nasta(); arSiffra(d); d = nasta()) {
+            harSiffror = true;
+            if (e < 100000) e = e * 10 + (d - '0');
+            ++pos_;
+        }
+        if (!harSiffror) {  // "12e" is 12 followed by text
+            pos_ = start;
+            return 0;
+        }
+        return negativ ? -e : e;
+    }
+
+    // std::from_chars ignores the C library's locale, unlike strtod and std::stod.
+    static double tillTal(const std::string& siffror, long long exponent10)
+    {
+        const std::string s = siffror + "e" + std::to_string(exponent10);
+        double v = 0.0;
+        if (std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc::result_out_of_range)
+            return exponent10 < 0 ? 0.0 : HUGE_VAL;
+        return v;
+    }
+
+    std::string_view t_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+double Las_Tal(std::string_view text)
+{
+    // Only the first comma becomes a decimal point; a later comma stops the reading.
+    std::string normaliserad(text);
+    if (auto komma = normaliserad.find(','); komma != std::string::npos) normaliserad[komma] = '.';
+    return Lasare(normaliserad).las();
+}
+
+double Las_Tal(const char* text)
+{
+    return text ? Las_Tal(std::string_view(text)) : 0.0;
+}
+
+}  // namespace dim

@@ -1,0 +1,14 @@
+#pragma once
+// Every number typed or shown in the window is read through Las_Tal: a decimal comma or
+// point, never a failure (text that does not begin with a number reads as 0), and no
+// dependence on the C library's locale.
+
+#include <string_view>
+
+namespace dim {
+
+double Las_Tal(std::string_view text);
+// A null pointer reads as 0.
+double Las_Tal(const char* text);
+
+}  // namespace dim

@@ -1,0 +1,15 @@
+#pragma once
+// Over every ticked installation variant that applies to the cable: the lowest corrected
+// current value per cable, its method, the total reduction factor and the winning box.
+
+#include "dimensioning/Berakningstillstand.h"
+#include "dimensioning/Indata.h"
+#include "dimensioning/Resultat.h"
+
+namespace dim {
+
+// Writes the results into t and r, or, when the inputs themselves must change first
+// (a cable that can only hang in air, ALUS), returns those changes and leaves r as it was.
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r);
+
+}  // namespace dim

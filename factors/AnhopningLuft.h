@@ -1,0 +1,12 @@
+#pragma once
+// Grouping in air from the count in Luftkab: AFakt_Luft (bunched), AFakt_Vagg (single
+// layer on a wall) and AFakt_Tak (single layer under a wooden ceiling).
+
+#include "dimensioning/Berakningstillstand.h"
+#include "dimensioning/Indata.h"
+
+namespace dim {
+
+void Korr_Anhopning_Luft(Berakningstillstand& t, const Indata& in);
+
+}  // namespace dim

@@ -1,0 +1,13 @@
+#pragma once
+// Ground grouping: each procedure puts the resistivity factor of its method into
+// VFakt_Mark and computes its grouping factor from the count and the spacing.
+
+#include "dimensioning/Berakningstillstand.h"
+#include "dimensioning/Indata.h"
+
+namespace dim {
+
+void Korr_Anhopning_Mark(Berakningstillstand& t, const Indata& in);    // directly in ground (D2)
+void Korr_Anhopning_Markror(Berakningstillstand& t, const Indata& in); // ducts in ground (D1)
+
+}  // namespace dim

@@ -1,0 +1,12 @@
+#pragma once
+// Grouping factor on perforated trays, written into RFakt.
+
+#include "common/Varde.h"
+#include "dimensioning/Berakningstillstand.h"
+#include "dimensioning/Indata.h"
+
+namespace dim {
+
+void LFakt_Ranna(const Berakningstillstand& t, const Indata& in, Varde& RFakt);
+
+}  // namespace dim

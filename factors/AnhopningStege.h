@@ -1,0 +1,12 @@
+#pragma once
+// Grouping factor on ladders or wire mesh, written into SFakt.
+
+#include "common/Varde.h"
+#include "dimensioning/Berakningstillstand.h"
+#include "dimensioning/Indata.h"
+
+namespace dim {
+
+void LFakt_stege(const Berakningstillstand& t, const Indata& in, Varde& SFakt);
+
+}  // namespace dim

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every test, once under the C locale
+# and once under Swedish, where a decimal comma catches number handling that leans on the
+# C library's locale.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset dev >/dev/null
+cmake --build --preset dev
+
+for loc in C sv_SE.UTF-8; do
+  echo "=== Tests under LC_ALL=$loc"
+  LC_ALL=$loc LANG=$loc xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --preset dev -j "$(nproc)"
+done

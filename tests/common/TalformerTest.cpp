@@ -1,0 +1,104 @@
+#include "common/Talformer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace dim {
+namespace {
+
+enum class Form { Signed, Generellt, Printat, TreDecimaler };
+
+struct FormFall {
+    const char* namn;
+    Form form;
+    Varde varde;
+    char decimaltecken;
+    std::string text;
+};
+
+std::string formatera(const FormFall& f)
+{
+    switch (f.form) {
+    case Form::Signed: return SignedText(f.varde);
+    case Form::Generellt: return GenerelltTal(f.varde, f.decimaltecken);
+    case Form::Printat: return PrintatTal(f.varde, f.decimaltecken);
+    case Form::TreDecimaler: return TreDecimaler(f.varde.tal(), f.decimaltecken);
+    }
+    return {};
+}
+
+class Talformer : public testing::TestWithParam<FormFall> {};
+
+TEST_P(Talformer, GerExaktText)
+{
+    EXPECT_EQ(formatera(GetParam()), GetParam().text);
+}
+
+const Varde tom;
+const Varde heltal(static_cast<std::int16_t>(246));
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, Talformer,
+    testing::Values(
+        // Signed text: '.' always, no zero before the point, 7 or 15 significant digits.
+        FormFall{"SignedFlyt32Tiondel", Form::Signed, Varde(0.1f), ',', " .1"},
+        FormFall{"SignedFlyt64NegativKvart", Form::Signed, Varde(-0.25), ',', "-.25"},
+        FormFall{"SignedFlyt32Tredjedel", Form::Signed, Varde(1.0f / 3.0f), ',', " .3333333"},
+        FormFall{"SignedFlyt64Tredjedel", Form::Signed, Varde(1.0 / 3.0), ',', " .333333333333333"},
+        FormFall{"SignedHeltal", Form::Signed, heltal, ',', " 246"},
+        FormFall{"SignedTextMedKomma", Form::Signed, Varde("82,5"), ',', " 82.5"},
+        FormFall{"SignedTom", Form::Signed, tom, ',', " 0"},
+        FormFall{"SignedFlyt32Helt", Form::Signed, Varde(80.0f), ',', " 80"},
+        FormFall{"SignedFlyt32Decimaler", Form::Signed, Varde(0.94f), ',', " .94"},
+        FormFall{"SignedFlyt64Stort", Form::Signed, Varde(1250.5), ',', " 1250.5"},
+        FormFall{"SignedFlyt32ForStortForSiffrorna", Form::Signed, Varde(12345678.0f), ',', " 1.234568E+07"},
+        FormFall{"SignedNegativtHeltal", Form::Signed, Varde(static_cast<std::int16_t>(-3)), ',', "-3"},
+        // General number format: regional separator, zero before it.
+        FormFall{"GenerelltDecimalkomma", Form::Generellt, Varde(2.5), ',', "2,5"},
+        FormFall{"GenerelltDecimalpunkt", Form::Generellt, Varde(2.5), '.', "2.5"},
+        FormFall{"GenerelltHeltal", Form::Generellt, Varde(static_cast<std::int16_t>(63)), ',', "63"},
+        FormFall{"GenerelltHeltFlyt64", Form::Generellt, Varde(246.0), ',', "246"},
+        FormFall{"GenerelltFlyt32", Form::Generellt, Varde(2.5f), ',', "2,5"},
+        FormFall{"GenerelltTom", Form::Generellt, tom, ',', "0"},
+        FormFall{"GenerelltNegativt", Form::Generellt, Varde(-1.5), ',', "-1,5"},
+        FormFall{"GenerelltStortUtanTusentalsavgransare", Form::Generellt, Varde(12500.0), ',', "12500"},
+        // Printed number: sign blank, general format, trailing blank.
+        FormFall{"PrintatHeltal", Form::Printat, Varde(static_cast<std::int16_t>(1)), ',', " 1 "},
+        FormFall{"PrintatFlyt32Komma", Form::Printat, Varde(0.94f), ',', " 0,94 "},
+        FormFall{"PrintatFlyt64Komma", Form::Printat, Varde(0.8), ',', " 0,8 "},
+        FormFall{"PrintatNegativt", Form::Printat, Varde(-0.5), ',', "-0,5 "},
+        FormFall{"PrintatText", Form::Printat, Varde("3"), ',', " 3 "},
+        // Three decimals, rounded.
+        FormFall{"TreDecimalerKomma", Form::TreDecimaler, Varde(0.8), ',', "0,800"},
+        FormFall{"TreDecimalerFlyt32", Form::TreDecimaler, Varde(0.8f), ',', "0,800"},
+        FormFall{"TreDecimalerPunkt", Form::TreDecimaler, Varde(0.8), '.', "0.800"},
+        FormFall{"TreDecimalerAvrundas", Form::TreDecimaler, Varde(0.7126), ',', "0,713"},
+        FormFall{"TreDecimalerNoll", Form::TreDecimaler, tom, ',', "0,000"},
+        FormFall{"TreDecimalerEtt", Form::TreDecimaler, Varde(static_cast<std::int16_t>(1)), ',', "1,000"},
+        FormFall{"TreDecimalerNegativNollUtanMinus", Form::TreDecimaler, Varde(-0.0001), ',', "0,000"}),
+    [](const auto& info) { return std::string(info.param.namn); });
+
+TEST(Varde, BehallerSlagetVidKopiering)
+{
+    const Varde ett(static_cast<std::int16_t>(1));
+    const Varde kopia = ett;
+    EXPECT_EQ(kopia.slag(), Varde::Slag::Heltal16);
+    EXPECT_EQ(Varde(0.94f).slag(), Varde::Slag::Flyt32);
+    EXPECT_EQ(Varde(0.94).slag(), Varde::Slag::Flyt64);
+    EXPECT_EQ(Varde().slag(), Varde::Slag::Tom);
+    EXPECT_EQ(Varde("x").slag(), Varde::Slag::Text);
+}
+
+TEST(Varde, RaknarOchJamforMedTalvardet)
+{
+    EXPECT_EQ(Varde(), Varde(0.0));
+    EXPECT_EQ(Varde(static_cast<std::int16_t>(1)), Varde(1.0f));
+    EXPECT_LT(Varde(0.5), Varde(static_cast<std::int16_t>(1)));
+    EXPECT_DOUBLE_EQ(Varde(2.0f) * Varde("1,5"), 3.0);
+    EXPECT_FALSE(Varde(static_cast<std::int16_t>(1)).sammaSlagOchVarde(Varde(1.0f)));
+}
+
+}  // namespace
+}  // namespace dim
