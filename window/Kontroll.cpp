@@ -1,0 +1,33 @@
+#include "window/Kontroll.h"
+
+namespace dim {
+
+std::string Kontroll::objektnamn() const
+{
+    return index_ < 0 ? namn_ : namn_ + "_" + std::to_string(index_);
+}
+
+void Alternativknapp::valj()
+{
+    for (Alternativknapp* annan : grupp_)
+        if (annan != this) annan->avmarkera();
+    if (andra(vald_, true)) kor(Click);
+}
+
+void Kombinationsruta::setValtIndex(int i)
+{
+    if (i < -1 || i >= static_cast<int>(poster_.size())) i = -1;
+    if (andra(valt_, i)) kor(Click);
+}
+
+std::string Kombinationsruta::text() const
+{
+    return valt_ >= 0 ? poster_[static_cast<std::size_t>(valt_)] : caption();
+}
+
+std::string Kombinationsruta::post(int i) const
+{
+    return i >= 0 && i < static_cast<int>(poster_.size()) ? poster_[static_cast<std::size_t>(i)] : std::string();
+}
+
+}  // namespace dim

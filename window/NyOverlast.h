@@ -1,0 +1,161 @@
+#pragma once
+// The main window as a model: every control by its own name, the calculation state, the
+// start-up, the input handlers and the visibility procedures. No toolkit.
+//
+// Data flow: a user's change reaches a control (through the presentation) -> the control
+// runs its handler at once -> the handler stores the cable selections, runs the visibility
+// procedures, and ends in Berakna -> Berakna fills an Indata from the controls, runs the
+// calculation and writes the result texts and box colours back into the controls. Where
+// the calculation asks for input changes (a cable that can only hang in air, ALUS), Berakna
+// applies them through the controls instead: each runs its handler and so a nested complete
+// calculation, and the interrupted one writes nothing. The presentation mirrors every
+// control change onto its widgets.
+
+#include "dimensioning/Berakningstillstand.h"
+#include "dimensioning/Indata.h"
+#include "dimensioning/Resultat.h"
+#include "window/Grupp.h"
+#include "window/Kontroll.h"
+#include "window/Tjanster.h"
+
+namespace dim {
+
+class NyOverlast {
+public:
+    // decimaltecken: the regional decimal separator for shown numbers.
+    NyOverlast(Hjalpvisare& hjalp, Avslutare& avslutare, char decimaltecken = ',');
+
+    // The window itself: its caption.
+    Kontroll Fonster{"NyOverlast"};
+
+    // Top band: FÖRUTSÄTTNINGAR
+    Ram Frame2{"Frame2"};
+    Etikett Label8{"Label8"};
+    Textruta InmatnText{"InmatnText"};
+    Kombinationsruta InmatnBox{"InmatnBox"};
+
+    // Top band: RESULTAT
+    Ram Frame1{"Frame1"};
+    Etikett Label9{"Label9"};
+    Textruta ResText{"ResText"};
+    Textruta StromInst{"StromInst"};
+
+    // Command buttons
+    Knapp Granska{"Granska"};
+    Knapp SkrivUt{"SkrivUt"};
+    Knapp Avbryt{"Avbryt"};
+    Knapp Command2{"Command2"};
+
+    // Cable band
+    Ram Ledn0{"Ledn0"};
+    Kombinationsruta Ledning{"Ledning"};
+    Textruta Paraledn{"Paraledn"};
+    Ram Ledn1{"Ledn1"};
+    Kombinationsruta Material{"Material"};
+    Ram Ledn2{"Ledn2"};
+    Kombinationsruta Isol{"Isol"};
+    Kryssruta Isolberor{"Isolberor"};
+
+    // Result lines
+    Textruta Forlsatt{"Forlsatt"};
+    Textruta RedtionFaktor{"RedtionFaktor"};
+    Textruta Stromv{"Stromv"};
+
+    // The two pages and their labels
+    Flikkontroll SSTab1{"SSTab1"};
+    Grupp<Etikett> Label1{"Label1", {0, 1}};
+    Grupp<Etikett> Label2{"Label2", {0, 1}};
+    Grupp<Etikett> Label3{"Label3", {0, 1, 2, 6}};
+    Grupp<Etikett> Anhop{"Anhop", 0, 3};
+
+    // FÖRLÄGGNING I LUFT
+    Ram Luft0{"Luft0"};
+    Etikett Omgivgrad{"Omgivgrad"};
+    Kombinationsruta LuftTemp{"LuftTemp"};
+    Textruta Luftkab{"Luftkab"};
+    Ram Luft1{"Luft1"};
+    Grupp<Kryssruta> DirLuft{"DirLuft", 1, 15};
+    Grupp<Alternativknapp> Rannlok{"Rannlok", 0, 1};
+    Ram Perforer{"Perforer"};
+    Grupp<Alternativknapp> Rannavst{"Rannavst", 0, 1};
+    Etikett Rannant{"Rannant"};
+    Kombinationsruta Antrann{"Antrann"};
+    Ram Stege{"Stege"};
+    Grupp<Alternativknapp> Stegavst{"Stegavst", 0, 1};
+    Etikett Stegant{"Stegant"};
+    Kombinationsruta Antsteg{"Antsteg"};
+    Ram Luft2{"Luft2"};
+    Grupp<Kryssruta> RorLuft{"RorLuft", 1, 7};
+
+    // FÖRLÄGGNING I MARK, VATTEN
+    Ram Mark0{"Mark0"};
+    Etikett Label4{"Label4"};
+    Kombinationsruta MarkTemp{"MarkTemp"};
+    Etikett Label5{"Label5"};
+    Kombinationsruta Resistiv{"Resistiv"};
+    Etikett Label7{"Label7"};
+    Kombinationsruta ForlDjup{"ForlDjup"};
+    Kryssruta Mark1{"Mark1"};
+    Textruta Markkab{"Markkab"};
+    Ram Mavstand{"Mavstand"};
+    Grupp<Alternativknapp> MarkAvst{"MarkAvst", 0, 4};
+    Kryssruta Mark2{"Mark2"};
+    Textruta Markror{"Markror"};
+    Ram Roravstand{"Roravstand"};
+    Grupp<Alternativknapp> RorAvst{"RorAvst", 0, 3};
+
+    // The calculation state, shared by the calculation, the report and the printout.
+    Berakningstillstand T;
+
+    // Start-up: lists, defaults and the first calculation.
+    void Form_Load();
+
+    // The single entry point of every calculation.
+    void Berakna();
+    // How many times Berakna has run (nested runs included).
+    int Antal_Berakningar() const { return antalBerakningar_; }
+    // The calculation's view of the controls.
+    Indata Las_Indata() const;
+
+    // Visibility of the controls that belong to an installation choice.
+    void Visa_Ranna();
+    void Visa_Stege();
+    void Visa_Mark_Direkt();
+    void Visa_Mark_Ror();
+
+    // Handlers with rules of their own.
+    void Ledning_Click();
+    void Material_Click();
+    void Isol_Click();
+    void Isolberor_Click();
+    void DirLuft_Click(int index);
+    void Mark1_Click();
+    void Mark2_Click();
+    void Paraledn_Change();
+    void Paraledn_LostFocus();
+    void Luftkab_Change();
+    void Luftkab_LostFocus();
+    void Markkab_Change();
+    void Markkab_LostFocus();
+    void Markror_Change();
+    void Markror_LostFocus();
+    void SSTab1_Click();
+    void Command2_Click();
+    void Avbryt_Click();
+
+    char decimaltecken() const { return decimaltecken_; }
+
+private:
+    void skapaKontroller();    // captions, tooltips, design texts, groups
+    void kopplaHandlers();     // every control's event to its handler
+    void tillampa(const Indataandringar& andringar);
+    void skrivResultat(const Resultat& r);
+    Resultat lasResultat() const;
+
+    Hjalpvisare& hjalp_;
+    Avslutare& avslutare_;
+    char decimaltecken_;
+    int antalBerakningar_ = 0;
+};
+
+}  // namespace dim
