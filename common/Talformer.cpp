@@ -38,6 +38,9 @@ Siffror avrunda(double x, int n)
 std::string utanTecken(double x, int n, char decimaltecken, bool nollForeDecimal)
 {
     if (x == 0.0) return "0";
+    // A typed count such as "1e999" reaches here as infinity; show it rather than a number.
+    if (std::isinf(x)) return "INF";
+    if (std::isnan(x)) return "NaN";
     const Siffror s = avrunda(x, n);
     if (s.exponent >= n || s.exponent < -4) {
         std::string m = s.siffror.substr(0, 1);
@@ -77,7 +80,9 @@ std::string PrintatTal(const Varde& v, char decimaltecken)
 
 std::string TreDecimaler(double v, char decimaltecken)
 {
-    char buf[400];
+    if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
+    if (std::isnan(v)) return "NaN";
+    char buf[400];  // the largest double in fixed notation has 309 digits
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
     std::string s(buf, res.ptr);
     if (s == "-0.000") s = "0.000";

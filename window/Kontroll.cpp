@@ -16,7 +16,9 @@ void Alternativknapp::valj()
 
 void Kombinationsruta::setValtIndex(int i)
 {
-    if (i < -1 || i >= static_cast<int>(poster_.size())) i = -1;
+    // An index that names no item changes nothing: once an item is selected, no calculation
+    // can meet a selection of -1.
+    if (i < 0 || i >= static_cast<int>(poster_.size())) return;
     if (andra(valt_, i)) kor(Click);
 }
 

@@ -114,7 +114,7 @@ private:
     std::vector<Alternativknapp*> grupp_;
 };
 
-// Selection-only: the selected index names one of the items, or is -1 while none is.
+// Selection-only: the selected index names one of the items, or is -1 until one is selected.
 class Kombinationsruta : public Kontroll {
 public:
     using Kontroll::Kontroll;

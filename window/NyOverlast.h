@@ -123,6 +123,22 @@ public:
     void Visa_Mark_Direkt();
     void Visa_Mark_Ror();
 
+    // Handlers whose whole work is a recalculation.
+    void InmatnText_Change();
+    void InmatnBox_Click();
+    void LuftTemp_Click();
+    void MarkTemp_Click();
+    void Resistiv_Click();
+    void ForlDjup_Click();
+    void Antrann_Click();
+    void Antsteg_Click();
+    void RorLuft_Click(int index);
+    void Rannlok_Click(int index);
+    void Rannavst_Click(int index);
+    void Stegavst_Click(int index);
+    void MarkAvst_Click(int index);
+    void RorAvst_Click(int index);
+
     // Handlers with rules of their own.
     void Ledning_Click();
     void Material_Click();
@@ -147,7 +163,11 @@ public:
 
 private:
     void skapaKontroller();    // captions, tooltips, design texts, groups
+    void skapaLuft();          // the air installation frame
+    void skapaMark();          // the ground installation frame
     void kopplaHandlers();     // every control's event to its handler
+    void fyllListor();         // items of every combo box, in start-up order
+    void aterfyllAnhopning(Textruta& ruta);  // refill an emptied grouping count on leaving
     void tillampa(const Indataandringar& andringar);
     void skrivResultat(const Resultat& r);
     Resultat lasResultat() const;

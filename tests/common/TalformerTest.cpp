@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormFall{"SignedFlyt32Decimaler", Form::Signed, Varde(0.94f), ',', " .94"},
         FormFall{"SignedFlyt64Stort", Form::Signed, Varde(1250.5), ',', " 1250.5"},
         FormFall{"SignedFlyt32ForStortForSiffrorna", Form::Signed, Varde(12345678.0f), ',', " 1.234568E+07"},
+        FormFall{"SignedOandligt", Form::Signed, Varde(HUGE_VAL), ',', " INF"},
+        FormFall{"SignedNegativtOandligt", Form::Signed, Varde(-HUGE_VAL), ',', "-INF"},
         FormFall{"SignedNegativtHeltal", Form::Signed, Varde(static_cast<std::int16_t>(-3)), ',', "-3"},
         // General number format: regional separator, zero before it.
         FormFall{"GenerelltDecimalkomma", Form::Generellt, Varde(2.5), ',', "2,5"},
@@ -62,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormFall{"GenerelltHeltFlyt64", Form::Generellt, Varde(246.0), ',', "246"},
         FormFall{"GenerelltFlyt32", Form::Generellt, Varde(2.5f), ',', "2,5"},
         FormFall{"GenerelltTom", Form::Generellt, tom, ',', "0"},
+        FormFall{"GenerelltOandligt", Form::Generellt, Varde(HUGE_VAL), ',', "INF"},
         FormFall{"GenerelltNegativt", Form::Generellt, Varde(-1.5), ',', "-1,5"},
         FormFall{"GenerelltStortUtanTusentalsavgransare", Form::Generellt, Varde(12500.0), ',', "12500"},
         // Printed number: sign blank, general format, trailing blank.

@@ -1,0 +1,93 @@
+#include "dimensioning/Berakna.h"
+
+#include "common/LasTal.h"
+#include "common/Talformer.h"
+#include "dimensioning/BeraknaArea.h"
+#include "dimensioning/LagstaStrom.h"
+#include "dimensioning/Parallella.h"
+#include "dimensioning/Skyddssteg.h"
+
+#include <string>
+
+namespace dim {
+namespace {
+
+std::string Med_Tecken(float v) { return SignedText(Varde(v)); }
+
+// A fuse for each cable: with several cables the rating is per cable.
+void Individuell_Sakring(Berakningstillstand& t, Resultat& r, float strom, double N, char decimaltecken)
+{
+    Max_Sakring(strom, t.Skydd_Varde);
+    if (N > 1)
+        r.StromInst = GenerelltTal(Varde(t.Skydd_Varde), decimaltecken) + " A/kabel";
+    else
+        r.StromInst = "Max säkr = " + Med_Tecken(t.Skydd_Varde) + " A";
+}
+
+void Gemensam_Sakring(Berakningstillstand& t, Resultat& r, float strom)
+{
+    Max_Sakring(strom, t.Skydd_Varde);
+    r.StromInst = "Max säkr = " + Med_Tecken(t.Skydd_Varde) + " A";
+}
+
+void Dvargbrytare(Berakningstillstand& t, Resultat& r, float strom)
+{
+    Max_Dvarg(strom, t.Skydd_Varde);
+    r.StromInst = "Märkström In = " + Med_Tecken(t.Skydd_Varde) + " A";
+}
+
+// Page 0: the current value of the typed area and the device setting it allows.
+Indataandringar Strom_For_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+{
+    t.Kabelarea = Las_Tal(in.InmatnText);
+    if (Indataandringar a = Lagsta_Strom(t, in, r); !a.empty()) return a;
+    const double N = Antal_Parallella(in);
+    r.ResText = GenerelltTal(Varde(Las_Tal(r.Stromv) * N), decimaltecken) + " A";
+    switch (in.InmatnBox) {
+    case 0: Individuell_Sakring(t, r, static_cast<float>(Las_Tal(r.Stromv)), N, decimaltecken); break;
+    case 1: Gemensam_Sakring(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
+    case 2: Dvargbrytare(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
+    case 3:
+    case 4: r.StromInst = "Max Ir = " + r.ResText; break;
+    default: break;
+    }
+    r.RedtionFaktor = TreDecimaler(t.Tot_Faktor, decimaltecken);
+    return {};
+}
+
+// Page 1: the smallest area for the typed setting and the setting that area allows.
+Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+{
+    if (Indataandringar a = Berakna_Area(t, in, r, decimaltecken); !a.empty()) return a;
+    const double S = Las_Tal(r.Stromv);
+    const double N = Antal_Parallella(in);
+    switch (in.InmatnBox) {
+    case 0: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
+    case 1: Gemensam_Sakring(t, r, static_cast<float>(S)); break;
+    case 2: Dvargbrytare(t, r, static_cast<float>(S * N)); break;
+    case 3:
+    case 4: r.StromInst = "Max Ir = " + SignedText(Varde(S * N)) + " A"; break;
+    default: break;
+    }
+    r.ResText += " mm²";
+    r.RedtionFaktor = TreDecimaler(t.Tot_Faktor, decimaltecken);
+    return {};
+}
+
+}  // namespace
+
+Indataandringar Berakna(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+{
+    // Work on copies: a calculation that must first change the inputs writes nothing.
+    Berakningstillstand tt = t;
+    Resultat rr = r;
+    Indataandringar a = in.Sida == 1 ? Area_For_Skydd(tt, in, rr, decimaltecken)
+                                     : Strom_For_Area(tt, in, rr, decimaltecken);
+    if (a.empty()) {
+        t = tt;
+        r = rr;
+    }
+    return a;
+}
+
+}  // namespace dim

@@ -1,0 +1,107 @@
+#include "dimensioning/BeraknaArea.h"
+
+#include "common/LasTal.h"
+#include "common/Talformer.h"
+#include "dimensioning/Hangkabel.h"
+#include "dimensioning/LagstaStrom.h"
+#include "dimensioning/Parallella.h"
+#include "dimensioning/Skyddssteg.h"
+
+#include <optional>
+
+namespace dim {
+namespace {
+
+// The current value each cable must reach for the typed setting X. A fuse for each cable
+// shares the setting among the N cables; one common fuse puts all of it on every cable.
+void Krav_Per_Kabel(Berakningstillstand& t, const Indata& in)
+{
+    const double X = Las_Tal(in.InmatnText);
+    const double N = Antal_Parallella(in);
+    switch (in.InmatnBox) {
+    case 0: Krav_Sakring(static_cast<float>(N > 1 ? X / N : X), t.Skydd_Varde); break;
+    case 1: Krav_Sakring(static_cast<float>(X), t.Skydd_Varde); break;
+    case 2: Krav_Dvarg(static_cast<float>(X / N), t.Skydd_Varde); break;
+    case 3:
+    case 4: t.Skydd_Varde = static_cast<float>(X / N); break;
+    default: break;
+    }
+}
+
+// ALUS comes in three areas only, rated 95, 140 and 220 A.
+const char* ALUS_Area(float krav)
+{
+    if (krav <= 95) return "25";
+    if (krav <= 140) return "50";
+    if (krav <= 220) return "95";
+    return "";
+}
+
+struct Sokomrade {
+    const float* lista;
+    int forsta, sista;
+};
+
+std::optional<Sokomrade> Omrade(const Berakningstillstand& t, const Indata& in)
+{
+    const float* kabel = Berakningstillstand::Areor.data();
+    const float* luftledning = Berakningstillstand::Areor_Luftledn.data();
+    if (t.Isoleringstyp == 4) {
+        switch (t.Ledarmaterial) {
+        case 0: return Sokomrade{kabel, 4, 15};        // 10 to 300 mm²
+        case 1:
+        case 2: return Sokomrade{luftledning, 2, 9};   // 99 to 910 mm², the areas rated for Al
+        case 3:
+        case 4: return Sokomrade{luftledning, 0, 9};   // 31 to 910 mm²
+        default: return std::nullopt;
+        }
+    }
+    if (t.Ledningstyp == 2 && in.DirLuft[15] == 1) return Sokomrade{kabel, 6, 18};  // 25 to 630 mm²
+    if (t.Ledarmaterial == 2) return Sokomrade{kabel, 1, 15};                        // 2.5 to 300 mm²
+    return Sokomrade{kabel, 0, 15};                                                  // 1.5 to 300 mm²
+}
+
+Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+{
+    const std::optional<Sokomrade> omrade = Omrade(t, in);
+    if (!omrade) return {};
+    for (t.Area_Nr = static_cast<std::int16_t>(omrade->forsta); t.Area_Nr <= omrade->sista; ++t.Area_Nr) {
+        const float area = omrade->lista[t.Area_Nr];
+        t.Kabelarea = area;
+        if (Indataandringar a = Lagsta_Strom(t, in, r); !a.empty()) return a;
+        if (Las_Tal(r.Stromv) >= t.Skydd_Varde) {
+            r.ResText = GenerelltTal(Varde(area), decimaltecken);
+            break;
+        }
+    }
+    return {};
+}
+
+Indataandringar Berakna_Area_I(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+{
+    Krav_Per_Kabel(t, in);
+    r.ResText.clear();
+    if (t.Ledningstyp == 3) {
+        if (Indataandringar a = Andringar_ALUS(in); !a.empty()) return a;
+        r.ResText = ALUS_Area(t.Skydd_Varde);
+        t.Kabelarea = Las_Tal(r.ResText);
+        return Lagsta_Strom(t, in, r);
+    }
+    return Sok(t, in, r, decimaltecken);
+}
+
+}  // namespace
+
+Indataandringar Berakna_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+{
+    Berakningstillstand tt = t;
+    Resultat rr = r;
+    Indataandringar a = Berakna_Area_I(tt, in, rr, decimaltecken);
+    if (a.empty()) {
+        t = tt;
+        r = rr;
+    }
+    return a;
+}
+
+}  // namespace dim

@@ -1,0 +1,353 @@
+#include "dimensioning/LagstaStrom.h"
+
+#include "dimensioning/FastaStromvarden.h"
+#include "dimensioning/Hangkabel.h"
+#include "factors/AnhopningLuft.h"
+#include "factors/AnhopningMark.h"
+#include "factors/AnhopningRanna.h"
+#include "factors/AnhopningStege.h"
+#include "factors/Koefficienter.h"
+#include "factors/TempFaktor.h"
+
+#include <cmath>
+#include <string>
+
+namespace dim {
+namespace {
+
+constexpr double Inget_Resultat = 10000;
+
+// Which box a candidate comes from; the record of the winner names it.
+enum class Box { RorLuft, DirLuft, Mark1, Mark2 };
+
+enum class Metod { A, B, C };
+// Methods A and B offer a second variant ("A2", "B2"), taken for multi-core cables in the
+// installations that have both.
+enum class Variant { Bara_1, Tva_For_Flerledare };
+enum class Kedja { Ingen, A, B, C };
+enum class Faktor { Luft, Tak, Vagg };
+
+// Cables in walls, cavities, channels and on surfaces. Of a chain only the first ticked
+// box is evaluated: its boxes describe the same kind of installation.
+struct Luftrad {
+    Box box;
+    int index;
+    Metod metod;
+    Variant variant;
+    Kedja kedja;
+    Faktor faktor;
+};
+
+constexpr Luftrad Luftrader[] = {
+    {Box::RorLuft, 1, Metod::A, Variant::Tva_For_Flerledare, Kedja::A, Faktor::Luft},
+    {Box::RorLuft, 2, Metod::A, Variant::Bara_1, Kedja::A, Faktor::Luft},
+    {Box::DirLuft, 1, Metod::A, Variant::Bara_1, Kedja::A, Faktor::Luft},
+    {Box::DirLuft, 2, Metod::A, Variant::Bara_1, Kedja::A, Faktor::Luft},
+    {Box::DirLuft, 3, Metod::A, Variant::Bara_1, Kedja::A, Faktor::Luft},
+    {Box::RorLuft, 3, Metod::B, Variant::Tva_For_Flerledare, Kedja::B, Faktor::Luft},
+    {Box::RorLuft, 4, Metod::B, Variant::Tva_For_Flerledare, Kedja::B, Faktor::Luft},
+    {Box::RorLuft, 7, Metod::B, Variant::Tva_For_Flerledare, Kedja::B, Faktor::Luft},
+    {Box::DirLuft, 4, Metod::B, Variant::Tva_For_Flerledare, Kedja::B, Faktor::Luft},
+    {Box::DirLuft, 5, Metod::B, Variant::Tva_For_Flerledare, Kedja::B, Faktor::Luft},
+    {Box::DirLuft, 6, Metod::B, Variant::Bara_1, Kedja::B, Faktor::Luft},
+    {Box::DirLuft, 7, Metod::B, Variant::Tva_For_Flerledare, Kedja::B, Faktor::Luft},
+    {Box::DirLuft, 8, Metod::B, Variant::Tva_For_Flerledare, Kedja::B, Faktor::Luft},
+    {Box::RorLuft, 5, Metod::B, Variant::Bara_1, Kedja::B, Faktor::Luft},
+    {Box::RorLuft, 6, Metod::B, Variant::Bara_1, Kedja::B, Faktor::Luft},
+    {Box::DirLuft, 9, Metod::C, Variant::Bara_1, Kedja::Ingen, Faktor::Luft},
+    {Box::DirLuft, 10, Metod::C, Variant::Bara_1, Kedja::Ingen, Faktor::Tak},
+    {Box::DirLuft, 11, Metod::C, Variant::Bara_1, Kedja::C, Faktor::Vagg},
+    {Box::DirLuft, 12, Metod::C, Variant::Bara_1, Kedja::C, Faktor::Vagg},
+};
+
+using Koeff_Procedur = void (*)(const Berakningstillstand&, Varde&, Varde&, Varde&, Varde&);
+
+// The formulas compute from the 32-bit coefficients.
+struct Koefficienter {
+    float x1, y1, x2, y2;
+};
+
+Koefficienter Hamta(Koeff_Procedur koeff, const Berakningstillstand& t)
+{
+    Varde x1, y1, x2, y2;
+    koeff(t, x1, y1, x2, y2);
+    return {x1.somFlyt32(), y1.somFlyt32(), x2.somFlyt32(), y2.somFlyt32()};
+}
+
+bool Markerad(int v) { return v == 1; }
+
+const Varde Ett = std::int16_t{1};
+
+class Sokning {
+public:
+    Sokning(Berakningstillstand& t, const Indata& in, Resultat& r) : t_(t), in_(in), r_(r) {}
+
+    void kor()
+    {
+        aterstall();
+        Korr_Anhopning_Luft(t_, in_);
+        // Rows A and B report this factor, since they set none of their own.
+        t_.Tot_Faktor = t_.AFakt_Luft.somFlyt32();
+        t_.Delfakt_Anh = t_.AFakt_Luft;
+        if (t_.Ledningstyp < 3 && t_.Ledarmaterial < 3) luftrader();
+        hangkabel();
+        ranna();
+        stege();
+        lufttemperatur();
+        direkt_i_mark();
+        ror_i_mark();
+        skriv_strom();
+    }
+
+private:
+    float area() const { return t_.Kabelarea.somFlyt32(); }
+
+    void aterstall()
+    {
+        t_.Lagsta_Varde = Varde(static_cast<std::int16_t>(Inget_Resultat));
+        r_.Forlsatt.clear();
+        t_.Tot_Faktor = 0;
+        t_.Delfakt_Anh = std::int16_t{0};
+        r_.Stromv = "0";
+        t_.Vald_RorLuft = t_.Vald_DirLuft = t_.Vald_Mark1 = t_.Vald_Mark2 = 0;
+        for (int i = 1; i <= 15; ++i) r_.DirLuft_Farg[i] = Farg_Normal;
+        for (int i = 1; i <= 7; ++i) r_.RorLuft_Farg[i] = Farg_Normal;
+        r_.Mark1_Farg = r_.Mark2_Farg = Farg_Normal;
+    }
+
+    // A candidate wins only when it is positive and strictly below the lowest so far, so
+    // the first of equal values keeps its place.
+    bool prova(double c, const char* etikett, Box box, int index)
+    {
+        if (!(c > 0 && c < t_.Lagsta_Varde.tal())) return false;
+        t_.Lagsta_Varde = c;
+        t_.Vald_RorLuft = t_.Vald_DirLuft = t_.Vald_Mark1 = t_.Vald_Mark2 = 0;
+        const auto i = static_cast<std::int16_t>(index);
+        switch (box) {
+        case Box::RorLuft: t_.Vald_RorLuft = i; break;
+        case Box::DirLuft: t_.Vald_DirLuft = i; break;
+        case Box::Mark1: t_.Vald_Mark1 = 1; break;
+        case Box::Mark2: t_.Vald_Mark2 = 1; break;
+        }
+        r_.Forlsatt = etikett;
+        return true;
+    }
+
+    void vinnarfaktor(const Varde& faktor)
+    {
+        t_.Tot_Faktor = faktor.somFlyt32();
+        t_.Delfakt_Anh = faktor;
+    }
+
+    bool ar_markerad(Box box, int index) const
+    {
+        return Markerad(box == Box::RorLuft ? in_.RorLuft[index] : in_.DirLuft[index]);
+    }
+
+    const Varde& faktor(Faktor f) const
+    {
+        switch (f) {
+        case Faktor::Tak: return t_.AFakt_Tak;
+        case Faktor::Vagg: return t_.AFakt_Vagg;
+        case Faktor::Luft: break;
+        }
+        return t_.AFakt_Luft;
+    }
+
+    void luftrader()
+    {
+        bool kedja_provad[4] = {};
+        for (const Luftrad& rad : Luftrader) {
+            if (!ar_markerad(rad.box, rad.index)) continue;
+            if (rad.kedja != Kedja::Ingen) {
+                bool& provad = kedja_provad[static_cast<int>(rad.kedja)];
+                if (provad) continue;
+                provad = true;
+            }
+            luftrad(rad);
+        }
+    }
+
+    void luftrad(const Luftrad& rad)
+    {
+        const Varde& f = faktor(rad.faktor);
+        if (rad.metod == Metod::C) {
+            const Koefficienter k = Hamta(Koeff_C, t_);
+            if (prova(Stromvarde1(area(), k.x1, k.y1) * f.tal(), "C", rad.box, rad.index)) vinnarfaktor(f);
+            return;
+        }
+        const bool variant2 = rad.variant == Variant::Tva_For_Flerledare && t_.Ledningstyp == 0;
+        const Koefficienter k = Hamta(rad.metod == Metod::A ? Koeff_A : Koeff_B, t_);
+        const double ref = variant2 ? Stromvarde1(area(), k.x2, k.y2) : Stromvarde1(area(), k.x1, k.y1);
+        const char* etikett = rad.metod == Metod::A ? (variant2 ? "A2" : "A1") : (variant2 ? "B2" : "B1");
+        prova(ref * f.tal(), etikett, rad.box, rad.index);
+    }
+
+    double tvaterm(Koeff_Procedur koeff) const
+    {
+        const Koefficienter k = Hamta(koeff, t_);
+        return Stromvarde2(area(), k.x1, k.y1, k.x2, k.y2);
+    }
+
+    // "hängkabel, isolator": free air, for every cable type.
+    void hangkabel()
+    {
+        if (!Markerad(in_.DirLuft[15])) return;
+        switch (t_.Ledningstyp) {
+        case 0:
+            if (prova(tvaterm(Koeff_E) * t_.AFakt_Luft.tal(), "E", Box::DirLuft, 15)) vinnarfaktor(t_.AFakt_Luft);
+            break;
+        case 1:
+        case 2:
+            if (prova(tvaterm(Koeff_F) * t_.AFakt_Luft.tal(), "F", Box::DirLuft, 15)) vinnarfaktor(t_.AFakt_Luft);
+            break;
+        case 3: {
+            // The ALUS rating enters unreduced, so its factor before the temperature is 1.
+            std::int16_t markning = 0;
+            Strom_ALUS(t_.Kabelarea.tal(), markning);
+            if (prova(markning, "F", Box::DirLuft, 15)) vinnarfaktor(Ett);
+            break;
+        }
+        case 4:
+        case 5:
+            if (prova(luftledning(), "G", Box::DirLuft, 15)) vinnarfaktor(Ett);
+            break;
+        default: break;
+        }
+    }
+
+    double luftledning() const
+    {
+        if (t_.Isoleringstyp != 4) return tvaterm(Koeff_G);
+        std::int16_t markning = 0;
+        const double a = t_.Kabelarea.tal();
+        switch (t_.Ledarmaterial) {
+        case 0: Strom_Cu(a, markning); break;
+        case 1:
+        case 2: Strom_Al(a, markning); break;
+        case 3: Strom_AlMg(a, markning); break;
+        case 4: Strom_FeAl(a, markning); break;
+        default: break;
+        }
+        return markning;
+    }
+
+    // Trays and ladders take method E for multi-core and F for single-core cables.
+    Koeff_Procedur ranna_eller_stege_koeff(const char*& etikett) const
+    {
+        if (t_.Ledarmaterial >= 3) return nullptr;
+        if (t_.Ledningstyp == 0) {
+            etikett = "E";
+            return Koeff_E;
+        }
+        if (t_.Ledningstyp == 1 || t_.Ledningstyp == 2) {
+            etikett = "F";
+            return Koeff_F;
+        }
+        return nullptr;
+    }
+
+    void ranna_eller_stege(const Varde& grupp, int index)
+    {
+        const char* etikett = "";
+        const Koeff_Procedur koeff = ranna_eller_stege_koeff(etikett);
+        if (!koeff) return;
+        if (prova(tvaterm(koeff) * grupp.tal(), etikett, Box::DirLuft, index)) vinnarfaktor(grupp);
+    }
+
+    void ranna()
+    {
+        if (!Markerad(in_.DirLuft[13])) return;
+        LFakt_Ranna(t_, in_, t_.Fakt_Ranna);
+        ranna_eller_stege(t_.Fakt_Ranna, 13);
+    }
+
+    void stege()
+    {
+        if (!Markerad(in_.DirLuft[14])) return;
+        LFakt_stege(t_, in_, t_.Fakt_Stege);
+        ranna_eller_stege(t_.Fakt_Stege, 14);
+    }
+
+    // Applied once, to the winner in air; ground candidates carry their own temperature.
+    void lufttemperatur()
+    {
+        Temp_Faktor(t_, in_);
+        if (t_.Lagsta_Varde.tal() < Inget_Resultat) {
+            t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * t_.TFakt_Luft.tal();
+            t_.Tot_Faktor = t_.TFakt_Luft.somFlyt32() * t_.Tot_Faktor;
+        }
+    }
+
+    // Temperature, resistivity and depth after the grouping factor, in that order.
+    double markfaktorer(double grupp) const
+    {
+        return grupp * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
+    }
+
+    void direkt_i_mark()
+    {
+        if (!Markerad(in_.Mark1) || t_.Isoleringstyp >= 4) return;
+        Korr_Anhopning_Mark(t_, in_);
+        std::int16_t ref = 0;
+        Strom_Mark(ref, t_.Kabelarea.tal(), t_.Ledarmaterial, t_.Isoleringstyp);
+        const double c = ref * t_.AFakt_Mark.tal() * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
+        if (prova(c, "D2", Box::Mark1, 1)) {
+            t_.Tot_Faktor = static_cast<float>(markfaktorer(t_.AFakt_Mark.tal()));
+            t_.Delfakt_Anh = t_.AFakt_Mark;
+        }
+    }
+
+    void ror_i_mark()
+    {
+        if (!Markerad(in_.Mark2) || t_.Isoleringstyp >= 4) return;
+        Korr_Anhopning_Markror(t_, in_);
+        const double grupp = t_.AFakt_Markror;
+        const double c = tvaterm(Koeff_D) * grupp * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
+        if (prova(c, "D1", Box::Mark2, 1)) {
+            t_.Tot_Faktor = static_cast<float>(markfaktorer(grupp));
+            t_.Delfakt_Anh = t_.AFakt_Markror;
+        }
+    }
+
+    void skriv_strom()
+    {
+        r_.Stromv = "0";
+        if (!(t_.Lagsta_Varde.tal() < Inget_Resultat)) return;
+        // A 70 °C mineral cable within reach must stay cooler; the factor is not part of
+        // the reported reduction.
+        if (t_.Isoleringstyp == 2 && Markerad(in_.Isolberor)) t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * 0.9;
+        r_.Stromv = std::to_string(static_cast<long long>(std::floor(t_.Lagsta_Varde.tal() + 0.5)));
+        farga_vinnaren();
+    }
+
+    void farga_vinnaren()
+    {
+        if (t_.Vald_RorLuft > 0)
+            r_.RorLuft_Farg[t_.Vald_RorLuft] = Farg_Vinnare;
+        else if (t_.Vald_DirLuft > 0)
+            r_.DirLuft_Farg[t_.Vald_DirLuft] = Farg_Vinnare;
+        else if (t_.Vald_Mark1 > 0)
+            r_.Mark1_Farg = Farg_Vinnare;
+        else if (t_.Vald_Mark2 > 0)
+            r_.Mark2_Farg = Farg_Vinnare;
+    }
+
+    Berakningstillstand& t_;
+    const Indata& in_;
+    Resultat& r_;
+};
+
+}  // namespace
+
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r)
+{
+    if (t.Uppstart == 1) return {};
+    // The forced inputs depend on nothing the pass computes, so they are known before it
+    // starts; the window's nested calculation over the changed inputs gives the results.
+    if (Indataandringar a = Andringar_Hangkabel(t, in); !a.empty()) return a;
+    Sokning(t, in, r).kor();
+    return {};
+}
+
+}  // namespace dim

@@ -1,0 +1,12 @@
+#pragma once
+// The number N of parallel cables (or three-phase circuits) as both calculation modes count
+// it. A count below 1, or text in the box that does not begin with a number, counts as one
+// cable: the modes divide by N and multiply by it, and a cable is always there.
+
+#include "dimensioning/Indata.h"
+
+namespace dim {
+
+double Antal_Parallella(const Indata& in);
+
+}  // namespace dim

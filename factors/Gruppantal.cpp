@@ -1,0 +1,31 @@
+#include "factors/Gruppantal.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace dim {
+
+std::optional<double> Gruppcell(std::span<const double> rad, int forsta, int over, double n)
+{
+    for (int k = forsta; k <= over; ++k)
+        if (n == k) return rad[static_cast<std::size_t>(k - forsta)];
+    if (n > over) return rad.back();
+    return std::nullopt;
+}
+
+double Gruppfaktor(std::span<const double> rad, int forsta, int over, double n)
+{
+    if (auto cell = Gruppcell(rad, forsta, over, n)) return *cell;
+    // Not above `over` here, so the ceiling is a small whole count; `!(n > forsta)` also
+    // sends anything that is not a number to the first column.
+    const double hel = n > forsta ? std::ceil(n) : forsta;
+    return Gruppcell(rad, forsta, over, hel).value_or(rad.front());
+}
+
+Varde Cellfaktor(double cell)
+{
+    if (cell == 1.0) return Varde(std::int16_t{1});
+    return Varde(cell);
+}
+
+}  // namespace dim

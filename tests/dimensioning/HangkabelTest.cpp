@@ -1,0 +1,233 @@
+// Cables that can only hang in air: ALUS and bare conductors with "hängkabel, isolator"
+// ticked. When an input must change first, the calculation hands back the changes and
+// writes nothing; once the inputs agree, the pass runs to its end.
+#include "tests/dimensioning/Berakningsfall.h"
+
+#include <ostream>
+#include <string>
+
+namespace dim {
+namespace {
+
+using S = Indataandring::Slag;
+
+const Indataandringar Visa_Alla = {{S::Visa_Ranna}, {S::Visa_Stege}, {S::Visa_Mark_Direkt}, {S::Visa_Mark_Ror}};
+const Indataandringar ALUS_Val = {{S::ValjMaterial, 2}, {S::ValjIsol, 1}};
+
+Indataandringar Foljt_Av(Indataandringar a, const Indataandringar& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class Hangkabel_Fall : public Berakningsfall {
+protected:
+    // Results that a calculation would overwrite, so that "writes nothing" can be seen.
+    void tidigare_resultat()
+    {
+        t.Lagsta_Varde = 55.0;
+        t.Tot_Faktor = 0.5f;
+        t.Skydd_Varde = 63;
+        t.Kabelarea = 77.0;
+        t.Vald_DirLuft = 9;
+        r.Stromv = "55";
+        r.Forlsatt = "C";
+        r.ResText = "55 A";
+        r.StromInst = "Max säkr =  50 A";
+        r.RedtionFaktor = "0,500";
+        r.DirLuft_Farg[9] = Farg_Vinnare;
+    }
+
+    void forvanta_orort()
+    {
+        EXPECT_EQ(t.Lagsta_Varde.tal(), 55.0);
+        EXPECT_EQ(t.Tot_Faktor, 0.5f);
+        EXPECT_EQ(t.Skydd_Varde, 63);
+        EXPECT_EQ(t.Kabelarea.tal(), 77.0);
+        EXPECT_EQ(t.Vald_DirLuft, 9);
+        EXPECT_TRUE(t.AFakt_Luft.arTom()) << "no factor procedure ran";
+        EXPECT_EQ(r.Stromv, "55");
+        EXPECT_EQ(r.Forlsatt, "C");
+        EXPECT_EQ(r.ResText, "55 A");
+        EXPECT_EQ(r.StromInst, "Max säkr =  50 A");
+        EXPECT_EQ(r.RedtionFaktor, "0,500");
+        EXPECT_EQ(r.DirLuft_Farg[9], Farg_Vinnare);
+        EXPECT_EQ(r.DirLuft_Farg[14], 0u);
+    }
+};
+
+TEST_F(Hangkabel_Fall, ALUS_AvmarkerarOchValjerMaterialOchIsolering)
+{
+    kabel(3, 0, 0);
+    in.DirLuft[15] = in.DirLuft[14] = in.DirLuft[3] = 1;
+    in.RorLuft[2] = 1;
+    in.Mark1 = 1;
+    tidigare_resultat();
+    const Indataandringar forvantat = Foljt_Av(
+        Foljt_Av({{S::AvmarkeraDirLuft, 3}, {S::AvmarkeraDirLuft, 14}, {S::AvmarkeraRorLuft, 2}, {S::AvmarkeraMark1}},
+                 Visa_Alla),
+        ALUS_Val);
+    EXPECT_EQ(lagsta(), forvantat);
+    forvanta_orort();
+}
+
+// Page 0 hands on the changes of the search; page 1 asks for the ALUS selections before it
+// searches at all, and the search of the nested calculation then asks for the unticks.
+TEST_F(Hangkabel_Fall, BeraknaGerAndringarnaPaBadaSidorna)
+{
+    kabel(3, 0, 0);
+    in.DirLuft[15] = 1;  // and the ladder of the start-up case
+    tidigare_resultat();
+    EXPECT_EQ(berakna(), Foljt_Av(Foljt_Av({{S::AvmarkeraDirLuft, 14}}, Visa_Alla), ALUS_Val));
+    forvanta_orort();
+
+    in.Sida = 1;
+    EXPECT_EQ(berakna(), ALUS_Val);
+    forvanta_orort();
+
+    kabel(3, 2, 1);
+    EXPECT_EQ(berakna(), Foljt_Av(Foljt_Av({{S::AvmarkeraDirLuft, 14}}, Visa_Alla), ALUS_Val));
+    forvanta_orort();
+}
+
+TEST_F(Hangkabel_Fall, ALUS_MedRattMaterialAvmarkerarAndaAndra)
+{
+    kabel(3, 2, 1);
+    endast_dirluft({15});
+    in.Mark2 = 1;
+    EXPECT_EQ(lagsta(), Foljt_Av(Foljt_Av({{S::AvmarkeraMark2}}, Visa_Alla), ALUS_Val));
+}
+
+TEST_F(Hangkabel_Fall, ALUS_UtanAndraBoxarValjerBaraMaterialOchIsolering)
+{
+    kabel(3, 2, 0);  // "PVC" still selected
+    endast_dirluft({15});
+    EXPECT_EQ(lagsta(), Foljt_Av(Visa_Alla, ALUS_Val));
+}
+
+TEST_F(Hangkabel_Fall, ALUS_SomRedanStammerRaknasMedFaktorEtt)
+{
+    kabel(3, 2, 1);
+    endast_dirluft({15});
+    in.LuftTemp = 5;  // 31-35 °C, PEX/EPR 0.96
+    in.Luftkab = "3";  // the bunched factor 0.7 does not touch the ALUS rating
+    ASSERT_TRUE(lagsta().empty());
+    // Strom_ALUS(25) = 95, unreduced; 95 · 0.96 = 91.2
+    EXPECT_EQ(r.Forlsatt, "F");
+    EXPECT_EQ(r.Stromv, "91");
+    EXPECT_EQ(t.Vald_DirLuft, 15);
+    EXPECT_EQ(t.Tot_Faktor, 0.96f);
+    EXPECT_EQ(t.Delfakt_Anh.slag(), Varde::Slag::Heltal16);
+    EXPECT_EQ(t.Delfakt_Anh.tal(), 1);
+    EXPECT_EQ(r.DirLuft_Farg[15], Farg_Vinnare);
+}
+
+TEST_F(Hangkabel_Fall, ALUS_UtanHangboxAndrarIngenting)
+{
+    kabel(3, 0, 0);  // the ladder stays ticked, but hanging is not
+    EXPECT_TRUE(lagsta().empty());
+    EXPECT_EQ(r.Stromv, "0");
+}
+
+TEST_F(Hangkabel_Fall, OisoleradLuftledningAvmarkerarUtanMaterialval)
+{
+    kabel(4, 3, 4);
+    endast_dirluft({15});
+    in.RorLuft[3] = 1;
+    in.Mark2 = 1;
+    tidigare_resultat();
+    EXPECT_EQ(lagsta(), Foljt_Av({{S::AvmarkeraRorLuft, 3}, {S::AvmarkeraMark2}}, Visa_Alla));
+    forvanta_orort();
+}
+
+TEST_F(Hangkabel_Fall, OisoleradFlerledareAvmarkerarOckso)
+{
+    kabel(0, 0, 4);
+    in.DirLuft[15] = 1;
+    EXPECT_EQ(lagsta(), Foljt_Av({{S::AvmarkeraDirLuft, 14}}, Visa_Alla));
+}
+
+TEST_F(Hangkabel_Fall, OisoleradProvasPaIsolerkombonsEgetVal)
+{
+    kabel(4, 3, 0);
+    in.DirLuft[15] = 1;
+    t.Isoleringstyp = 4;  // the stored insulation alone does not force anything
+    EXPECT_TRUE(lagsta().empty());
+}
+
+TEST_F(Hangkabel_Fall, OisoleradAlMgGerGMedLufttemperaturen)
+{
+    kabel(4, 3, 4);
+    endast_dirluft({15});
+    in.InmatnText = "99";
+    in.LuftTemp = 6;  // 36-40 °C; bare conductors take the Mineral 105 °C column: 0.92
+    ASSERT_TRUE(berakna().empty());
+    // Strom_AlMg(99) = 210; 210 · 0.92 = 193.2
+    EXPECT_EQ(r.Forlsatt, "G");
+    EXPECT_EQ(r.Stromv, "193");
+    EXPECT_EQ(r.RedtionFaktor, "0,920");
+    EXPECT_EQ(t.Tot_Faktor, 0.92f);
+    EXPECT_EQ(t.Delfakt_Anh.tal(), 1);
+}
+
+// --- Page 1: ALUS takes its area straight from the requirement -------------------------------
+
+TEST_F(Hangkabel_Fall, Sida1_ALUS_ValjerMaterialOchIsoleringForst)
+{
+    kabel(3, 0, 0);
+    inga_boxar();
+    in.Sida = 1;
+    tidigare_resultat();
+    EXPECT_EQ(berakna(), ALUS_Val);
+    forvanta_orort();
+}
+
+struct ALUS_Krav {
+    const char* namn;
+    const char* installning;
+    const char* restext;
+    const char* stromv;
+};
+
+void PrintTo(const ALUS_Krav& s, std::ostream* os) { *os << s.namn; }
+
+class Sida1_ALUS : public Hangkabel_Fall, public testing::WithParamInterface<ALUS_Krav> {};
+
+// An adjustable breaker (type 4) requires the setting itself. Ratings 95, 140, 220 A at
+// 25, 50, 95 mm²; above 220 A no area and so no result.
+TEST_P(Sida1_ALUS, ArealFranKravet)
+{
+    const ALUS_Krav& k = GetParam();
+    kabel(3, 2, 1);
+    endast_dirluft({15});
+    in.Sida = 1;
+    in.InmatnBox = 4;
+    in.InmatnText = k.installning;
+    ASSERT_TRUE(berakna().empty());
+    EXPECT_EQ(r.ResText, k.restext);
+    EXPECT_EQ(r.Stromv, k.stromv);
+    EXPECT_EQ(r.Forlsatt, std::string(k.stromv) == "0" ? "" : "F");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Krav, Sida1_ALUS,
+    testing::Values(ALUS_Krav{"Krav_95", "95", "25 mm²", "95"}, ALUS_Krav{"Krav_96", "96", "50 mm²", "140"},
+                    ALUS_Krav{"Krav_140", "140", "50 mm²", "140"}, ALUS_Krav{"Krav_150", "150", "95 mm²", "220"},
+                    ALUS_Krav{"Krav_220", "220", "95 mm²", "220"}, ALUS_Krav{"Krav_221", "221", " mm²", "0"}),
+    [](const testing::TestParamInfo<ALUS_Krav>& i) { return std::string(i.param.namn); });
+
+TEST_F(Hangkabel_Fall, Sida1_ALUS_150A_VisarInstallningen)
+{
+    kabel(3, 2, 1);
+    endast_dirluft({15});
+    in.Sida = 1;
+    in.InmatnBox = 4;
+    in.InmatnText = "150";
+    ASSERT_TRUE(berakna().empty());
+    EXPECT_EQ(t.Kabelarea.tal(), 95);
+    EXPECT_EQ(r.StromInst, "Max Ir =  220 A");
+    EXPECT_EQ(r.RedtionFaktor, "1,000");
+}
+
+}  // namespace
+}  // namespace dim

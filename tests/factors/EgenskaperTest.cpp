@@ -1,0 +1,337 @@
+// Properties that a mistyped cell anywhere in the tables would break: the reference current
+// grows with the area, and no factor rises as the count, the temperature, the resistivity or
+// the depth grows.
+#include "factors/AnhopningLuft.h"
+#include "factors/AnhopningMark.h"
+#include "factors/AnhopningRanna.h"
+#include "factors/AnhopningStege.h"
+#include "factors/Koefficienter.h"
+#include "factors/TempFaktor.h"
+
+#include "Faktorhjalp.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dim {
+namespace {
+
+using Koeffproc = void (*)(const Berakningstillstand&, Varde&, Varde&, Varde&, Varde&);
+
+enum class Formel { Par1, Par2, TvaTermer };
+
+struct Metod {
+    const char* namn;
+    Koeffproc proc;
+    Formel formel;
+    std::vector<int> ledningstyper;  // the cable types the search hands to the procedure
+};
+
+const std::vector<Metod> Metoder = {
+    {"A1", Koeff_A, Formel::Par1, {0, 1, 2}}, {"A2", Koeff_A, Formel::Par2, {0}},
+    {"B1", Koeff_B, Formel::Par1, {0, 1, 2}}, {"B2", Koeff_B, Formel::Par2, {0}},
+    {"C", Koeff_C, Formel::Par1, {0, 1, 2}},  {"D1", Koeff_D, Formel::TvaTermer, {0, 1, 2}},
+    {"E", Koeff_E, Formel::TvaTermer, {0}},   {"F", Koeff_F, Formel::TvaTermer, {1, 2}},
+    {"G", Koeff_G, Formel::TvaTermer, {4, 5}},
+};
+
+struct Punkt {
+    bool harSats;  // false where the table itself has no set for this area (mineral at 5 mm²)
+    double strom;
+};
+
+Punkt Referensstrom(const Metod& m, int isol, int material, int typ, float area)
+{
+    Berakningstillstand t;
+    t.Isoleringstyp = static_cast<std::int16_t>(isol);
+    t.Ledarmaterial = static_cast<std::int16_t>(material);
+    t.Ledningstyp = static_cast<std::int16_t>(typ);
+    t.Kabelarea = area;
+    Varde x1, y1, x2, y2;
+    m.proc(t, x1, y1, x2, y2);
+    const bool harSats = x1.tal() != 0 || y1.tal() != 0 || x2.tal() != 0 || y2.tal() != 0;
+    switch (m.formel) {
+    case Formel::Par1: return {harSats, Stromvarde1(area, x1.somFlyt32(), y1.somFlyt32())};
+    case Formel::Par2: return {harSats, Stromvarde1(area, x2.somFlyt32(), y2.somFlyt32())};
+    case Formel::TvaTermer: break;
+    }
+    return {harSats,
+            Stromvarde2(area, x1.somFlyt32(), y1.somFlyt32(), x2.somFlyt32(), y2.somFlyt32())};
+}
+
+// Known exception, kept as the table gives it: with a mineral insulation the second term of
+// Koeff_G outgrows the first above 300 mm². Mineral 70°C horizontal:
+//   300 mm²: 25.17 · 300^0.5785 − 1.9e-11 · 300^5.15 = 682.2 − 108.6 = 573.6 A
+//   400 mm²: 25.17 · 400^0.5785 − 1.9e-11 · 400^5.15 = 805.7 − 477.9 = 327.8 A
+// and likewise 500.3 → 252.6 A (70°C vertical), 746.9 → 703.7 A (105°C horizontal) and
+// 648.7 → 484.0 A (105°C vertical); from 500 mm² on some results are negative.
+bool MineralG_OverTrehundra(const Metod& m, int isol, float storreArea)
+{
+    return std::string(m.namn) == "G" && (isol == 2 || isol == 3) && storreArea >= 400;
+}
+
+void Vaxer_Med_Arean(const std::vector<float>& areor)
+{
+    for (const Metod& m : Metoder) {
+        int satser = 0;
+        for (int isol = 0; isol <= 4; ++isol) {
+            for (int material = 0; material <= 4; ++material) {
+                for (int typ : m.ledningstyper) {
+                    bool foregaende = false;
+                    Punkt fore{};
+                    float foreArea = 0;
+                    for (float s : areor) {
+                        const Punkt p = Referensstrom(m, isol, material, typ, s);
+                        if (!p.harSats) continue;  // a gap the table defines: no candidate
+                        ++satser;
+                        const std::string var = std::string(m.namn) + ", isolering " + std::to_string(isol) +
+                                                ", material " + std::to_string(material) + ", typ " +
+                                                std::to_string(typ) + ", " + std::to_string(foreArea) + " -> " +
+                                                std::to_string(s) + " mm²";
+                        if (foregaende) {
+                            if (MineralG_OverTrehundra(m, isol, s))
+                                EXPECT_LT(p.strom, fore.strom) << "the known exception no longer holds: " << var;
+                            else
+                                EXPECT_GT(p.strom, fore.strom) << var;
+                        }
+                        foregaende = true;
+                        fore = p;
+                        foreArea = s;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(satser, 0) << m.namn << " has no coefficient set at all";
+    }
+}
+
+TEST(Egenskap, ReferensstrommenVaxerMedStandardarean)
+{
+    const auto& a = Berakningstillstand::Areor;
+    Vaxer_Med_Arean(std::vector<float>(a.begin(), a.begin() + Berakningstillstand::Areor_Antal));
+}
+
+TEST(Egenskap, ReferensstrommenVaxerOverMineralgapet)
+{
+    // 5 mm² has no mineral set; the step from 4 to 6 mm² must still rise.
+    Vaxer_Med_Arean({4, 5, 6});
+}
+
+// A series of factors in the order of a growing count, temperature or depth.
+struct Serie {
+    std::string namn;
+    std::vector<std::pair<double, double>> punkter;  // (what grows, factor)
+};
+
+void Stiger_Aldrig(const Serie& s)
+{
+    for (std::size_t i = 1; i < s.punkter.size(); ++i)
+        EXPECT_LE(s.punkter[i].second, s.punkter[i - 1].second)
+            << s.namn << ": " << s.punkter[i - 1].first << " -> " << s.punkter[i].first;
+}
+
+std::vector<double> Antal(double fran, double till, double steg)
+{
+    std::vector<double> v;
+    for (double n = fran; n <= till; n += steg) v.push_back(n);
+    return v;
+}
+
+// The count as the window shows it, with a decimal comma.
+std::string Text(double n)
+{
+    std::string s = std::to_string(n);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+TEST(Egenskap, TemperaturfaktornStigerAldrig)
+{
+    for (int isol = 0; isol <= 4; ++isol) {
+        Serie luft{"TFakt_Luft, isolering " + std::to_string(isol), {}};
+        Serie mark{"TFakt_Mark, isolering " + std::to_string(isol), {}};
+        for (int k = 0; k < 18; ++k) {
+            Berakningstillstand t;
+            t.Isoleringstyp = static_cast<std::int16_t>(isol);
+            Indata in;
+            in.LuftTemp = k;
+            in.MarkTemp = k;
+            in.Mark2 = 1;
+            Temp_Faktor(t, in);
+            luft.punkter.emplace_back(k, t.TFakt_Luft.tal());
+            mark.punkter.emplace_back(k, t.TFakt_Mark.tal());
+        }
+        Stiger_Aldrig(luft);
+        Stiger_Aldrig(mark);
+    }
+}
+
+TEST(Egenskap, ResistivitetsOchDjupfaktornStigerAldrig)
+{
+    for (int isol = 0; isol <= 1; ++isol) {
+        Serie ror{"VFakt_Ror", {}}, direkt{"VFakt_Direkt", {}}, djup{"DFakt_Mark", {}};
+        for (int k = 0; k < 7; ++k) {
+            Berakningstillstand t;
+            t.Isoleringstyp = static_cast<std::int16_t>(isol);
+            Indata in;
+            in.Mark1 = 1;
+            in.Resistiv = k;
+            in.ForlDjup = k;
+            Temp_Faktor(t, in);
+            ror.punkter.emplace_back(k, t.VFakt_Ror.tal());
+            direkt.punkter.emplace_back(k, t.VFakt_Direkt.tal());
+            if (k < 4) djup.punkter.emplace_back(k, t.DFakt_Mark.tal());
+        }
+        Stiger_Aldrig(ror);
+        Stiger_Aldrig(direkt);
+        Stiger_Aldrig(djup);
+    }
+}
+
+TEST(Egenskap, AnhopningILuftStigerAldrig)
+{
+    for (int isol = 0; isol <= 4; ++isol) {
+        Serie luft{"AFakt_Luft", {}}, vagg{"AFakt_Vagg", {}}, tak{"AFakt_Tak", {}};
+        for (double n : Antal(-2, 30, 0.25)) {
+            // Known exception, kept as the table gives it: a fraction below 8 has no row of its
+            // own and reads as a single cable (2.5 gives 1, 1, 0.95 after 0.8, 0.85, 0.81 for 2).
+            if (n > 1 && n < 8 && n != static_cast<int>(n)) continue;
+            Berakningstillstand t;
+            t.Isoleringstyp = static_cast<std::int16_t>(isol);
+            Indata in;
+            in.Luftkab = Text(n);
+            Korr_Anhopning_Luft(t, in);
+            luft.punkter.emplace_back(n, t.AFakt_Luft.tal());
+            vagg.punkter.emplace_back(n, t.AFakt_Vagg.tal());
+            tak.punkter.emplace_back(n, t.AFakt_Tak.tal());
+        }
+        Stiger_Aldrig(luft);
+        Stiger_Aldrig(vagg);
+        Stiger_Aldrig(tak);
+    }
+}
+
+TEST(Egenskap, AnhopningILuft_BrakUnderAttaArDetKandaUndantaget)
+{
+    Berakningstillstand t;
+    Indata in;
+    in.Luftkab = "2";
+    Korr_Anhopning_Luft(t, in);
+    const double tva = t.AFakt_Luft.tal();
+    in.Luftkab = "2,5";
+    Korr_Anhopning_Luft(t, in);
+    EXPECT_GT(t.AFakt_Luft.tal(), tva);
+}
+
+// Tray and ladder factors for every row over a growing count, and over a growing number of
+// trays or ladders at each count.
+using Gruppfunktion = std::function<double(int typ, bool flag, bool utan, int antal, double n)>;
+
+void Rannor_Och_Stegar(const std::string& namn, const Gruppfunktion& faktor, bool medRiktning)
+{
+    for (int typ = 0; typ <= 1; ++typ) {
+        for (bool horisont : {true, false}) {
+            if (!medRiktning && !horisont) continue;
+            for (bool utan : {true, false}) {
+                const std::string rad = namn + ", typ " + std::to_string(typ) + (horisont ? ", horisontellt" : ", vertikalt") +
+                                        (utan ? ", utan avstånd" : ", med avstånd");
+                for (int antal = 0; antal <= 2; ++antal) {
+                    Serie s{rad + ", index " + std::to_string(antal), {}};
+                    for (double n : Antal(-2, 30, 0.25)) s.punkter.emplace_back(n, faktor(typ, horisont, utan, antal, n));
+                    Stiger_Aldrig(s);
+                }
+                for (double n : Antal(-2, 30, 0.25)) {
+                    Serie s{rad + ", n = " + Text(n) + ", fler rännor eller stegar", {}};
+                    for (int antal = 0; antal <= 2; ++antal)
+                        s.punkter.emplace_back(antal, faktor(typ, horisont, utan, antal, n));
+                    Stiger_Aldrig(s);
+                }
+            }
+        }
+    }
+}
+
+TEST(Egenskap, RannfaktornStigerAldrig)
+{
+    Rannor_Och_Stegar(
+        "LFakt_Ranna",
+        [](int typ, bool horisont, bool utan, int antal, double n) {
+            Berakningstillstand t;
+            t.Ledningstyp = static_cast<std::int16_t>(typ);
+            Indata in;
+            in.Rannlok0 = horisont;
+            in.Rannavst0 = utan;
+            in.Antrann = antal;
+            in.Luftkab = Text(n);
+            Varde f;
+            LFakt_Ranna(t, in, f);
+            return f.tal();
+        },
+        true);
+}
+
+TEST(Egenskap, StegfaktornStigerAldrig)
+{
+    Rannor_Och_Stegar(
+        "LFakt_stege",
+        [](int typ, bool, bool utan, int antal, double n) {
+            Berakningstillstand t;
+            t.Ledningstyp = static_cast<std::int16_t>(typ);
+            Indata in;
+            in.Stegavst0 = utan;
+            in.Antsteg = antal;
+            in.Luftkab = Text(n);
+            Varde f;
+            LFakt_stege(t, in, f);
+            return f.tal();
+        },
+        false);
+}
+
+// Ground grouping over a growing count for every spacing, and over a growing spacing (a
+// wider spacing never lowers the factor) at each count.
+void Markgrupp(const std::string& namn, int alternativ, const std::function<double(int avstand, double n)>& faktor)
+{
+    for (int a = 0; a < alternativ; ++a) {
+        Serie s{namn + ", avstånd " + std::to_string(a), {}};
+        for (double n : Antal(-2, 30, 0.25)) s.punkter.emplace_back(n, faktor(a, n));
+        Stiger_Aldrig(s);
+    }
+    for (double n : Antal(-2, 30, 0.25)) {
+        Serie s{namn + ", n = " + Text(n) + ", minskande avstånd", {}};
+        for (int a = alternativ - 1; a >= 0; --a) s.punkter.emplace_back(a, faktor(a, n));
+        Stiger_Aldrig(s);
+    }
+}
+
+TEST(Egenskap, MarkfaktornStigerAldrig)
+{
+    Markgrupp("Korr_Anhopning_Mark", 5, [](int avstand, double n) {
+        Berakningstillstand t;
+        Indata in;
+        in.MarkAvst = {};
+        in.MarkAvst[static_cast<std::size_t>(avstand)] = true;
+        in.Markkab = Text(n);
+        Korr_Anhopning_Mark(t, in);
+        return t.AFakt_Mark.tal();
+    });
+    for (int ledning = 0; ledning <= 1; ++ledning) {
+        Markgrupp("Korr_Anhopning_Markror, ledning " + std::to_string(ledning), 4, [ledning](int avstand, double n) {
+            Berakningstillstand t;
+            Indata in;
+            in.Ledning = ledning;
+            in.RorAvst = {};
+            in.RorAvst[static_cast<std::size_t>(avstand)] = true;
+            in.Markror = Text(n);
+            Korr_Anhopning_Markror(t, in);
+            return static_cast<double>(t.AFakt_Markror);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace dim

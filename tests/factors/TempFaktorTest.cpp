@@ -1,0 +1,172 @@
+#include "factors/TempFaktor.h"
+
+#include "Faktorhjalp.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace dim {
+namespace {
+
+// Air temperature columns by LuftTemp index 0 "<11" .. 17 "91-95".
+constexpr float Luft_PVC[18] = {1.22f, 1.17f, 1.12f, 1.06f, 1, 0.94f, 0.87f, 0.79f, 0.71f,
+                                0.61f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+constexpr float Luft_PEX[18] = {1.15f, 1.12f, 1.08f, 1.04f, 1, 0.96f, 0.91f, 0.87f, 0.82f,
+                                0.76f, 0.71f, 0.65f, 0.58f, 0.5f, 0.41f, 0.41f, 0.41f, 0.41f};
+constexpr float Luft_Min70[18] = {1.26f, 1.2f, 1.07f, 1.07f, 1, 0.93f, 0.87f, 0.85f, 0.67f,
+                                  0.57f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f};
+constexpr float Luft_Min105[18] = {1.14f, 1.11f, 1.07f, 1.04f, 1, 0.96f, 0.92f, 0.88f, 0.84f,
+                                   0.8f, 0.75f, 0.7f, 0.65f, 0.6f, 0.54f, 0.47f, 0.4f, 0.32f};
+// Ground temperature columns by MarkTemp index 0 "<-4" .. 17 "76-80".
+constexpr float Mark_PVC[18] = {1.25f, 1.2f, 1.15f, 1.1f, 1.05f, 1, 0.95f, 0.89f, 0.84f,
+                                0.77f, 0.71f, 0.63f, 0.55f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f};
+constexpr float Mark_PEX[18] = {1.19f, 1.15f, 1.11f, 1.07f, 1.04f, 1, 0.96f, 0.93f, 0.89f,
+                                0.85f, 0.8f, 0.76f, 0.71f, 0.65f, 0.6f, 0.53f, 0.46f, 0.38f};
+// Resistivity by Resistiv index "0,5" .. "3,0": ducts, directly in ground.
+constexpr float Resistiv_Ror[7] = {1.28f, 1.2f, 1.18f, 1.1f, 1.05f, 1, 0.96f};
+constexpr float Resistiv_Direkt[7] = {1.88f, 1.62f, 1.45f, 1.28f, 1.12f, 1, 0.9f};
+// Depth by ForlDjup index "0,25-0,7" .. "1,11-1,3".
+constexpr float Djup[4] = {1, 0.97f, 0.95f, 0.93f};
+
+Berakningstillstand Med_Isolering(int isol)
+{
+    Berakningstillstand t;
+    t.Isoleringstyp = static_cast<std::int16_t>(isol);
+    return t;
+}
+
+Indata Mark_Direkt()
+{
+    Indata in;
+    in.Mark1 = 1;
+    return in;
+}
+
+TEST(Temp_Faktor, LuftkolumnernaEfterIsolering)
+{
+    const float* kolumn[5] = {Luft_PVC, Luft_PEX, Luft_Min70, Luft_Min105, Luft_Min105};
+    for (int isol = 0; isol < 5; ++isol) {
+        for (int k = 0; k < 18; ++k) {
+            Berakningstillstand t = Med_Isolering(isol);
+            Indata in;
+            in.LuftTemp = k;
+            Temp_Faktor(t, in);
+            EXPECT_TRUE(ArTabellvarde(t.TFakt_Luft, kolumn[isol][k])) << "isolering " << isol << ", index " << k;
+        }
+    }
+}
+
+TEST(Temp_Faktor, MarkkolumnernaEfterIsolering)
+{
+    const float* kolumn[2] = {Mark_PVC, Mark_PEX};
+    for (int isol = 0; isol < 2; ++isol) {
+        for (int k = 0; k < 18; ++k) {
+            Berakningstillstand t = Med_Isolering(isol);
+            Indata in = Mark_Direkt();
+            in.MarkTemp = k;
+            Temp_Faktor(t, in);
+            EXPECT_TRUE(ArTabellvarde(t.TFakt_Mark, kolumn[isol][k])) << "isolering " << isol << ", index " << k;
+        }
+    }
+}
+
+TEST(Temp_Faktor, ResistivitetOchDjup)
+{
+    for (int k = 0; k < 7; ++k) {
+        Berakningstillstand t = Med_Isolering(1);
+        Indata in = Mark_Direkt();
+        in.Resistiv = k;
+        Temp_Faktor(t, in);
+        EXPECT_TRUE(ArTabellvarde(t.VFakt_Ror, Resistiv_Ror[k])) << "index " << k;
+        EXPECT_TRUE(ArTabellvarde(t.VFakt_Direkt, Resistiv_Direkt[k])) << "index " << k;
+        EXPECT_TRUE(ArEjBeraknad(t.VFakt_Mark)) << "the ground procedures set the factor in force";
+    }
+    for (int k = 0; k < 4; ++k) {
+        Berakningstillstand t = Med_Isolering(0);
+        Indata in = Mark_Direkt();
+        in.ForlDjup = k;
+        Temp_Faktor(t, in);
+        EXPECT_TRUE(ArTabellvarde(t.DFakt_Mark, Djup[k])) << "index " << k;
+    }
+}
+
+// Expected factors; nullopt is "not computed", the 16-bit integer 1.
+using F = std::optional<float>;
+constexpr F Ej = std::nullopt;
+
+struct TempFall {
+    const char* namn;
+    int isol;
+    int luftTemp, markTemp, resistiv, djup;
+    int mark1, mark2;
+    F luft, tmark, vror, vdirekt, dfakt;
+};
+
+class Temp_Faktor_Fall : public testing::TestWithParam<TempFall> {};
+
+testing::AssertionResult Ar(const Varde& v, F f) { return f ? ArTabellvarde(v, *f) : ArEjBeraknad(v); }
+
+TEST_P(Temp_Faktor_Fall, GerFaktorerna)
+{
+    const TempFall& f = GetParam();
+    Berakningstillstand t = Med_Isolering(f.isol);
+    // A previous pass must leave nothing behind.
+    t.TFakt_Luft = t.TFakt_Mark = t.VFakt_Mark = t.VFakt_Direkt = t.VFakt_Ror = t.DFakt_Mark = Gammalt_Varde();
+    Indata in;
+    in.LuftTemp = f.luftTemp;
+    in.MarkTemp = f.markTemp;
+    in.Resistiv = f.resistiv;
+    in.ForlDjup = f.djup;
+    in.Mark1 = f.mark1;
+    in.Mark2 = f.mark2;
+    Temp_Faktor(t, in);
+    EXPECT_TRUE(Ar(t.TFakt_Luft, f.luft)) << "TFakt_Luft";
+    EXPECT_TRUE(Ar(t.TFakt_Mark, f.tmark)) << "TFakt_Mark";
+    EXPECT_TRUE(Ar(t.VFakt_Ror, f.vror)) << "VFakt_Ror";
+    EXPECT_TRUE(Ar(t.VFakt_Direkt, f.vdirekt)) << "VFakt_Direkt";
+    EXPECT_TRUE(Ar(t.DFakt_Mark, f.dfakt)) << "DFakt_Mark";
+    EXPECT_TRUE(ArEjBeraknad(t.VFakt_Mark)) << "VFakt_Mark";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, Temp_Faktor_Fall,
+    testing::Values(
+        // Indexes: LuftTemp 6 "36-40", 4 "26-30"; MarkTemp 5 "16-20"; Resistiv 2 "1,0", 5 "2,5".
+        TempFall{"Oisolerad_36_40_GerMineral105", 4, 6, 4, 2, 0, 0, 0, 0.92f, Ej, Ej, Ej, Ej},
+        TempFall{"PVC_36_40", 0, 6, 4, 2, 0, 0, 0, 0.87f, Ej, Ej, Ej, Ej},
+        TempFall{"Rad26_30_PVC", 0, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        TempFall{"Rad26_30_Mineral70", 2, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        TempFall{"Rad26_30_Oisolerad", 4, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        TempFall{"PVC_56_60", 0, 10, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
+        TempFall{"PVC_91_95", 0, 17, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
+        TempFall{"PEX_71_75", 1, 13, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
+        TempFall{"PEX_76_80", 1, 14, 4, 2, 0, 0, 0, 0.41f, Ej, Ej, Ej, Ej},
+        TempFall{"PEX_91_95", 1, 17, 4, 2, 0, 0, 0, 0.41f, Ej, Ej, Ej, Ej},
+        TempFall{"Mark_16_20_PVC_Resistiv2komma5", 0, 4, 5, 5, 0, 1, 0, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+        TempFall{"Mark_16_20_PEX", 1, 4, 5, 2, 0, 0, 1, 1.0f, 1.0f, 1.18f, 1.45f, 1.0f},
+        TempFall{"Mark_Resistiv1komma0_PVC", 0, 4, 4, 2, 0, 1, 1, 1.0f, 1.05f, 1.18f, 1.45f, 1.0f},
+        TempFall{"Djup1komma11_1komma3", 0, 4, 4, 2, 3, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, 0.93f},
+        TempFall{"Djup0komma25_0komma7", 0, 4, 4, 2, 0, 0, 1, 1.0f, 1.05f, 1.18f, 1.45f, 1.0f},
+        TempFall{"Mark_PEX_76_80", 1, 4, 17, 6, 2, 1, 0, 1.0f, 0.38f, 0.96f, 0.9f, 0.95f},
+        TempFall{"IngenMarkruta_MarkStar1", 0, 4, 0, 0, 3, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral70_IMark_Star1", 2, 2, 0, 0, 3, 1, 0, 1.07f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral105_IRor_Star1", 3, 2, 0, 0, 3, 0, 1, 1.07f, Ej, Ej, Ej, Ej},
+        TempFall{"Oisolerad_IMark_Star1", 4, 2, 0, 0, 3, 1, 1, 1.07f, Ej, Ej, Ej, Ej},
+        // A list with nothing selected, or an index past its table, gives 1 for its own
+        // factor only.
+        TempFall{"LuftTemp_IngetVal", 0, -1, 4, 2, 0, 1, 0, Ej, 1.05f, 1.18f, 1.45f, 1.0f},
+        TempFall{"LuftTemp_EfterTabellen", 1, 18, 4, 2, 0, 0, 0, Ej, Ej, Ej, Ej, Ej},
+        TempFall{"MarkTemp_IngetVal", 0, 4, -1, 2, 1, 1, 0, 1.0f, Ej, 1.18f, 1.45f, 0.97f},
+        TempFall{"MarkTemp_EfterTabellen", 1, 4, 18, 2, 1, 1, 0, 1.0f, Ej, 1.18f, 1.45f, 0.97f},
+        TempFall{"Resistiv_IngetVal", 0, 4, 4, -1, 1, 1, 0, 1.0f, 1.05f, Ej, Ej, 0.97f},
+        TempFall{"Resistiv_EfterTabellen", 0, 4, 4, 7, 1, 1, 0, 1.0f, 1.05f, Ej, Ej, 0.97f},
+        TempFall{"ForlDjup_IngetVal", 0, 4, 4, 2, -1, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, Ej},
+        TempFall{"ForlDjup_EfterTabellen", 0, 4, 4, 2, 4, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, Ej},
+        TempFall{"Isolering_Negativ", -1, 4, 4, 2, 0, 1, 1, Ej, Ej, Ej, Ej, Ej},
+        TempFall{"Isolering_EfterListan", 5, 4, 4, 2, 0, 1, 1, Ej, Ej, Ej, Ej, Ej}),
+    [](const auto& info) { return std::string(info.param.namn); });
+
+}  // namespace
+}  // namespace dim

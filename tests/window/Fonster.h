@@ -1,0 +1,98 @@
+#pragma once
+// The window model as the tests drive it: fake help and exit services that count their
+// calls, a window that has run its start-up, and the user's actions as the presentation
+// forwards them.
+
+#include "window/NyOverlast.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace dim::test {
+
+struct FalskHjalp : Hjalpvisare {
+    int anrop = 0;
+    void Oppna_Hjalp() override { ++anrop; }
+};
+
+struct FalskAvslutare : Avslutare {
+    int anrop = 0;
+    void Avsluta() override { ++anrop; }
+};
+
+// The five result boxes as the window shows them.
+struct Visat {
+    std::string Forlsatt, RedtionFaktor, Stromv, ResText, StromInst;
+    friend bool operator==(const Visat&, const Visat&) = default;
+    friend std::ostream& operator<<(std::ostream& os, const Visat& v)
+    {
+        return os << "{Forlsatt \"" << v.Forlsatt << "\", RedtionFaktor \"" << v.RedtionFaktor << "\", Stromv \""
+                  << v.Stromv << "\", ResText \"" << v.ResText << "\", StromInst \"" << v.StromInst << "\"}";
+    }
+};
+
+inline Visat visat(const NyOverlast& f)
+{
+    return {f.Forlsatt.text(), f.RedtionFaktor.text(), f.Stromv.text(), f.ResText.text(), f.StromInst.text()};
+}
+
+// The text colours of the 24 installation boxes, DirLuft(1..15), RorLuft(1..7), Mark1, Mark2.
+inline std::vector<std::uint32_t> farger(const NyOverlast& f)
+{
+    std::vector<std::uint32_t> ut;
+    for (const Kryssruta* k : f.DirLuft.alla()) ut.push_back(k->forgrundsfarg());
+    for (const Kryssruta* k : f.RorLuft.alla()) ut.push_back(k->forgrundsfarg());
+    ut.push_back(f.Mark1.forgrundsfarg());
+    ut.push_back(f.Mark2.forgrundsfarg());
+    return ut;
+}
+
+// A case of a parameter table prints as its name; each test file brings this into the
+// namespace of its tables with a using-declaration.
+template <class T>
+    requires requires(const T& t) { t.namn; }
+void PrintTo(const T& t, std::ostream* os)
+{
+    *os << t.namn;
+}
+
+template <class T>
+std::string Namn(const testing::TestParamInfo<T>& i)
+{
+    return i.param.namn;
+}
+
+// A window as designed, before its start-up.
+class Utformat : public testing::Test {
+protected:
+    FalskHjalp hjalp;
+    FalskAvslutare avslutare;
+    NyOverlast f{hjalp, avslutare, ','};
+};
+
+// A window after its start-up, as the user first sees it.
+class Fonster : public Utformat {
+protected:
+    void SetUp() override { f.Form_Load(); }
+
+    static void skriv(Textruta& ruta, const std::string& text) { ruta.setText(text); }
+    static void lamna(Textruta& ruta) { ruta.tappaFokus(); }
+    static void kryssa(Kryssruta& ruta) { ruta.setVarde(ruta.ikryssad() ? 0 : 1); }
+
+    // What a complete calculation over the inputs now shown gives; the window shows the
+    // result of one such calculation exactly when a further one changes nothing.
+    void forvantaEnHelBerakning()
+    {
+        const Visat fore = visat(f);
+        const std::vector<std::uint32_t> forefarger = farger(f);
+        f.Berakna();
+        EXPECT_EQ(visat(f), fore) << "the window showed a result that is not the last complete calculation";
+        EXPECT_EQ(farger(f), forefarger);
+    }
+};
+
+}  // namespace dim::test

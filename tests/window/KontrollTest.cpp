@@ -1,0 +1,106 @@
+// The control model: only a real change runs a handler, at once and nested inside whatever
+// made the change; option groups clear their other members silently.
+#include "window/Kontroll.h"
+#include "window/Grupp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dim {
+namespace {
+
+TEST(Kontroll, BaraEnVerkligAndringKorHandlernOchBevakaren)
+{
+    Kryssruta k{"Mark1"};
+    int klick = 0, andringar = 0;
+    k.Click = [&] { ++klick; };
+    k.bevaka([&] { ++andringar; });
+    k.setVarde(1);
+    k.setVarde(1);
+    EXPECT_EQ(klick, 1);
+    EXPECT_EQ(andringar, 1);
+    k.setForgrundsfarg(255);
+    k.setForgrundsfarg(255);
+    EXPECT_EQ(klick, 1);
+    EXPECT_EQ(andringar, 2);
+}
+
+TEST(Kontroll, HandlernKorGenastInneIDenSomAndrade)
+{
+    Textruta a{"Paraledn"}, b{"Luftkab"};
+    std::vector<std::string> ordning;
+    a.Change = [&] {
+        ordning.push_back("a in");
+        b.setText(a.text());
+        ordning.push_back("a ut");
+    };
+    b.Change = [&] { ordning.push_back("b " + b.text()); };
+    a.setText("3");
+    EXPECT_EQ(ordning, (std::vector<std::string>{"a in", "b 3", "a ut"}));
+}
+
+TEST(Kontroll, LamnadRutaKorLostFocusAvenUtanAndring)
+{
+    Textruta r{"Luftkab"};
+    int lamnad = 0, andrad = 0;
+    r.LostFocus = [&] { ++lamnad; };
+    r.Change = [&] { ++andrad; };
+    r.tappaFokus();
+    r.tappaFokus();
+    EXPECT_EQ(lamnad, 2);
+    EXPECT_EQ(andrad, 0);
+}
+
+TEST(Kontroll, AlternativgruppRensarDeAndraUtanDerasHandlers)
+{
+    Grupp<Alternativknapp> g{"MarkAvst", 0, 2};
+    std::vector<int> klick;
+    for (Alternativknapp* k : g.alla()) {
+        k->setGrupp(g.alla());
+        k->Click = [&klick, k] { klick.push_back(k->index()); };
+    }
+    g(0).valj();
+    g(2).valj();
+    g(2).valj();
+    EXPECT_EQ(klick, (std::vector<int>{0, 2}));
+    EXPECT_FALSE(g(0).vald());
+    EXPECT_FALSE(g(1).vald());
+    EXPECT_TRUE(g(2).vald());
+    EXPECT_EQ(g(2).objektnamn(), "MarkAvst_2");
+}
+
+TEST(Kontroll, KombinationsrutaValjerBaraEnPost)
+{
+    Kombinationsruta k{"Antsteg"};
+    k.setCaption("1");
+    int klick = 0;
+    k.Click = [&] { ++klick; };
+    k.setValtIndex(0);
+    EXPECT_EQ(k.valtIndex(), -1) << "no items yet";
+    EXPECT_EQ(k.text(), "1") << "the design text while nothing is selected";
+
+    for (const char* p : {"1", "2", ">2"}) k.laggTill(p);
+    k.setValtIndex(2);
+    EXPECT_EQ(k.text(), ">2");
+    k.setValtIndex(-1);
+    k.setValtIndex(3);
+    EXPECT_EQ(k.valtIndex(), 2);
+    EXPECT_EQ(klick, 1);
+}
+
+TEST(Kontroll, FlikbyteKorBaraVidNySida)
+{
+    Flikkontroll t{"SSTab1"};
+    int klick = 0;
+    t.Click = [&] { ++klick; };
+    t.setFlik(0);
+    t.setFlik(1);
+    t.setFlik(1);
+    EXPECT_EQ(klick, 1);
+    EXPECT_EQ(t.flik(), 1);
+}
+
+}  // namespace
+}  // namespace dim

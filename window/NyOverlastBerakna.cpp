@@ -1,0 +1,136 @@
+// The window's side of a calculation: what the controls hold goes in, the result texts and
+// box colours come out, or, where the calculation asks for it, the inputs change first.
+#include "dimensioning/Berakna.h"
+#include "window/NyOverlast.h"
+
+namespace dim {
+namespace {
+
+template <std::size_t N>
+void lasVarden(const Grupp<Kryssruta>& grupp, std::array<int, N>& ut)
+{
+    for (int i : grupp.index()) ut[static_cast<std::size_t>(i)] = grupp(i).varde();
+}
+
+template <std::size_t N>
+void lasVal(const Grupp<Alternativknapp>& grupp, std::array<bool, N>& ut)
+{
+    for (int i : grupp.index()) ut[static_cast<std::size_t>(i)] = grupp(i).vald();
+}
+
+template <std::size_t N>
+void lasFarger(const Grupp<Kryssruta>& grupp, std::array<std::uint32_t, N>& ut)
+{
+    for (int i : grupp.index()) ut[static_cast<std::size_t>(i)] = grupp(i).forgrundsfarg();
+}
+
+template <std::size_t N>
+void skrivFarger(Grupp<Kryssruta>& grupp, const std::array<std::uint32_t, N>& farg)
+{
+    for (int i : grupp.index()) grupp(i).setForgrundsfarg(farg[static_cast<std::size_t>(i)]);
+}
+
+void avmarkera(Grupp<Kryssruta>& grupp, int index)
+{
+    if (grupp.har(index)) grupp(index).setVarde(0);
+}
+
+}  // namespace
+
+void NyOverlast::Berakna()
+{
+    ++antalBerakningar_;
+    const Indata in = Las_Indata();
+    Resultat r = lasResultat();
+    const Indataandringar andringar = dim::Berakna(T, in, r, decimaltecken_);
+    // Each change recalculates in full through its handler; the last of those stands.
+    if (!andringar.empty()) {
+        tillampa(andringar);
+        return;
+    }
+    skrivResultat(r);
+}
+
+Indata NyOverlast::Las_Indata() const
+{
+    Indata in;
+    in.Ledning = Ledning.valtIndex();
+    in.Material = Material.valtIndex();
+    in.Isol = Isol.valtIndex();
+    in.LuftTemp = LuftTemp.valtIndex();
+    in.MarkTemp = MarkTemp.valtIndex();
+    in.Resistiv = Resistiv.valtIndex();
+    in.ForlDjup = ForlDjup.valtIndex();
+    in.Antrann = Antrann.valtIndex();
+    in.Antsteg = Antsteg.valtIndex();
+    in.InmatnBox = InmatnBox.valtIndex();
+
+    in.Rannlok0 = Rannlok(0).vald();
+    in.Rannavst0 = Rannavst(0).vald();
+    in.Stegavst0 = Stegavst(0).vald();
+    lasVal(MarkAvst, in.MarkAvst);
+    lasVal(RorAvst, in.RorAvst);
+
+    lasVarden(DirLuft, in.DirLuft);
+    lasVarden(RorLuft, in.RorLuft);
+    in.Mark1 = Mark1.varde();
+    in.Mark2 = Mark2.varde();
+    in.Isolberor = Isolberor.varde();
+
+    in.InmatnText = InmatnText.text();
+    in.Paraledn = Paraledn.text();
+    in.Luftkab = Luftkab.text();
+    in.Markkab = Markkab.text();
+    in.Markror = Markror.text();
+    in.Sida = SSTab1.flik();
+    return in;
+}
+
+Resultat NyOverlast::lasResultat() const
+{
+    Resultat r;
+    r.Stromv = Stromv.text();
+    r.Forlsatt = Forlsatt.text();
+    r.ResText = ResText.text();
+    r.StromInst = StromInst.text();
+    r.RedtionFaktor = RedtionFaktor.text();
+    lasFarger(DirLuft, r.DirLuft_Farg);
+    lasFarger(RorLuft, r.RorLuft_Farg);
+    r.Mark1_Farg = Mark1.forgrundsfarg();
+    r.Mark2_Farg = Mark2.forgrundsfarg();
+    return r;
+}
+
+void NyOverlast::skrivResultat(const Resultat& r)
+{
+    Stromv.setText(r.Stromv);
+    Forlsatt.setText(r.Forlsatt);
+    ResText.setText(r.ResText);
+    StromInst.setText(r.StromInst);
+    RedtionFaktor.setText(r.RedtionFaktor);
+    skrivFarger(DirLuft, r.DirLuft_Farg);
+    skrivFarger(RorLuft, r.RorLuft_Farg);
+    Mark1.setForgrundsfarg(r.Mark1_Farg);
+    Mark2.setForgrundsfarg(r.Mark2_Farg);
+}
+
+void NyOverlast::tillampa(const Indataandringar& andringar)
+{
+    using Slag = Indataandring::Slag;
+    for (const Indataandring& a : andringar) {
+        switch (a.slag) {
+        case Slag::AvmarkeraDirLuft: avmarkera(DirLuft, a.index); break;
+        case Slag::AvmarkeraRorLuft: avmarkera(RorLuft, a.index); break;
+        case Slag::AvmarkeraMark1: Mark1.setVarde(0); break;
+        case Slag::AvmarkeraMark2: Mark2.setVarde(0); break;
+        case Slag::Visa_Ranna: Visa_Ranna(); break;
+        case Slag::Visa_Stege: Visa_Stege(); break;
+        case Slag::Visa_Mark_Direkt: Visa_Mark_Direkt(); break;
+        case Slag::Visa_Mark_Ror: Visa_Mark_Ror(); break;
+        case Slag::ValjMaterial: Material.setValtIndex(a.index); break;
+        case Slag::ValjIsol: Isol.setValtIndex(a.index); break;
+        }
+    }
+}
+
+}  // namespace dim

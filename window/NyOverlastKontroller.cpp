@@ -1,0 +1,196 @@
+// The window as designed: captions, tooltips, design texts and values, option groups.
+// Nothing here runs a handler: the handlers are wired only after the design is in place.
+#include "window/NyOverlast.h"
+
+namespace dim {
+namespace {
+
+void satt(Kontroll& k, const char* caption, const char* tooltip = "")
+{
+    k.setCaption(caption);
+    k.setTooltip(tooltip);
+}
+
+void sattText(Textruta& ruta, const char* text, const char* tooltip = "")
+{
+    ruta.setText(text);
+    ruta.setTooltip(tooltip);
+}
+
+void resultatruta(Textruta& ruta, const char* text, const char* tooltip = "")
+{
+    sattText(ruta, text, tooltip);
+    ruta.setSkrivskyddad(true);
+}
+
+template <class T>
+void bildaGrupp(Grupp<T>& grupp)
+{
+    for (T* medlem : grupp.alla()) medlem->setGrupp(grupp.alla());
+}
+
+struct Ruttext {
+    int index;
+    const char* caption;
+    const char* tooltip;
+};
+
+constexpr Ruttext DirLuft_Texter[] = {
+    {1, "i värmeisolerad vägg", "Förläggningssätt A1"},
+    {2, "i dörrfoder, fönsterkarm", "Förläggningssätt A1"},
+    {3, "i urfräsning i vägg", "Förläggningssätt A1"},
+    {4, "i hålrum", "Förläggningssätt B1, B2"},
+    {5, "i el- och kabelkanaler i hålrum", "Förläggningssätt B1, B2"},
+    {6, "i öppen eller ventilerad kabelkanal", "Förläggningssätt B1"},
+    {7, "i övriga kabelkanaler", "Förläggningssätt B1, B2"},
+    {8, "i installationsgolv", "Förläggningssätt B1, B2"},
+    {9, "infälld i murvägg", "Förläggningssätt C"},
+    {10, "under undertak av trä", "Förläggningssätt C"},
+    {11, "utanpå vägg, tak, golv", "Förläggningssätt C"},
+    {12, "på operforerad kabelränna", "Förläggningssätt C"},
+    {13, "På perforerad kabelränna", "Förläggningssätt E, F"},
+    {14, "På stege eller trådgaller", "Förläggningssätt E, F"},
+    {15, "hängkabel, isolator", "Förläggningssätt E, F, G"},
+};
+
+constexpr Ruttext RorLuft_Texter[] = {
+    {1, "i värmeisolerad vägg", "Förläggningssätt A1, A2"},
+    {2, "i dörrfoder, fönsterkarm", "Förläggningssätt A1"},
+    {3, "i hålrum", "Förläggningssätt B1, B2"},
+    {4, "ingjutet i murvägg", "Förläggningssätt B1, B2"},
+    {5, "i oventilerad kabelkanal", "Förläggningssätt B1"},
+    {6, "i öppen eller ventilerad kabelkanal i golv", "Förläggningssätt B1"},
+    {7, "utanpå vägg, tak, golv", "Förläggningssätt B1, B2"},
+};
+
+}  // namespace
+
+NyOverlast::NyOverlast(Hjalpvisare& hjalp, Avslutare& avslutare, char decimaltecken)
+    : hjalp_(hjalp), avslutare_(avslutare), decimaltecken_(decimaltecken)
+{
+    skapaKontroller();
+    kopplaHandlers();
+}
+
+void NyOverlast::skapaKontroller()
+{
+    satt(Fonster, "Dimensionering enligt SS 436 40 00 och SS 424 14 24");
+
+    SSTab1.flikar = {"Beräkning av ströminställning på skydd", "Beräkning av kabelarea"};
+    for (int p : {0, 1}) {
+        satt(Label1(p), "Förläggningssätt som ger lägsta strömvärde:");
+        satt(Label2(p), "Beräknad reduktionsfaktor:");
+        satt(Label3(p), "Beräknat individuellt strömvärde A:");
+    }
+
+    satt(Frame2, "FÖRUTSÄTTNINGAR");
+    satt(Label8, "Ange önskad inställning på skyddet A:");
+    sattText(InmatnText, "10");
+    satt(Label3(2), "Ange typ av skydd:");
+    satt(InmatnBox, "Typ/Inst");
+
+    satt(Frame1, "RESULTAT");
+    satt(Label9, "Kabelarea mm²:");
+    resultatruta(ResText, "Area/Inst");
+    satt(Label3(6), "Skyddets inställning A:");
+    resultatruta(StromInst, "Ir = 250 A");
+
+    satt(Granska, "Granska");
+    satt(SkrivUt, "Skriv ut", "Skriv ut resultatet");
+    satt(Avbryt, "Avsluta", "Avsluta programmet");
+    satt(Command2, "Hjälp");
+
+    satt(Ledn0, "KABELTYP");
+    satt(Ledning, "Flerledare", "Välj typ av ledning");
+    satt(Anhop(0), "Antal parallella kablar/trefaskretsar:");
+    sattText(Paraledn, "1", "Ange antalet parallella ledningar");
+    satt(Ledn1, "FAS/ ÅTERLEDARE");
+    satt(Material, "Cu/Cu", "Välj ledarmaterial");
+    satt(Ledn2, "ISOLERING");
+    satt(Isol, "Isolering", "Välj typ av ledarisolering");
+    satt(Isolberor, "Mineral åtkom- lig för beröring", "Ange om 70 °C kabel går att beröra");
+
+    resultatruta(Forlsatt, "C", "Visar typ av förläggning");
+    resultatruta(RedtionFaktor, "1", "Ändra totala reduktionsfaktorn");
+    resultatruta(Stromv, "Ström", "Visar ledningens strömvärde");
+
+    skapaLuft();
+    skapaMark();
+}
+
+void NyOverlast::skapaLuft()
+{
+    satt(Luft0, "FÖRLÄGGNING I LUFT");
+    satt(Omgivgrad, "Omgivningstemperatur °C:");
+    satt(LuftTemp, "30", "Välj omgivningstemperatur i luft");
+    satt(Anhop(1), "Anhopning av kablar/trefaskretsar:");
+    sattText(Luftkab, "1");
+
+    satt(Luft1, "DIREKT UTAN RÖR");
+    for (const Ruttext& t : DirLuft_Texter) {
+        satt(DirLuft(t.index), t.caption, t.tooltip);
+        DirLuft(t.index).setForgrundsfarg(Farg_Normal);
+    }
+    DirLuft(14).setVarde(1);
+
+    satt(Rannlok(0), "Horisontellt");
+    satt(Rannlok(1), "Vertikalt");
+    bildaGrupp(Rannlok);
+    Rannlok(0).valj();
+    // A borderless frame of its own, so that the spacing is a group apart from the orientation.
+    satt(Perforer, "");
+    satt(Rannavst(0), "Utan avstånd");
+    satt(Rannavst(1), "Med avstånd");
+    bildaGrupp(Rannavst);
+    Rannavst(0).valj();
+    satt(Rannant, "ANTAL RÄNNOR");
+    satt(Antrann, "1", "Välj antal rännor ");
+
+    satt(Stege, "");
+    satt(Stegavst(0), "Utan avstånd");
+    satt(Stegavst(1), "Med avstånd");
+    bildaGrupp(Stegavst);
+    Stegavst(0).valj();
+    satt(Stegant, "ANTAL STEGAR");
+    satt(Antsteg, "1", "Välj antal stegar");
+
+    satt(Luft2, "I RÖR");
+    for (const Ruttext& t : RorLuft_Texter) {
+        satt(RorLuft(t.index), t.caption, t.tooltip);
+        RorLuft(t.index).setForgrundsfarg(Farg_Normal);
+    }
+}
+
+void NyOverlast::skapaMark()
+{
+    satt(Mark0, "FÖRLÄGGNING I MARK, VATTEN");
+    satt(Label4, "Marktemperatur °C:");
+    satt(MarkTemp, "15", "Välj marktemperatur");
+    satt(Label5, "Värmeresistivitet K*m/W:");
+    satt(Resistiv, "1,0", "Välj markens resistivitet");
+    satt(Label7, "Förläggningsdjup m:");
+    satt(ForlDjup, "0,25-0,7", "Välj förläggningsdjup");
+
+    satt(Mark1, "DIREKT I MARK", "Förläggningssätt D2");
+    Mark1.setForgrundsfarg(Farg_Normal);
+    satt(Anhop(2), "Anhopning av kablar/trefaskretsar:");
+    sattText(Markkab, "1", "Ange anhopning i marken");
+    satt(Mavstand, "Avstånd mellan kablarna");
+    const char* markavstand[] = {"Inget avstånd", "En kabeldiameter", "0,125 m avstånd", "0,250 m avstånd",
+                                 "0,500 m avstånd"};
+    for (int i = 0; i <= 4; ++i) satt(MarkAvst(i), markavstand[i]);
+    bildaGrupp(MarkAvst);
+    MarkAvst(0).valj();
+
+    satt(Mark2, "I RÖR I MARK", "Förläggningssätt D1");
+    Mark2.setForgrundsfarg(Farg_Normal);
+    satt(Anhop(3), "Anhopning av rör/ trefas rörgrupper:");
+    sattText(Markror, "1", "Ange anhopning i marken");
+    satt(Roravstand, "Avstånd mellan rören");
+    const char* roravstand[] = {"Inget avstånd", "0,25 m avstånd", "0,50 m avstånd", "1,00 m avstånd"};
+    for (int i = 0; i <= 3; ++i) satt(RorAvst(i), roravstand[i]);
+    bildaGrupp(RorAvst);
+    RorAvst(0).valj();
+}
+
+}  // namespace dim

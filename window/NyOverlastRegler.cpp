@@ -1,0 +1,140 @@
+// The input rules: what each handler stores, re-captions or refills before it recalculates.
+#include "common/LasTal.h"
+#include "window/NyOverlast.h"
+
+#include <cstdint>
+
+namespace dim {
+
+void NyOverlast::InmatnText_Change() { Berakna(); }
+void NyOverlast::InmatnBox_Click() { Berakna(); }
+void NyOverlast::LuftTemp_Click() { Berakna(); }
+void NyOverlast::MarkTemp_Click() { Berakna(); }
+void NyOverlast::Resistiv_Click() { Berakna(); }
+void NyOverlast::ForlDjup_Click() { Berakna(); }
+void NyOverlast::Antrann_Click() { Berakna(); }
+void NyOverlast::Antsteg_Click() { Berakna(); }
+void NyOverlast::RorLuft_Click(int) { Berakna(); }
+void NyOverlast::Rannlok_Click(int) { Berakna(); }
+void NyOverlast::Rannavst_Click(int) { Berakna(); }
+void NyOverlast::Stegavst_Click(int) { Berakna(); }
+void NyOverlast::MarkAvst_Click(int) { Berakna(); }
+void NyOverlast::RorAvst_Click(int) { Berakna(); }
+
+void NyOverlast::Ledning_Click()
+{
+    T.Ledningstyp = static_cast<std::int16_t>(Ledning.valtIndex());
+    // ALUS and overhead lines hang in free air.
+    DirLuft(15).setVarde(T.Ledningstyp > 2 ? 1 : 0);
+    Isol_Click();
+}
+
+void NyOverlast::Material_Click()
+{
+    T.Ledarmaterial = static_cast<std::int16_t>(Material.valtIndex());
+    Isol_Click();
+}
+
+void NyOverlast::Isol_Click()
+{
+    T.Isoleringstyp = static_cast<std::int16_t>(Isol.valtIndex());
+    if (T.Ledningstyp == 0 && T.Isoleringstyp == 1 && T.Ledarmaterial == 1) {
+        Isolberor.setCaption("Fullskärm");
+        Isolberor.setTooltip("Ange om fullskärmsutförande eller inte");
+        Isolberor.setSynlig(true);
+    } else if (T.Isoleringstyp == 2) {
+        Isolberor.setCaption("Mineral åtkom- lig för beröring");
+        Isolberor.setTooltip("Ange om 70 °C kabel går att beröra");
+        Isolberor.setSynlig(true);
+    } else {
+        // The tick stays for the next time the box is shown.
+        Isolberor.setSynlig(false);
+    }
+    Berakna();
+}
+
+void NyOverlast::Isolberor_Click()
+{
+    // Only the mineral cable's accessibility enters the calculation; "Fullskärm" is for the report.
+    if (Isol.valtIndex() == 2) Berakna();
+}
+
+void NyOverlast::DirLuft_Click(int)
+{
+    Visa_Stege();
+    Visa_Ranna();
+    Berakna();
+}
+
+void NyOverlast::Mark1_Click()
+{
+    Visa_Mark_Direkt();
+    Berakna();
+}
+
+void NyOverlast::Mark2_Click()
+{
+    Visa_Mark_Ror();
+    Berakna();
+}
+
+// Cables in parallel lie grouped, so the grouping counts follow the parallel count. Each copy
+// that changes a box runs that box's own change handler.
+void NyOverlast::Paraledn_Change()
+{
+    if (Paraledn.text().empty()) return;
+    Luftkab.setText(Paraledn.text());
+    Markkab.setText(Paraledn.text());
+    Markror.setText(Paraledn.text());
+    Berakna();
+}
+
+void NyOverlast::Paraledn_LostFocus()
+{
+    if (!Paraledn.text().empty()) return;
+    Paraledn.setText("1");
+    Berakna();
+}
+
+void NyOverlast::aterfyllAnhopning(Textruta& ruta)
+{
+    if (!ruta.text().empty()) return;
+    ruta.setText(Paraledn.text());
+    Berakna();
+}
+
+// While a count box is empty nothing is calculated; leaving it empty refills it.
+void NyOverlast::Luftkab_Change()
+{
+    if (!Luftkab.text().empty()) Berakna();
+}
+void NyOverlast::Luftkab_LostFocus() { aterfyllAnhopning(Luftkab); }
+void NyOverlast::Markkab_Change()
+{
+    if (!Markkab.text().empty()) Berakna();
+}
+void NyOverlast::Markkab_LostFocus() { aterfyllAnhopning(Markkab); }
+void NyOverlast::Markror_Change()
+{
+    if (!Markror.text().empty()) Berakna();
+}
+void NyOverlast::Markror_LostFocus() { aterfyllAnhopning(Markror); }
+
+// The same typed number is an area on page 0 and a device setting on page 1.
+void NyOverlast::SSTab1_Click()
+{
+    if (SSTab1.flik() == 0) {
+        T.Kabelarea = Las_Tal(InmatnText.text());
+        Label8.setCaption("Ange kabelaren mm²:");
+        Label9.setCaption("Strömvärde A:");
+    } else {
+        Label8.setCaption("Ange önskad inställning på skyddet A:");
+        Label9.setCaption("Kabelarea mm²:");
+    }
+    Berakna();
+}
+
+void NyOverlast::Command2_Click() { hjalp_.Oppna_Hjalp(); }
+void NyOverlast::Avbryt_Click() { avslutare_.Avsluta(); }
+
+}  // namespace dim

@@ -1,0 +1,48 @@
+// The controls that belong to an installation choice are shown only while it is ticked.
+// Hiding keeps their selections; a ground choice's spacing starts over at "Inget avstånd"
+// whenever the choice is ticked or unticked.
+#include "window/NyOverlast.h"
+
+#include <initializer_list>
+
+namespace dim {
+namespace {
+
+void visa(bool synlig, std::initializer_list<Kontroll*> kontroller)
+{
+    for (Kontroll* k : kontroller) k->setSynlig(synlig);
+}
+
+template <class T>
+void forstaAlternativ(Grupp<T>& grupp)
+{
+    grupp(0).valj();
+    for (T* k : grupp.alla())
+        if (k != &grupp(0)) k->avmarkera();
+}
+
+}  // namespace
+
+void NyOverlast::Visa_Ranna()
+{
+    visa(DirLuft(13).ikryssad(), {&Rannlok(0), &Rannlok(1), &Rannavst(0), &Rannavst(1), &Rannant, &Antrann});
+}
+
+void NyOverlast::Visa_Stege()
+{
+    visa(DirLuft(14).ikryssad(), {&Stegavst(0), &Stegavst(1), &Stegant, &Antsteg});
+}
+
+void NyOverlast::Visa_Mark_Direkt()
+{
+    visa(Mark1.ikryssad(), {&Anhop(2), &Markkab, &Mavstand});
+    forstaAlternativ(MarkAvst);
+}
+
+void NyOverlast::Visa_Mark_Ror()
+{
+    visa(Mark2.ikryssad(), {&Anhop(3), &Markror, &Roravstand});
+    forstaAlternativ(RorAvst);
+}
+
+}  // namespace dim
