@@ -16,8 +16,8 @@ std::optional<double> Gruppcell(std::span<const double> rad, int forsta, int ove
 double Gruppfaktor(std::span<const double> rad, int forsta, int over, double n)
 {
     if (auto cell = Gruppcell(rad, forsta, over, n)) return *cell;
-    // Not above `over` here, so the ceiling is a small whole count; `!(n > forsta)` also
-    // sends anything that is not a number to the first column.
+    // n is not above `over` here, so its ceiling is a count with a column of its own; below
+    // the first column it takes the first.
     const double hel = n > forsta ? std::ceil(n) : forsta;
     return Gruppcell(rad, forsta, over, hel).value_or(rad.front());
 }

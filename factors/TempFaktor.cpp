@@ -1,5 +1,6 @@
 #include "factors/TempFaktor.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 

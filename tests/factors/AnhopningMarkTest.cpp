@@ -2,7 +2,7 @@
 
 #include "factors/TempFaktor.h"
 
-#include "Faktorhjalp.h"
+#include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "factors/AnhopningStege.h"
 
-#include "Faktorhjalp.h"
+#include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
 

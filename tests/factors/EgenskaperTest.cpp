@@ -8,7 +8,7 @@
 #include "factors/Koefficienter.h"
 #include "factors/TempFaktor.h"
 
-#include "Faktorhjalp.h"
+#include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "factors/Koefficienter.h"
 
-#include "Faktorhjalp.h"
+#include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
 
