@@ -1,20 +1,30 @@
+// The program: the main window's model, its Qt presentation, start-up and the event loop.
+#include "window/NyOverlast.h"
+#include "window/qt/Decimaltecken.h"
+#include "window/qt/Fonstertjanster.h"
+#include "window/qt/NyOverlastFonster.h"
+
 #include <QApplication>
 #include <QLocale>
-#include <QMainWindow>
 
 #include <clocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // Shown numbers follow the user's regional settings through QLocale; the C library
-    // stays in "C" so that no number conversion depends on them.
+    // Shown numbers follow the user's regional settings through QLocale; the C library,
+    // which QApplication has just set from the environment, goes back to "C" so that no
+    // number conversion depends on them.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::system());
 
-    QMainWindow fonster;
-    fonster.setWindowTitle(QStringLiteral("Dimensionering av lågspänningsledning "));
-    fonster.resize(1000, 700);
+    dim::Hjalpfil hjalp;
+    dim::Programslut slut;
+    dim::NyOverlast modell(hjalp, slut, dim::decimaltecken(QLocale()));
+    dim::NyOverlastFonster fonster(modell);
+
+    modell.Form_Load();
+    fonster.centrera();
     fonster.show();
     return app.exec();
 }

@@ -1,0 +1,36 @@
+#include "window/qt/Bindning.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+namespace dim {
+
+QColor qfarg(std::uint32_t farg)
+{
+    return QColor(static_cast<int>(farg & 0xFFu), static_cast<int>((farg >> 8) & 0xFFu),
+                  static_cast<int>((farg >> 16) & 0xFFu));
+}
+
+Bindning::Bindning(Kontroll& kontroll, QWidget* widget) : QObject(widget), kontroll_(kontroll), widget_(widget)
+{
+    widget->setObjectName(qtext(kontroll.objektnamn()));
+}
+
+void Bindning::folj()
+{
+    // The model cannot forget a watcher, so the watcher checks that the binding still lives.
+    kontroll_.bevaka([binding = QPointer<Bindning>(this)] {
+        if (binding && binding->aktiv_) binding->visa();
+    });
+    visa();
+}
+
+void Bindning::visaGemensamt()
+{
+    const QString tips = qtext(kontroll_.tooltip());
+    if (widget_->toolTip() != tips) widget_->setToolTip(tips);
+    if (widget_->isHidden() == kontroll_.synlig()) widget_->setHidden(!kontroll_.synlig());
+}
+
+}  // namespace dim

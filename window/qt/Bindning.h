@@ -1,0 +1,51 @@
+#pragma once
+// A binding ties one widget to one control of the window model. The user's change goes to
+// the control, which runs its handler; every change of the control, whoever made it, comes
+// back through bevaka() and is mirrored onto the widget with its signals blocked, so the
+// mirror never reaches the model again. A binding is a child of its widget and dies with it.
+
+#include "window/Kontroll.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+
+class QColor;
+class QWidget;
+
+namespace dim {
+
+inline QString qtext(const std::string& s) { return QString::fromStdString(s); }
+inline std::string modelltext(const QString& s) { return s.toStdString(); }
+
+// The model's colour value holds red in its lowest byte, then green, then blue.
+QColor qfarg(std::uint32_t farg);
+
+class Bindning : public QObject {
+    Q_OBJECT
+
+public:
+    // The window calls this before it is torn down: a widget that loses the focus while it
+    // is being destroyed must not reach the model, nor the model a widget half gone.
+    void kopplaUr() { aktiv_ = false; }
+
+protected:
+    Bindning(Kontroll& kontroll, QWidget* widget);
+
+    // Derived constructors call this last: it shows the control's state and follows it.
+    void folj();
+    // Mirrors the whole state of the control onto the widget.
+    virtual void visa() = 0;
+    // The tooltip and the visibility, which every kind of control has.
+    void visaGemensamt();
+    bool aktiv() const { return aktiv_; }
+
+private:
+    Kontroll& kontroll_;
+    QWidget* widget_;
+    bool aktiv_ = true;
+};
+
+}  // namespace dim

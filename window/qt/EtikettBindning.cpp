@@ -1,0 +1,21 @@
+#include "window/qt/EtikettBindning.h"
+
+#include <QLabel>
+
+namespace dim {
+
+EtikettBindning::EtikettBindning(Etikett& etikett, QLabel* label) : Bindning(etikett, label), etikett_(etikett), label_(label)
+{
+    // Captions are plain text, whatever characters they hold.
+    label_->setTextFormat(Qt::PlainText);
+    folj();
+}
+
+void EtikettBindning::visa()
+{
+    const QString text = qtext(etikett_.caption());
+    if (label_->text() != text) label_->setText(text);
+    visaGemensamt();
+}
+
+}  // namespace dim

@@ -1,0 +1,49 @@
+#include "window/qt/FlikBindning.h"
+
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace dim {
+
+FlikBindning::FlikBindning(Flikkontroll& flikar, QTabBar* rad) : Bindning(flikar, rad), flikar_(flikar), rad_(rad)
+{
+    // currentChanged is blocked while the model's page is shown, so here it is the user's.
+    connect(rad_, &QTabBar::currentChanged, this, [this](int flik) {
+        if (!aktiv() || flik < 0) return;
+        flikar_.setFlik(flik);
+        visa();
+    });
+    folj();
+}
+
+void FlikBindning::foljsAv(QStackedWidget* sidor)
+{
+    sidor_.emplace_back(sidor);
+    visa();
+}
+
+void FlikBindning::visa()
+{
+    const QSignalBlocker blockera(rad_);
+    visaFlikar();
+    if (rad_->currentIndex() != flikar_.flik() && flikar_.flik() < rad_->count()) rad_->setCurrentIndex(flikar_.flik());
+    for (const QPointer<QStackedWidget>& sidor : sidor_)
+        if (sidor && flikar_.flik() < sidor->count()) sidor->setCurrentIndex(flikar_.flik());
+    visaGemensamt();
+}
+
+void FlikBindning::visaFlikar()
+{
+    const auto& texter = flikar_.flikar;
+    while (rad_->count() > static_cast<int>(texter.size())) rad_->removeTab(rad_->count() - 1);
+    for (std::size_t i = 0; i < texter.size(); ++i) {
+        const int flik = static_cast<int>(i);
+        if (flik == rad_->count())
+            rad_->addTab(qtext(texter[i]));
+        else if (rad_->tabText(flik) != qtext(texter[i]))
+            rad_->setTabText(flik, qtext(texter[i]));
+    }
+}
+
+}  // namespace dim

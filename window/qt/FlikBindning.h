@@ -1,0 +1,36 @@
+#pragma once
+// The tab control: the user's choice of tab sets the model's page; the model's page
+// captions and current page are shown, on the tab bar and on every stack of page controls
+// that follows it.
+
+#include "window/qt/Bindning.h"
+
+#include <QPointer>
+#include <vector>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace dim {
+
+class FlikBindning : public Bindning {
+    Q_OBJECT
+
+public:
+    FlikBindning(Flikkontroll& flikar, QTabBar* rad);
+
+    // A stack whose widget i belongs to page i.
+    void foljsAv(QStackedWidget* sidor);
+
+protected:
+    void visa() override;
+
+private:
+    void visaFlikar();
+
+    Flikkontroll& flikar_;
+    QTabBar* rad_;
+    std::vector<QPointer<QStackedWidget>> sidor_;
+};
+
+}  // namespace dim

@@ -1,0 +1,257 @@
+// The bottom band of the main window: installation in air at the left, in ground at the
+// right; and the keyboard order through the whole window.
+#include "window/NyOverlast.h"
+#include "window/qt/Kontrollfabrik.h"
+#include "window/qt/Lagerhjalp.h"
+#include "window/qt/NyOverlastFonster.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <utility>
+#include <vector>
+
+namespace dim {
+namespace {
+
+// A block of the controls that belong to the check box above it, indented under its text.
+QWidget* indraget(QWidget* forelder, const char* namn, QVBoxLayout*& lager)
+{
+    auto* block = new QWidget(forelder);
+    block->setObjectName(QString::fromLatin1(namn));
+    lager = lager::kolumn(block);
+    lager->setContentsMargins(lager::indrag(block), 0, 0, 0);
+    return block;
+}
+
+QWidget* barn(const QWidget* block, const Kontroll& k)
+{
+    return block->findChild<QWidget*>(QString::fromStdString(k.objektnamn()));
+}
+
+// The two options of a group side by side, and a count with its caption below them.
+void alternativOchAntal(QGridLayout* g, QButtonGroup* knappar, QLabel* etikett, QComboBox* antal)
+{
+    g->addWidget(knappar->button(0), 0, 0);
+    g->addWidget(knappar->button(1), 0, 1);
+    g->addWidget(etikett, 1, 0);
+    g->addWidget(antal, 1, 1, Qt::AlignLeft);
+    g->setColumnStretch(2, 1);
+    lager::behallPlats({knappar->button(0), knappar->button(1), etikett, antal});
+}
+
+}  // namespace
+
+QWidget* NyOverlastFonster::skapaBottenband(QWidget* forelder)
+{
+    auto* band = new QWidget(forelder);
+    band->setObjectName(QStringLiteral("Bottenband"));
+    auto* rad = lager::rad(band);
+    rad->setContentsMargins(0, 0, 0, 0);
+    rad->addWidget(skapaLuft(band), 3);
+    rad->addWidget(skapaMark(band), 2);
+    return band;
+}
+
+QWidget* NyOverlastFonster::skapaLuft(QWidget* forelder)
+{
+    QGroupBox* luft = skapaRam(m_.Luft0, forelder);
+    auto* kolumn = lager::kolumn(luft, 6);
+
+    auto* omgivning = lager::rad();
+    omgivning->addWidget(skapaEtikett(m_.Omgivgrad, luft));
+    omgivning->addWidget(skapaKombinationsruta(m_.LuftTemp, luft));
+    omgivning->addSpacing(24);
+    omgivning->addWidget(skapaEtikett(m_.Anhop(1), luft));
+    QLineEdit* luftkab = skapaTextruta(m_.Luftkab, luft);
+    lager::bredd(luftkab, 4);
+    omgivning->addWidget(luftkab);
+    omgivning->addStretch(1);
+    kolumn->addLayout(omgivning);
+
+    kolumn->addWidget(skapaDirektLuft(luft));
+    kolumn->addWidget(skapaRorLuft(luft));
+    kolumn->addStretch(1);
+    return luft;
+}
+
+QWidget* NyOverlastFonster::skapaDirektLuft(QWidget* forelder)
+{
+    QGroupBox* direkt = skapaRam(m_.Luft1, forelder);
+    auto* rad = lager::rad(direkt);
+
+    auto* vanster = new QVBoxLayout;
+    vanster->setSpacing(lager::Tatt);
+    for (int i = 1; i <= 12; ++i) vanster->addWidget(skapaKryssruta(m_.DirLuft(i), direkt));
+    vanster->addStretch(1);
+
+    auto* hoger = new QVBoxLayout;
+    hoger->setSpacing(lager::Tatt);
+    hoger->addWidget(skapaKryssruta(m_.DirLuft(13), direkt));
+    hoger->addWidget(skapaRanna(direkt));
+    hoger->addSpacing(lager::Tatt);
+    hoger->addWidget(skapaKryssruta(m_.DirLuft(14), direkt));
+    hoger->addWidget(skapaStegar(direkt));
+    hoger->addSpacing(lager::Tatt);
+    hoger->addWidget(skapaKryssruta(m_.DirLuft(15), direkt));
+    hoger->addStretch(1);
+
+    rad->addLayout(vanster);
+    rad->addSpacing(16);
+    rad->addLayout(hoger);
+    rad->addStretch(1);
+
+    lager::likaBredd({barn(direkt, m_.Rannlok(0)), barn(direkt, m_.Rannavst(0)), barn(direkt, m_.Rannant),
+                      barn(direkt, m_.Stegavst(0)), barn(direkt, m_.Stegant)});
+    return direkt;
+}
+
+QWidget* NyOverlastFonster::skapaRanna(QWidget* forelder)
+{
+    QVBoxLayout* l = nullptr;
+    QWidget* block = indraget(forelder, "Rannor", l);
+
+    QButtonGroup* lage = skapaAlternativgrupp(m_.Rannlok, block);
+    auto* lageRad = lager::rad();
+    lageRad->addWidget(lage->button(0));
+    lageRad->addWidget(lage->button(1));
+    lageRad->addStretch(1);
+    lager::behallPlats({lage->button(0), lage->button(1)});
+    l->addLayout(lageRad);
+
+    // Borderless, so that the spacing options form a group apart from the orientation.
+    QFrame* perforer = skapaKantlosRam(m_.Perforer, block);
+    auto* p = lager::rutnat(perforer);
+    p->setContentsMargins(0, 0, 0, 0);
+    alternativOchAntal(p, skapaAlternativgrupp(m_.Rannavst, perforer), skapaEtikett(m_.Rannant, perforer),
+                       skapaKombinationsruta(m_.Antrann, perforer));
+    l->addWidget(perforer);
+    return block;
+}
+
+QWidget* NyOverlastFonster::skapaStegar(QWidget* forelder)
+{
+    QVBoxLayout* l = nullptr;
+    QWidget* block = indraget(forelder, "Stegar", l);
+
+    QFrame* stege = skapaKantlosRam(m_.Stege, block);
+    auto* s = lager::rutnat(stege);
+    s->setContentsMargins(0, 0, 0, 0);
+    alternativOchAntal(s, skapaAlternativgrupp(m_.Stegavst, stege), skapaEtikett(m_.Stegant, stege),
+                       skapaKombinationsruta(m_.Antsteg, stege));
+    l->addWidget(stege);
+    return block;
+}
+
+QWidget* NyOverlastFonster::skapaRorLuft(QWidget* forelder)
+{
+    QGroupBox* ror = skapaRam(m_.Luft2, forelder);
+    auto* rad = lager::rad(ror);
+    auto* vanster = new QVBoxLayout;
+    auto* hoger = new QVBoxLayout;
+    for (QVBoxLayout* k : {vanster, hoger}) k->setSpacing(lager::Tatt);
+    for (int i = 1; i <= 7; ++i) (i <= 4 ? vanster : hoger)->addWidget(skapaKryssruta(m_.RorLuft(i), ror));
+    hoger->addStretch(1);
+    rad->addLayout(vanster);
+    rad->addSpacing(16);
+    rad->addLayout(hoger);
+    rad->addStretch(1);
+    return ror;
+}
+
+QWidget* NyOverlastFonster::skapaMark(QWidget* forelder)
+{
+    QGroupBox* mark = skapaRam(m_.Mark0, forelder);
+    auto* kolumn = lager::kolumn(mark, 6);
+
+    auto* forhallanden = lager::rutnat();
+    const std::pair<Etikett*, Kombinationsruta*> rader[] = {
+        {&m_.Label4, &m_.MarkTemp}, {&m_.Label5, &m_.Resistiv}, {&m_.Label7, &m_.ForlDjup}};
+    int r = 0;
+    for (const auto& [etikett, ruta] : rader) {
+        forhallanden->addWidget(skapaEtikett(*etikett, mark), r, 0);
+        forhallanden->addWidget(skapaKombinationsruta(*ruta, mark), r, 1);
+        ++r;
+    }
+    forhallanden->setColumnStretch(2, 1);
+    kolumn->addLayout(forhallanden);
+
+    kolumn->addSpacing(lager::Tatt);
+    kolumn->addWidget(skapaKryssruta(m_.Mark1, mark));
+    kolumn->addWidget(skapaMarkDirekt(mark));
+    kolumn->addSpacing(lager::Tatt);
+    kolumn->addWidget(skapaKryssruta(m_.Mark2, mark));
+    kolumn->addWidget(skapaMarkRor(mark));
+    kolumn->addStretch(1);
+    return mark;
+}
+
+namespace {
+
+// A grouping count with its caption, and the frame of spacing options below it.
+void anhopningOchAvstand(QVBoxLayout* l, QLabel* etikett, QLineEdit* antal, QGroupBox* ram, QButtonGroup* knappar)
+{
+    auto* rad = lager::rad();
+    lager::bredd(antal, 4);
+    rad->addWidget(etikett);
+    rad->addWidget(antal);
+    rad->addStretch(1);
+    l->addLayout(rad);
+
+    auto* a = lager::kolumn(ram, 2);
+    for (QAbstractButton* k : knappar->buttons()) a->addWidget(k);
+    l->addWidget(ram);
+    lager::behallPlats({etikett, antal, ram});
+}
+
+}  // namespace
+
+QWidget* NyOverlastFonster::skapaMarkDirekt(QWidget* forelder)
+{
+    QVBoxLayout* l = nullptr;
+    QWidget* block = indraget(forelder, "MarkDirekt", l);
+    QGroupBox* ram = skapaRam(m_.Mavstand, block);
+    anhopningOchAvstand(l, skapaEtikett(m_.Anhop(2), block), skapaTextruta(m_.Markkab, block), ram,
+                        skapaAlternativgrupp(m_.MarkAvst, ram));
+    return block;
+}
+
+QWidget* NyOverlastFonster::skapaMarkRor(QWidget* forelder)
+{
+    QVBoxLayout* l = nullptr;
+    QWidget* block = indraget(forelder, "MarkRor", l);
+    QGroupBox* ram = skapaRam(m_.Roravstand, block);
+    anhopningOchAvstand(l, skapaEtikett(m_.Anhop(3), block), skapaTextruta(m_.Markror, block), ram,
+                        skapaAlternativgrupp(m_.RorAvst, ram));
+    return block;
+}
+
+void NyOverlastFonster::kopplaTabbordning()
+{
+    // The reading order of the window: the tabs, then each band top to bottom and each
+    // group's controls top to bottom, then left to right.
+    std::vector<const Kontroll*> ordning = {&m_.SSTab1,    &m_.InmatnText, &m_.InmatnBox,     &m_.ResText,
+                                            &m_.StromInst, &m_.Granska,    &m_.SkrivUt,       &m_.Avbryt,
+                                            &m_.Command2,  &m_.Ledning,    &m_.Paraledn,      &m_.Material,
+                                            &m_.Isol,      &m_.Isolberor,  &m_.Forlsatt,      &m_.RedtionFaktor,
+                                            &m_.Stromv,    &m_.LuftTemp,   &m_.Luftkab};
+    auto lagg = [&](std::initializer_list<const Kontroll*> k) { ordning.insert(ordning.end(), k); };
+    for (int i = 1; i <= 13; ++i) lagg({&m_.DirLuft(i)});
+    lagg({&m_.Rannlok(0), &m_.Rannlok(1), &m_.Rannavst(0), &m_.Rannavst(1), &m_.Antrann});
+    lagg({&m_.DirLuft(14), &m_.Stegavst(0), &m_.Stegavst(1), &m_.Antsteg, &m_.DirLuft(15)});
+    for (int i = 1; i <= 7; ++i) lagg({&m_.RorLuft(i)});
+    lagg({&m_.MarkTemp, &m_.Resistiv, &m_.ForlDjup, &m_.Mark1, &m_.Markkab});
+    for (int i = 0; i <= 4; ++i) lagg({&m_.MarkAvst(i)});
+    lagg({&m_.Mark2, &m_.Markror});
+    for (int i = 0; i <= 3; ++i) lagg({&m_.RorAvst(i)});
+
+    for (std::size_t i = 1; i < ordning.size(); ++i) setTabOrder(widget(*ordning[i - 1]), widget(*ordning[i]));
+}
+
+}  // namespace dim

@@ -1,0 +1,27 @@
+#pragma once
+// A combo box, selection only: the user's pick sets the selected index; the model's items
+// and selection are shown, and its design text while nothing is selected.
+
+#include "window/qt/Bindning.h"
+
+class QComboBox;
+
+namespace dim {
+
+class KombinationsrutaBindning : public Bindning {
+    Q_OBJECT
+
+public:
+    KombinationsrutaBindning(Kombinationsruta& ruta, QComboBox* box);
+
+protected:
+    void visa() override;
+
+private:
+    void visaPoster();
+
+    Kombinationsruta& ruta_;
+    QComboBox* box_;
+};
+
+}  // namespace dim

@@ -1,0 +1,44 @@
+#include "window/qt/KryssrutaBindning.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QPalette>
+#include <QSignalBlocker>
+
+namespace dim {
+
+KryssrutaBindning::KryssrutaBindning(Kryssruta& ruta, QCheckBox* box) : Bindning(ruta, box), ruta_(ruta), box_(box)
+{
+    connect(box_, &QCheckBox::toggled, this, [this](bool ikryssad) {
+        if (!aktiv()) return;
+        ruta_.setVarde(ikryssad ? 1 : 0);
+        visa();
+    });
+    folj();
+}
+
+void KryssrutaBindning::visa()
+{
+    const QSignalBlocker blockera(box_);
+    if (box_->isChecked() != ruta_.ikryssad()) box_->setChecked(ruta_.ikryssad());
+    const QString text = qtext(ruta_.caption());
+    if (box_->text() != text) box_->setText(text);
+    visaFarg();
+    visaGemensamt();
+}
+
+void KryssrutaBindning::visaFarg()
+{
+    // Styles draw a check box's text in WindowText (Fusion) or ButtonText or Text (others);
+    // all three carry the colour so that it shows under any of them. Disabled keeps grey.
+    if (visadFarg_ == ruta_.forgrundsfarg()) return;
+    visadFarg_ = ruta_.forgrundsfarg();
+    const QColor farg = qfarg(ruta_.forgrundsfarg());
+    QPalette palett = box_->palette();
+    for (QPalette::ColorGroup grupp : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole roll : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palett.setColor(grupp, roll, farg);
+    box_->setPalette(palett);
+}
+
+}  // namespace dim

@@ -1,0 +1,65 @@
+#pragma once
+// The main window's Qt presentation. The model NyOverlast owns every control and all the
+// rules; this window only shows the controls and hands the user's changes to them:
+//
+//   user -> widget -> binding -> model control -> handler -> calculation -> model controls
+//        -> bevaka -> binding -> widget (signals blocked, so nothing echoes back)
+//
+// It is built in code in three bands on one tab pane: the top band (input, result,
+// commands), the cable band (cable type, material, insulation, result lines), the bottom
+// band (installation in air and in ground). Each widget's objectName is its control's name.
+
+#include <QMainWindow>
+
+class QButtonGroup;
+class QStackedWidget;
+class QTabBar;
+
+namespace dim {
+
+class Etikett;
+class FlikBindning;
+class Kontroll;
+class NyOverlast;
+template <class T>
+class Grupp;
+
+class NyOverlastFonster : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit NyOverlastFonster(NyOverlast& modell, QWidget* forelder = nullptr);
+    ~NyOverlastFonster() override;
+
+    // The first step of start-up, which needs the screen: size the window to its contents
+    // and centre it on its screen. Call before show().
+    void centrera();
+
+    // The widget of a control of the model.
+    QWidget* widget(const Kontroll& kontroll) const;
+
+private:
+    // Each step builds its part inside the given parent and returns it for the layout.
+    void skapaFlikar();
+    QWidget* skapaToppband(QWidget* forelder);
+    QWidget* skapaKommandon(QWidget* forelder);
+    QWidget* skapaKabelband(QWidget* forelder);
+    QWidget* skapaResultatrader(QWidget* forelder);
+    QStackedWidget* skapaSidetiketter(Grupp<Etikett>& etiketter, QWidget* forelder);
+    QWidget* skapaBottenband(QWidget* forelder);
+    QWidget* skapaLuft(QWidget* forelder);
+    QWidget* skapaDirektLuft(QWidget* forelder);
+    QWidget* skapaRanna(QWidget* forelder);
+    QWidget* skapaStegar(QWidget* forelder);
+    QWidget* skapaRorLuft(QWidget* forelder);
+    QWidget* skapaMark(QWidget* forelder);
+    QWidget* skapaMarkDirekt(QWidget* forelder);
+    QWidget* skapaMarkRor(QWidget* forelder);
+    void kopplaTabbordning();
+
+    NyOverlast& m_;
+    QTabBar* flikrad_ = nullptr;
+    FlikBindning* flikbindning_ = nullptr;
+};
+
+}  // namespace dim

@@ -1,0 +1,28 @@
+#pragma once
+// A one-line text box: every keystroke of the user sets the model's text, and leaving the
+// box is forwarded as the control's lost focus. The model's text and read-only state are
+// shown.
+
+#include "window/qt/Bindning.h"
+
+class QEvent;
+class QLineEdit;
+
+namespace dim {
+
+class TextrutaBindning : public Bindning {
+    Q_OBJECT
+
+public:
+    TextrutaBindning(Textruta& ruta, QLineEdit* edit);
+
+protected:
+    void visa() override;
+    bool eventFilter(QObject* objekt, QEvent* handelse) override;
+
+private:
+    Textruta& ruta_;
+    QLineEdit* edit_;
+};
+
+}  // namespace dim
