@@ -7,7 +7,8 @@
 namespace dim {
 namespace {
 
-bool arBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// Spaces, tabs and line feeds; a carriage return ends the number like any other character.
+bool arBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool arSiffra(char c) { return c >= '0' && c <= '9'; }
 
 // Reads text with '.' as decimal separator, skipping blanks wherever they stand, and stops

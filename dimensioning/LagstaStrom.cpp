@@ -279,10 +279,11 @@ private:
         }
     }
 
-    // Temperature, resistivity and depth after the grouping factor, in that order.
-    double markfaktorer(double grupp) const
+    // The reported factor: grouping, temperature, resistivity and depth, multiplied in 32
+    // bits like the air temperature step, so both ways of winning round alike.
+    float markfaktorer(float grupp) const
     {
-        return grupp * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
+        return grupp * t_.TFakt_Mark.somFlyt32() * t_.VFakt_Mark.somFlyt32() * t_.DFakt_Mark.somFlyt32();
     }
 
     void direkt_i_mark()
@@ -293,7 +294,7 @@ private:
         Strom_Mark(ref, t_.Kabelarea.tal(), t_.Ledarmaterial, t_.Isoleringstyp);
         const double c = ref * t_.AFakt_Mark.tal() * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
         if (prova(c, "D2", Box::Mark1, 1)) {
-            t_.Tot_Faktor = static_cast<float>(markfaktorer(t_.AFakt_Mark.tal()));
+            t_.Tot_Faktor = markfaktorer(t_.AFakt_Mark.somFlyt32());
             t_.Delfakt_Anh = t_.AFakt_Mark;
         }
     }
@@ -305,7 +306,7 @@ private:
         const double grupp = t_.AFakt_Markror;
         const double c = tvaterm(Koeff_D) * grupp * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
         if (prova(c, "D1", Box::Mark2, 1)) {
-            t_.Tot_Faktor = static_cast<float>(markfaktorer(grupp));
+            t_.Tot_Faktor = markfaktorer(t_.AFakt_Markror);
             t_.Delfakt_Anh = t_.AFakt_Markror;
         }
     }

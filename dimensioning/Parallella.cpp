@@ -2,12 +2,15 @@
 
 #include "common/LasTal.h"
 
+#include <cmath>
+
 namespace dim {
 
 double Antal_Parallella(const Indata& in)
 {
     const double n = Las_Tal(in.Paraledn);
-    return n >= 1 ? n : 1.0;
+    // A count too large for a number ("1e400") would turn every total into NaN.
+    return n >= 1 && std::isfinite(n) ? n : 1.0;
 }
 
 }  // namespace dim

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         LasTalFall{"BlankaMellanSiffror", " 1 000,5", 1000.5},
         LasTalFall{"TabbarOchRadbrytningar", "\t1\n2", 12},
         LasTalFall{"BaraBlanka", "   ", 0},
+        LasTalFall{"VagnreturStopparLasningen", "1\r2", 1},
         LasTalFall{"BaraTecken", "-", 0},
         LasTalFall{"BaraKomma", ",", 0},
         LasTalFall{"HexadecimaltLasesSomNoll", "0x1A", 0},

@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sida0{"Individuell_Noll", 0, "0", "123 A", "Max säkr =  100 A", 100},
         Sida0{"Individuell_Text", 0, "abc", "123 A", "Max säkr =  100 A", 100},
         Sida0{"Gemensam_Halv", 1, "0,5", "123 A", "Max säkr =  100 A", 100},
-        Sida0{"Individuell_Negativ", 0, "-2", "123 A", "Max säkr =  100 A", 100}),
+        Sida0{"Individuell_Negativ", 0, "-2", "123 A", "Max säkr =  100 A", 100},
+        Sida0{"MCCB_OandligtManga", 3, "1e400", "123 A", "Max Ir = 123 A", 7}),
     [](const testing::TestParamInfo<Sida0>& i) { return std::string(i.param.namn); });
 
 // --- Page 1 by device type ----------------------------------------------------------------------
@@ -322,6 +323,31 @@ TEST_F(Berakna_Fall, Sida1_TvaKablarPaStege)
     EXPECT_EQ(r.Stromv, "137");
     EXPECT_EQ(r.StromInst, "Max säkr =  100 A");
     EXPECT_EQ(r.Forlsatt, "E");
+}
+
+}  // namespace
+}  // namespace dim
+
+namespace dim {
+namespace {
+
+// The reported factor of a ground winner is multiplied in 32 bits, as the air temperature
+// step is: ducts, two of them (0.85), 61-65 °C PEX (0.6), resistivity 2,0 (1.05), depth 1.
+// 0.85f · 0.6f = 0.51000005f, · 1.05f = 0.53550005f, shown "0,536"; the same product
+// rounded once from 64 bits is 0.53549999f and would show "0,535".
+TEST_F(Berakningsfall, MarkfaktornMultipliceras32Bitar)
+{
+    inga_boxar();
+    kabel(0, 0, 1);
+    in.Mark2 = 1;
+    in.Markror = "2";
+    in.MarkTemp = 14;
+    in.Resistiv = 4;
+    in.ForlDjup = 0;
+    ASSERT_TRUE(berakna().empty());
+    EXPECT_EQ(r.Forlsatt, "D1");
+    EXPECT_EQ(t.Tot_Faktor, 0.85f * 0.6f * 1.05f);
+    EXPECT_EQ(r.RedtionFaktor, "0,536");
 }
 
 }  // namespace
