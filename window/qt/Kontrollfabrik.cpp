@@ -21,62 +21,59 @@
 #include <QTabBar>
 
 namespace dim {
+namespace {
+
+// The widget in its parent, then the binding that names it and keeps it in step.
+template <class Widget, class Bindning, class Kontroll>
+Widget* skapaBunden(Kontroll& kontroll, QWidget* forelder)
+{
+    auto* widget = new Widget(forelder);
+    new Bindning(kontroll, widget);
+    return widget;
+}
+
+}  // namespace
 
 QLabel* skapaEtikett(Etikett& etikett, QWidget* forelder)
 {
-    auto* label = new QLabel(forelder);
-    new EtikettBindning(etikett, label);
-    return label;
+    return skapaBunden<QLabel, EtikettBindning>(etikett, forelder);
 }
 
 QGroupBox* skapaRam(Ram& ram, QWidget* forelder)
 {
-    auto* box = new QGroupBox(forelder);
-    new RamBindning(ram, box);
-    return box;
+    return skapaBunden<QGroupBox, RamBindning>(ram, forelder);
 }
 
 QFrame* skapaKantlosRam(Ram& ram, QWidget* forelder)
 {
-    auto* frame = new QFrame(forelder);
+    QFrame* frame = skapaBunden<QFrame, RamBindning>(ram, forelder);
     frame->setFrameShape(QFrame::NoFrame);
-    new RamBindning(ram, frame);
     return frame;
 }
 
 QPushButton* skapaKnapp(Knapp& knapp, QWidget* forelder)
 {
-    auto* button = new QPushButton(forelder);
-    new KnappBindning(knapp, button);
-    return button;
+    return skapaBunden<QPushButton, KnappBindning>(knapp, forelder);
 }
 
 QCheckBox* skapaKryssruta(Kryssruta& ruta, QWidget* forelder)
 {
-    auto* box = new QCheckBox(forelder);
-    new KryssrutaBindning(ruta, box);
-    return box;
+    return skapaBunden<QCheckBox, KryssrutaBindning>(ruta, forelder);
 }
 
 QComboBox* skapaKombinationsruta(Kombinationsruta& ruta, QWidget* forelder)
 {
-    auto* box = new QComboBox(forelder);
-    new KombinationsrutaBindning(ruta, box);
-    return box;
+    return skapaBunden<QComboBox, KombinationsrutaBindning>(ruta, forelder);
 }
 
 QLineEdit* skapaTextruta(Textruta& ruta, QWidget* forelder)
 {
-    auto* edit = new QLineEdit(forelder);
-    new TextrutaBindning(ruta, edit);
-    return edit;
+    return skapaBunden<QLineEdit, TextrutaBindning>(ruta, forelder);
 }
 
 QTabBar* skapaFlikrad(Flikkontroll& flikar, QWidget* forelder)
 {
-    auto* rad = new QTabBar(forelder);
-    new FlikBindning(flikar, rad);
-    return rad;
+    return skapaBunden<QTabBar, FlikBindning>(flikar, forelder);
 }
 
 QButtonGroup* skapaAlternativgrupp(Grupp<Alternativknapp>& grupp, QWidget* forelder)
