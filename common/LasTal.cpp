@@ -11,10 +11,10 @@ namespace {
 bool arBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool arSiffra(char c) { return c >= '0' && c <= '9'; }
 
-// Reads text with '.' as decimal separator, skipping blanks wherever they stand, and stops
-// at the first character that does not fit. Digits are gathered into a decimal string and
-// converted once, so the result is the correctly rounded double of what was read, without
-// strtod (which follows the C library's LC_NUMERIC).
+// Reads text with a decimal point or comma, skipping blanks wherever they stand, and stops
+// at the first character that does not fit, a second point or comma among them. Digits are
+// gathered into a decimal string and converted once, so the result is the correctly rounded
+// double of what was read, without strtod (which follows the C library's LC_NUMERIC).
 class Lasare {
 public:
     explicit Lasare(std::string_view t) : t_(t) {}
@@ -34,7 +34,7 @@ public:
                 harSiffror = true;
                 mantissa += c;
                 if (harPunkt) --exponent10;
-            } else if (c == '.' && !harPunkt) {
+            } else if ((c == '.' || c == ',') && !harPunkt) {
                 harPunkt = true;
             } else {
                 break;
@@ -97,10 +97,7 @@ private:
 
 double Las_Tal(std::string_view text)
 {
-    // Only the first comma becomes a decimal point; a later comma stops the reading.
-    std::string normaliserad(text);
-    if (auto komma = normaliserad.find(','); komma != std::string::npos) normaliserad[komma] = '.';
-    return Lasare(normaliserad).las();
+    return Lasare(text).las();
 }
 
 double Las_Tal(const char* text)

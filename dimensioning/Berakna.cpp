@@ -5,6 +5,7 @@
 #include "dimensioning/BeraknaArea.h"
 #include "dimensioning/LagstaStrom.h"
 #include "dimensioning/Parallella.h"
+#include "dimensioning/Provberakning.h"
 #include "dimensioning/Skyddssteg.h"
 
 #include <string>
@@ -14,20 +15,18 @@ namespace {
 
 std::string Med_Tecken(float v) { return SignedText(Varde(v)); }
 
-// A fuse for each cable: with several cables the rating is per cable.
-void Individuell_Sakring(Berakningstillstand& t, Resultat& r, float strom, double N, char decimaltecken)
-{
-    Max_Sakring(strom, t.Skydd_Varde);
-    if (N > 1)
-        r.StromInst = GenerelltTal(Varde(t.Skydd_Varde), decimaltecken) + " A/kabel";
-    else
-        r.StromInst = "Max säkr = " + Med_Tecken(t.Skydd_Varde) + " A";
-}
-
 void Gemensam_Sakring(Berakningstillstand& t, Resultat& r, float strom)
 {
     Max_Sakring(strom, t.Skydd_Varde);
     r.StromInst = "Max säkr = " + Med_Tecken(t.Skydd_Varde) + " A";
+}
+
+// A fuse for each cable: with several cables the rating is per cable.
+void Individuell_Sakring(Berakningstillstand& t, Resultat& r, float strom, double N, char decimaltecken)
+{
+    if (N <= 1) return Gemensam_Sakring(t, r, strom);
+    Max_Sakring(strom, t.Skydd_Varde);
+    r.StromInst = GenerelltTal(Varde(t.Skydd_Varde), decimaltecken) + " A/kabel";
 }
 
 void Dvargbrytare(Berakningstillstand& t, Resultat& r, float strom)
@@ -41,10 +40,11 @@ Indataandringar Strom_For_Area(Berakningstillstand& t, const Indata& in, Resulta
 {
     t.Kabelarea = Las_Tal(in.InmatnText);
     if (Indataandringar a = Lagsta_Strom(t, in, r); !a.empty()) return a;
+    const double S = Las_Tal(r.Stromv);
     const double N = Antal_Parallella(in);
-    r.ResText = GenerelltTal(Varde(Las_Tal(r.Stromv) * N), decimaltecken) + " A";
+    r.ResText = GenerelltTal(Varde(S * N), decimaltecken) + " A";
     switch (in.InmatnBox) {
-    case 0: Individuell_Sakring(t, r, static_cast<float>(Las_Tal(r.Stromv)), N, decimaltecken); break;
+    case 0: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
     case 1: Gemensam_Sakring(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
     case 2: Dvargbrytare(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
     case 3:
@@ -78,16 +78,11 @@ Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resulta
 
 Indataandringar Berakna(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
 {
-    // Work on copies: a calculation that must first change the inputs writes nothing.
-    Berakningstillstand tt = t;
-    Resultat rr = r;
-    Indataandringar a = in.Sida == 1 ? Area_For_Skydd(tt, in, rr, decimaltecken)
-                                     : Strom_For_Area(tt, in, rr, decimaltecken);
-    if (a.empty()) {
-        t = tt;
-        r = rr;
-    }
-    return a;
+    // Berakna_Area itself writes nothing when it asks for input changes.
+    if (in.Sida == 1) return Area_For_Skydd(t, in, r, decimaltecken);
+    return Provberakna(t, r, [&](Berakningstillstand& tt, Resultat& rr) {
+        return Strom_For_Area(tt, in, rr, decimaltecken);
+    });
 }
 
 }  // namespace dim

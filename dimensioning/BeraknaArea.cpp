@@ -5,6 +5,7 @@
 #include "dimensioning/Hangkabel.h"
 #include "dimensioning/LagstaStrom.h"
 #include "dimensioning/Parallella.h"
+#include "dimensioning/Provberakning.h"
 #include "dimensioning/Skyddssteg.h"
 
 #include <optional>
@@ -94,14 +95,9 @@ Indataandringar Berakna_Area_I(Berakningstillstand& t, const Indata& in, Resulta
 
 Indataandringar Berakna_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
 {
-    Berakningstillstand tt = t;
-    Resultat rr = r;
-    Indataandringar a = Berakna_Area_I(tt, in, rr, decimaltecken);
-    if (a.empty()) {
-        t = tt;
-        r = rr;
-    }
-    return a;
+    return Provberakna(t, r, [&](Berakningstillstand& tt, Resultat& rr) {
+        return Berakna_Area_I(tt, in, rr, decimaltecken);
+    });
 }
 
 }  // namespace dim

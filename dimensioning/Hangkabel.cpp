@@ -4,6 +4,8 @@ namespace dim {
 namespace {
 
 constexpr std::int16_t Ledning_ALUS = 3;
+constexpr int Material_AlAl = 2;
+constexpr int Isol_PEX = 1;
 constexpr int Isol_Oisolerad = 4;
 
 bool Markerad(int v) { return v == 1; }

@@ -10,9 +10,6 @@
 
 namespace dim {
 
-inline constexpr int Material_AlAl = 2;
-inline constexpr int Isol_PEX = 1;
-
 // Empty when "hängkabel, isolator" is not ticked, the cable can hang elsewhere too, or no
 // input would really change. Otherwise: the unticks of the boxes that are ticked, the four
 // visibility procedures, and for ALUS the material and insulation selections.

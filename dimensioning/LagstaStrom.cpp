@@ -106,9 +106,6 @@ private:
     {
         t_.Lagsta_Varde = Varde(static_cast<std::int16_t>(Inget_Resultat));
         r_.Forlsatt.clear();
-        t_.Tot_Faktor = 0;
-        t_.Delfakt_Anh = std::int16_t{0};
-        r_.Stromv = "0";
         t_.Vald_RorLuft = t_.Vald_DirLuft = t_.Vald_Mark1 = t_.Vald_Mark2 = 0;
         for (int i = 1; i <= 15; ++i) r_.DirLuft_Farg[i] = Farg_Normal;
         for (int i = 1; i <= 7; ++i) r_.RorLuft_Farg[i] = Farg_Normal;
@@ -189,18 +186,21 @@ private:
         return Stromvarde2(area(), k.x1, k.y1, k.x2, k.y2);
     }
 
+    // Free air, trays and ladders take method E for multi-core and F for single-core cables;
+    // other cable types have no candidate here.
+    void e_eller_f(const Varde& faktor, int index)
+    {
+        const bool flerledare = t_.Ledningstyp == 0;
+        if (!flerledare && t_.Ledningstyp != 1 && t_.Ledningstyp != 2) return;
+        const double c = tvaterm(flerledare ? Koeff_E : Koeff_F) * faktor.tal();
+        if (prova(c, flerledare ? "E" : "F", Box::DirLuft, index)) vinnarfaktor(faktor);
+    }
+
     // "hängkabel, isolator": free air, for every cable type.
     void hangkabel()
     {
         if (!Markerad(in_.DirLuft[15])) return;
         switch (t_.Ledningstyp) {
-        case 0:
-            if (prova(tvaterm(Koeff_E) * t_.AFakt_Luft.tal(), "E", Box::DirLuft, 15)) vinnarfaktor(t_.AFakt_Luft);
-            break;
-        case 1:
-        case 2:
-            if (prova(tvaterm(Koeff_F) * t_.AFakt_Luft.tal(), "F", Box::DirLuft, 15)) vinnarfaktor(t_.AFakt_Luft);
-            break;
         case 3: {
             // The ALUS rating enters unreduced, so its factor before the temperature is 1.
             std::int16_t markning = 0;
@@ -212,7 +212,7 @@ private:
         case 5:
             if (prova(luftledning(), "G", Box::DirLuft, 15)) vinnarfaktor(Ett);
             break;
-        default: break;
+        default: e_eller_f(t_.AFakt_Luft, 15); break;
         }
     }
 
@@ -232,27 +232,10 @@ private:
         return markning;
     }
 
-    // Trays and ladders take method E for multi-core and F for single-core cables.
-    Koeff_Procedur ranna_eller_stege_koeff(const char*& etikett) const
-    {
-        if (t_.Ledarmaterial >= 3) return nullptr;
-        if (t_.Ledningstyp == 0) {
-            etikett = "E";
-            return Koeff_E;
-        }
-        if (t_.Ledningstyp == 1 || t_.Ledningstyp == 2) {
-            etikett = "F";
-            return Koeff_F;
-        }
-        return nullptr;
-    }
-
+    // AlMg and FeAl conductors have no candidate on trays or ladders.
     void ranna_eller_stege(const Varde& grupp, int index)
     {
-        const char* etikett = "";
-        const Koeff_Procedur koeff = ranna_eller_stege_koeff(etikett);
-        if (!koeff) return;
-        if (prova(tvaterm(koeff) * grupp.tal(), etikett, Box::DirLuft, index)) vinnarfaktor(grupp);
+        if (t_.Ledarmaterial < 3) e_eller_f(grupp, index);
     }
 
     void ranna()
@@ -279,11 +262,16 @@ private:
         }
     }
 
-    // The reported factor: grouping, temperature, resistivity and depth, multiplied in 32
-    // bits like the air temperature step, so both ways of winning round alike.
-    float markfaktorer(float grupp) const
+    // A ground candidate carries its grouping, temperature, resistivity and depth factors.
+    // The reported factor is their product in 32 bits, like the air temperature step, so
+    // both ways of winning round alike.
+    void i_mark(double ref, const Varde& grupp, const char* etikett, Box box)
     {
-        return grupp * t_.TFakt_Mark.somFlyt32() * t_.VFakt_Mark.somFlyt32() * t_.DFakt_Mark.somFlyt32();
+        const double c = ref * grupp.tal() * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
+        if (!prova(c, etikett, box, 1)) return;
+        t_.Tot_Faktor =
+            grupp.somFlyt32() * t_.TFakt_Mark.somFlyt32() * t_.VFakt_Mark.somFlyt32() * t_.DFakt_Mark.somFlyt32();
+        t_.Delfakt_Anh = grupp;
     }
 
     void direkt_i_mark()
@@ -292,23 +280,14 @@ private:
         Korr_Anhopning_Mark(t_, in_);
         std::int16_t ref = 0;
         Strom_Mark(ref, t_.Kabelarea.tal(), t_.Ledarmaterial, t_.Isoleringstyp);
-        const double c = ref * t_.AFakt_Mark.tal() * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
-        if (prova(c, "D2", Box::Mark1, 1)) {
-            t_.Tot_Faktor = markfaktorer(t_.AFakt_Mark.somFlyt32());
-            t_.Delfakt_Anh = t_.AFakt_Mark;
-        }
+        i_mark(ref, t_.AFakt_Mark, "D2", Box::Mark1);
     }
 
     void ror_i_mark()
     {
         if (!Markerad(in_.Mark2) || t_.Isoleringstyp >= 4) return;
         Korr_Anhopning_Markror(t_, in_);
-        const double grupp = t_.AFakt_Markror;
-        const double c = tvaterm(Koeff_D) * grupp * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
-        if (prova(c, "D1", Box::Mark2, 1)) {
-            t_.Tot_Faktor = markfaktorer(t_.AFakt_Markror);
-            t_.Delfakt_Anh = t_.AFakt_Markror;
-        }
+        i_mark(tvaterm(Koeff_D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
     }
 
     void skriv_strom()

@@ -13,14 +13,6 @@ void visa(bool synlig, std::initializer_list<Kontroll*> kontroller)
     for (Kontroll* k : kontroller) k->setSynlig(synlig);
 }
 
-template <class T>
-void forstaAlternativ(Grupp<T>& grupp)
-{
-    grupp(0).valj();
-    for (T* k : grupp.alla())
-        if (k != &grupp(0)) k->avmarkera();
-}
-
 }  // namespace
 
 void NyOverlast::Visa_Ranna()
@@ -36,13 +28,13 @@ void NyOverlast::Visa_Stege()
 void NyOverlast::Visa_Mark_Direkt()
 {
     visa(Mark1.ikryssad(), {&Anhop(2), &Markkab, &Mavstand});
-    forstaAlternativ(MarkAvst);
+    MarkAvst(0).valj();
 }
 
 void NyOverlast::Visa_Mark_Ror()
 {
     visa(Mark2.ikryssad(), {&Anhop(3), &Markror, &Roravstand});
-    forstaAlternativ(RorAvst);
+    RorAvst(0).valj();
 }
 
 }  // namespace dim

@@ -84,8 +84,7 @@ TEST_F(Berakna_Fall, UnderUppstartLasesStromvSomDenStar)
     EXPECT_EQ(r.RedtionFaktor, "0,000");
 }
 
-// --- Page 0 by device type ----------------------------------------------------------------------
-
+// Page 0, by protective-device type.
 struct Sida0 {
     const char* namn;
     int typ;
@@ -140,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sida0{"MCCB_OandligtManga", 3, "1e400", "123 A", "Max Ir = 123 A", 7}),
     [](const testing::TestParamInfo<Sida0>& i) { return std::string(i.param.namn); });
 
-// --- Page 1 by device type ----------------------------------------------------------------------
-
+// Page 1, by protective-device type.
 struct Sida1 {
     const char* namn;
     int typ;
@@ -228,8 +226,7 @@ TEST_F(Berakna_Fall, Sida1_IngenBoxHittarIngenArea)
     EXPECT_EQ(t.Kabelarea.tal(), 300);  // the last area tried
 }
 
-// --- Page 1: the range of areas searched ----------------------------------------------------------
-
+// Page 1: the range of areas searched, by conductor.
 struct Omrade {
     const char* namn;
     int ledning, material, isol;
@@ -324,12 +321,6 @@ TEST_F(Berakna_Fall, Sida1_TvaKablarPaStege)
     EXPECT_EQ(r.StromInst, "Max säkr =  100 A");
     EXPECT_EQ(r.Forlsatt, "E");
 }
-
-}  // namespace
-}  // namespace dim
-
-namespace dim {
-namespace {
 
 // The reported factor of a ground winner is multiplied in 32 bits, as the air temperature
 // step is: ducts, two of them (0.85), 61-65 °C PEX (0.6), resistivity 2,0 (1.05), depth 1.

@@ -91,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"Granen_1180", Strom_FeAl, 1180, 0}),
     Namn);
 
-// --- Directly in ground ---------------------------------------------------------------
-
+// Directly in ground, by area: copper and aluminium, each in PVC and PEX.
 struct Markrad {
     double area;
     int cu_pvc, cu_pex, al_pvc, al_pex;

@@ -170,8 +170,7 @@ TEST_F(Hangkabel_Fall, OisoleradAlMgGerGMedLufttemperaturen)
     EXPECT_EQ(t.Delfakt_Anh.tal(), 1);
 }
 
-// --- Page 1: ALUS takes its area straight from the requirement -------------------------------
-
+// Page 1: ALUS takes its area straight from the requirement.
 TEST_F(Hangkabel_Fall, Sida1_ALUS_ValjerMaterialOchIsoleringForst)
 {
     kabel(3, 0, 0);

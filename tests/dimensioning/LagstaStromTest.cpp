@@ -60,8 +60,7 @@ TEST_F(Lagsta_Strom_Fall, StegeGerMetodEOchRodStege)
     forvanta_rod_endast("DirLuft", 14);
 }
 
-// --- Single boxes: method, label, factor --------------------------------------------------
-
+// One box alone: its method, label and factor.
 struct Enbox {
     const char* namn;
     bool rorluft;  // RorLuft, else DirLuft
@@ -124,8 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
         Enbox{"DirLuft14_Stege_Enledare_F", false, 14, 1, "1", "F", "110", 1}),
     [](const testing::TestParamInfo<Enbox>& i) { return std::string(i.param.namn); });
 
-// --- Chains and ties -------------------------------------------------------------------------
-
 TEST_F(Lagsta_Strom_Fall, KedjaProvarBaraForstaMarkeradeBoxen)
 {
     // DirLuft(7) alone: B2 = 80.499 for a multi-core cable.
@@ -185,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Lika{"Ranna_och_Stege", {13, 14}, 13, "E"}, Lika{"Stege_och_Ranna_och_Hang", {14, 13, 15}, 15, "E"}),
     [](const testing::TestParamInfo<Lika>& i) { return std::string(i.param.namn); });
 
-// --- Conditions that keep a row out ------------------------------------------------------------
-
+// Conditions that keep a row out.
 struct Utan {
     const char* namn;
     int ledning, material, isol;
@@ -235,8 +231,6 @@ TEST_F(Lagsta_Strom_Fall, KandidatOver10000VinnerAldrig)
     EXPECT_EQ(r.Stromv, "0");
     EXPECT_EQ(t.Lagsta_Varde.tal(), 10000);
 }
-
-// --- Temperature and ground ------------------------------------------------------------------------
 
 TEST_F(Lagsta_Strom_Fall, LufttemperaturTillampasEnGangPaVinnarenILuft)
 {

@@ -25,7 +25,12 @@ float Kor(Steg f, float x)
 
 float Strax_Under(float x) { return std::nextafter(x, -std::numeric_limits<float>::infinity()); }
 
-// --- Single cases -----------------------------------------------------------------------
+// A case of a device series is named by its rating: "63A".
+template <class T>
+std::string Markstromnamn(const testing::TestParamInfo<T>& i)
+{
+    return std::to_string(static_cast<int>(i.param.markstrom)) + "A";
+}
 
 struct Fall {
     const char* namn;
@@ -73,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"KravDvarg_150", Krav_Dvarg, 150, 125}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.namn); });
 
-// --- Fuses: every rating of the series with the current value it requires --------------
-
+// The fuse series: every rating with the current value it requires.
 struct Sakring {
     float foregaende;  // the next smaller rating
     float markstrom;
@@ -117,12 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Sakring{315, 355, 391}, Sakring{355, 400, 441}, Sakring{400, 500, 552},
                     Sakring{500, 630, 695}, Sakring{630, 800, 883}, Sakring{800, 1000, 1103},
                     Sakring{1000, 1250, 1379}),
-    [](const testing::TestParamInfo<Sakring>& i) {
-        return std::to_string(static_cast<int>(i.param.markstrom)) + "A";
-    });
+    Markstromnamn<Sakring>);
 
-// --- Breakers ---------------------------------------------------------------------------
-
+// The breaker series.
 struct Dvarg {
     float foregaende;
     float markstrom;
@@ -147,9 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Dvarg{0, 6}, Dvarg{6, 10}, Dvarg{10, 13}, Dvarg{13, 16}, Dvarg{16, 20},
                     Dvarg{20, 25}, Dvarg{25, 32}, Dvarg{32, 40}, Dvarg{40, 50}, Dvarg{50, 63},
                     Dvarg{63, 80}, Dvarg{80, 100}, Dvarg{100, 125}),
-    [](const testing::TestParamInfo<Dvarg>& i) {
-        return std::to_string(static_cast<int>(i.param.markstrom)) + "A";
-    });
+    Markstromnamn<Dvarg>);
 
 // Krav_Dvarg: up to 100 A a breaker needs its own rating, from 1 A above it the next.
 class Dvargserie_Krav : public testing::TestWithParam<Dvarg> {};
@@ -167,9 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Dvarg{0, 4}, Dvarg{4, 6}, Dvarg{6, 10}, Dvarg{10, 13}, Dvarg{13, 16},
                     Dvarg{16, 20}, Dvarg{20, 25}, Dvarg{25, 32}, Dvarg{32, 35}, Dvarg{35, 40},
                     Dvarg{40, 50}, Dvarg{50, 63}, Dvarg{63, 80}, Dvarg{80, 100}),
-    [](const testing::TestParamInfo<Dvarg>& i) {
-        return std::to_string(static_cast<int>(i.param.markstrom)) + "A";
-    });
+    Markstromnamn<Dvarg>);
 
 TEST(Krav_Dvarg, AllaInstallningarOver100GerStorstaBrytaren)
 {

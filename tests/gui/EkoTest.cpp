@@ -26,8 +26,8 @@ public:
 
 TEST_P(Eko, AnvandarensAndringKorHandlernaEnGang)
 {
-    RaknadHjalp h;
-    RaknatSlut s;
+    FalskHjalp h;
+    FalskAvslutare s;
     NyOverlast ensam(h, s, decimaltecken(QLocale()));
     ensam.Form_Load();
     const int ensamFore = ensam.Antal_Berakningar();

@@ -2,6 +2,7 @@
 // The real main window over its model, started as the program starts it, and the user's
 // actions on its widgets found by name.
 
+#include "tests/window/FalskaTjanster.h"
 #include "window/NyOverlast.h"
 #include "window/qt/Decimaltecken.h"
 #include "window/qt/NyOverlastFonster.h"
@@ -27,20 +28,10 @@
 
 namespace dim::test {
 
-struct RaknadHjalp : Hjalpvisare {
-    int anrop = 0;
-    void Oppna_Hjalp() override { ++anrop; }
-};
-
-struct RaknatSlut : Avslutare {
-    int anrop = 0;
-    void Avsluta() override { ++anrop; }
-};
-
 class FonsterTest : public testing::Test {
 protected:
-    RaknadHjalp hjalp;
-    RaknatSlut slut;
+    FalskHjalp hjalp;
+    FalskAvslutare slut;
     NyOverlast m{hjalp, slut, decimaltecken(QLocale())};
     std::unique_ptr<NyOverlastFonster> fonster;
 

@@ -1,8 +1,8 @@
 #pragma once
-// The window model as the tests drive it: fake help and exit services that count their
-// calls, a window that has run its start-up, and the user's actions as the presentation
-// forwards them.
+// The window model as the tests drive it: a window that has run its start-up, and the
+// user's actions as the presentation forwards them.
 
+#include "tests/window/FalskaTjanster.h"
 #include "window/NyOverlast.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +13,6 @@
 #include <vector>
 
 namespace dim::test {
-
-struct FalskHjalp : Hjalpvisare {
-    int anrop = 0;
-    void Oppna_Hjalp() override { ++anrop; }
-};
-
-struct FalskAvslutare : Avslutare {
-    int anrop = 0;
-    void Avsluta() override { ++anrop; }
-};
 
 // The five result boxes as the window shows them.
 struct Visat {

@@ -13,8 +13,6 @@ namespace {
 
 using test::PrintTo;
 
-// --- Cable type and free air --------------------------------------------------------------
-
 TEST_F(Fonster, LuftledningKryssarHangkabelOchFlerledareAvmarkerarDen)
 {
     f.Ledning.setValtIndex(4);  // "Luftledn. vågrätt"
@@ -56,8 +54,6 @@ std::string Kabeltypnamn(const testing::TestParamInfo<int>& i)
 }
 
 INSTANTIATE_TEST_SUITE_P(Start, Kabeltyp, testing::Values(1, 2, 3, 4, 5), Kabeltypnamn);
-
-// --- Insulation and Isolberor ---------------------------------------------------------------
 
 constexpr const char* Fullskarm = "Fullskärm";
 constexpr const char* Fullskarm_Tips = "Ange om fullskärmsutförande eller inte";
@@ -137,8 +133,6 @@ TEST_F(Fonster, MineralAtkomligForBeroringRaknasOm)
     EXPECT_EQ(f.Stromv.text(), "120");
 }
 
-// --- Parallel cables and grouping counts ----------------------------------------------------
-
 // Three cables touching on one ladder: factor 0.82, so 101.22 * 0.82 = 83.00 A per cable,
 // 3 * 83 = 249 A in all; the largest fuse per cable for 83 A: 83 < 88 gives 63 A.
 TEST_F(Fonster, ParallellaKablarStyrAnhopningen)
@@ -200,8 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Anhopningsruta{"Markror", [](NyOverlast& f) -> Textruta& { return f.Markror; }}),
     Namn<Anhopningsruta>);
 
-// --- Input value and the tab switch ---------------------------------------------------------
-
 TEST_F(Fonster, TomInmatningRaknasGenastSomNoll)
 {
     skriv(f.InmatnText, "");
@@ -261,8 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
                  {"E", "1,000", "80", "80 A", "Max säkr =  63 A"}}),
     Namn<Flikbyte>);
 
-// --- Option groups ------------------------------------------------------------------------------
-
 TEST_F(Fonster, VarjeAlternativgruppArSinEgen)
 {
     f.Rannavst(1).valj();
@@ -292,8 +282,6 @@ TEST_F(Fonster, StegarnasAntalOchAvstandRaknasOm)
     EXPECT_EQ(f.Stromv.text(), "99");
     EXPECT_EQ(f.RedtionFaktor.text(), "0,980");
 }
-
-// --- Help and exit ------------------------------------------------------------------------------
 
 TEST_F(Fonster, HjalpOchAvslutaGarTillSinaTjanster)
 {

@@ -79,9 +79,9 @@ QTabBar* skapaFlikrad(Flikkontroll& flikar, QWidget* forelder)
 QButtonGroup* skapaAlternativgrupp(Grupp<Alternativknapp>& grupp, QWidget* forelder)
 {
     auto* knappar = new QButtonGroup(forelder);
-    if (Alternativknapp* forsta = grupp.alla().empty() ? nullptr : grupp.alla().front())
-        knappar->setObjectName(qtext(forsta->namn()));
-    for (Alternativknapp* knapp : grupp.alla()) new AlternativBindning(*knapp, new QRadioButton(forelder), knappar);
+    const std::vector<Alternativknapp*> alla = grupp.alla();
+    if (!alla.empty()) knappar->setObjectName(qtext(alla.front()->namn()));
+    for (Alternativknapp* knapp : alla) new AlternativBindning(*knapp, new QRadioButton(forelder), knappar);
     return knappar;
 }
 

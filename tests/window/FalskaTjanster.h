@@ -1,0 +1,19 @@
+#pragma once
+// Help and exit services that only count their calls, for tests of the window model and of
+// its presentation.
+
+#include "window/Tjanster.h"
+
+namespace dim::test {
+
+struct FalskHjalp : Hjalpvisare {
+    int anrop = 0;
+    void Oppna_Hjalp() override { ++anrop; }
+};
+
+struct FalskAvslutare : Avslutare {
+    int anrop = 0;
+    void Avsluta() override { ++anrop; }
+};
+
+}  // namespace dim::test
