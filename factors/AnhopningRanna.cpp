@@ -11,9 +11,6 @@ namespace {
 
 // Multi-core cables, columns n = 1 to 8 and the last column. Touching rows match 1 to 8
 // exactly; spaced rows only 1 to 5, so their cells for 6 to 8 equal the last column.
-constexpr int Fler_Taet_Over = 8;
-constexpr int Fler_Gles_Over = 5;
-
 // Horizontal trays, rows "1", "2", ">2".
 constexpr double Fler_Horisont_Taet[3][9] = {
     {1, 0.88, 0.82, 0.79, 0.79, 0.76, 0.76, 0.76, 0.73},
@@ -37,7 +34,6 @@ constexpr double Fler_Vertikal_Gles[2][9] = {
 
 // Single-core cables in three-phase circuits, columns n = 1, 2 and the last column. Vertical
 // touching rows match only n = 1 exactly; every n above 1 takes the last column.
-constexpr int En_Over = 2;
 constexpr int En_Vertikal_Taet_Over = 1;
 
 constexpr double En_Horisont_Taet[3][3] = {
@@ -66,13 +62,12 @@ struct Rad {
 
 // The tray count is a list index: horizontal 0 "1", 1 "2", anything else ">2";
 // vertical 0 "1", anything else the shared row of "2" and ">2".
-int Horisontrad(int antrann) { return antrann == 0 ? 0 : antrann == 1 ? 1 : 2; }
 int Vertikalrad(int antrann) { return antrann == 0 ? 0 : 1; }
 
 Rad Flerledare(const Indata& in)
 {
     if (in.Rannlok0) {
-        const int r = Horisontrad(in.Antrann);
+        const int r = Antalsrad(in.Antrann);
         return in.Rannavst0 ? Rad{Fler_Horisont_Taet[r], Fler_Taet_Over} : Rad{Fler_Horisont_Gles[r], Fler_Gles_Over};
     }
     const int r = Vertikalrad(in.Antrann);
@@ -82,7 +77,7 @@ Rad Flerledare(const Indata& in)
 Rad Enledare(const Indata& in)
 {
     if (in.Rannlok0) {
-        const int r = Horisontrad(in.Antrann);
+        const int r = Antalsrad(in.Antrann);
         return in.Rannavst0 ? Rad{En_Horisont_Taet[r], En_Over} : Rad{En_Horisont_Gles[r], En_Over};
     }
     const int r = Vertikalrad(in.Antrann);

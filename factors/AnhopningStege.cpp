@@ -12,9 +12,6 @@ namespace {
 // Multi-core cables, columns n = 1 to 8 and the last column. Touching rows match 1 to 8
 // exactly; spaced rows only 1 to 5, so their cells for 6 to 8 equal the last column.
 // Rows by ladder count "1", "2", ">2".
-constexpr int Fler_Taet_Over = 8;
-constexpr int Fler_Gles_Over = 5;
-
 constexpr double Fler_Taet[3][9] = {
     {1, 0.87, 0.82, 0.8, 0.8, 0.79, 0.79, 0.79, 0.78},
     {1, 0.86, 0.8, 0.78, 0.78, 0.76, 0.76, 0.76, 0.73},
@@ -27,8 +24,6 @@ constexpr double Fler_Gles[3][9] = {
 };
 
 // Single-core cables in three-phase circuits, columns n = 1, 2 and the last column.
-constexpr int En_Over = 2;
-
 constexpr double En_Taet[3][3] = {
     {1, 0.97, 0.96},
     {0.98, 0.93, 0.89},
@@ -40,9 +35,6 @@ constexpr double En_Gles[3][3] = {
     {0.96, 0.94, 0.9},
 };
 
-// The ladder count is a list index: 0 "1", 1 "2", anything else ">2".
-int Stegrad(int antsteg) { return antsteg == 0 ? 0 : antsteg == 1 ? 1 : 2; }
-
 }  // namespace
 
 void LFakt_stege(const Berakningstillstand& t, const Indata& in, Varde& SFakt)
@@ -51,7 +43,7 @@ void LFakt_stege(const Berakningstillstand& t, const Indata& in, Varde& SFakt)
         SFakt = Varde(std::int16_t{1});
         return;
     }
-    const int r = Stegrad(in.Antsteg);
+    const int r = Antalsrad(in.Antsteg);
     const double n = Las_Tal(in.Luftkab);
     double f;
     if (t.Ledningstyp == 0)

@@ -28,4 +28,9 @@ Varde Cellfaktor(double cell)
     return Varde(cell);
 }
 
+int Antalsrad(int listindex)
+{
+    return listindex == 0 ? 0 : listindex == 1 ? 1 : 2;
+}
+
 }  // namespace dim

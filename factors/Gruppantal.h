@@ -17,6 +17,15 @@ std::optional<double> Gruppcell(std::span<const double> rad, int forsta, int ove
 // takes the column of the next whole count at or above it, so a factor is always found.
 double Gruppfaktor(std::span<const double> rad, int forsta, int over, double n);
 
+// The layout of the tray and ladder tables: multi-core rows have exact columns 1 to 8 when
+// the cables touch and 1 to 5 when spaced; single-core rows 1 and 2.
+inline constexpr int Fler_Taet_Over = 8;
+inline constexpr int Fler_Gles_Over = 5;
+inline constexpr int En_Over = 2;
+
+// The row of a count list "1", "2", ">2" (trays, ladders): any other index is ">2".
+int Antalsrad(int listindex);
+
 // A tray or ladder cell as it is stored: 1 as the 16-bit integer 1, others as 64-bit floats.
 Varde Cellfaktor(double cell);
 
