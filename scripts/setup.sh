@@ -9,7 +9,16 @@ packages=(
   libgtest-dev libbenchmark-dev
   locales
   fonts-dejavu-core fonts-liberation2
+  qt6-translations-l10n
   xvfb xauth
+  # help: the compiler of the help file, its viewer
+  fp-utils xchm
+  # printing tests: a private CUPS scheduler with a PDF queue, and reading the PDF back
+  cups printer-driver-cups-pdf poppler-utils
+  # fuzzing with libFuzzer and the sanitizers
+  clang libclang-rt-14-dev
+  # package checks
+  desktop-file-utils appstream
 )
 
 as_root() {
