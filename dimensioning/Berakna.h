@@ -6,8 +6,8 @@
 // inputs (Indata) -> Lagsta_Strom over the ticked variants (page 1: once per tried area)
 //   -> result texts and box colours (Resultat), factors and winner in Berakningstillstand.
 
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 #include "dimensioning/Resultat.h"
 
 namespace dim {

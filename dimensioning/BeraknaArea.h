@@ -2,8 +2,8 @@
 // Page 1: the smallest standard conductor area whose current value per cable reaches what
 // the typed protective-device setting requires.
 
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 #include "dimensioning/Resultat.h"
 
 namespace dim {

@@ -4,8 +4,8 @@
 // material "Al/Al" and the insulation "PEX/EPR". These are the changes the calculation hands
 // back to the window instead of computing over inputs that are about to change.
 
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 #include "dimensioning/Resultat.h"
 
 namespace dim {

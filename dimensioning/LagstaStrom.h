@@ -2,8 +2,8 @@
 // Over every ticked installation variant that applies to the cable: the lowest corrected
 // current value per cable, its method, the total reduction factor and the winning box.
 
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 #include "dimensioning/Resultat.h"
 
 namespace dim {

@@ -3,7 +3,7 @@
 // it. A count below 1, or text in the box that does not begin with a number, counts as one
 // cable: the modes divide by N and multiply by it, and a cable is always there.
 
-#include "dimensioning/Indata.h"
+#include "records/Indata.h"
 
 namespace dim {
 

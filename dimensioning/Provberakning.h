@@ -2,7 +2,7 @@
 // A calculation that must first change the inputs writes nothing: it runs on copies of the
 // calculation state and the results, which replace them only when it asks for no changes.
 
-#include "dimensioning/Berakningstillstand.h"
+#include "records/Berakningstillstand.h"
 #include "dimensioning/Resultat.h"
 
 #include <utility>

@@ -2,8 +2,8 @@
 // Grouping in air from the count in Luftkab: AFakt_Luft (bunched), AFakt_Vagg (single
 // layer on a wall) and AFakt_Tak (single layer under a wooden ceiling).
 
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 
 namespace dim {
 

@@ -2,8 +2,8 @@
 // Ground grouping: each procedure puts the resistivity factor of its method into
 // VFakt_Mark and computes its grouping factor from the count and the spacing.
 
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 
 namespace dim {
 

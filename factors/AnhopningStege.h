@@ -2,8 +2,8 @@
 // Grouping factor on ladders or wire mesh, written into SFakt.
 
 #include "common/Varde.h"
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 
 namespace dim {
 

@@ -4,7 +4,7 @@
 // integer 0 and a combination without a table entry leaves all four at 0.
 
 #include "common/Varde.h"
-#include "dimensioning/Berakningstillstand.h"
+#include "records/Berakningstillstand.h"
 
 namespace dim {
 

@@ -3,8 +3,8 @@
 // factors when a ground installation is ticked. Results are the 16-bit integer 1 (not
 // computed) or a 32-bit float from a table.
 
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 
 namespace dim {
 

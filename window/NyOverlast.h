@@ -11,8 +11,8 @@
 // calculation, and the interrupted one writes nothing. The presentation mirrors every
 // control change onto its widgets.
 
-#include "dimensioning/Berakningstillstand.h"
-#include "dimensioning/Indata.h"
+#include "records/Berakningstillstand.h"
+#include "records/Indata.h"
 #include "dimensioning/Resultat.h"
 #include "window/Grupp.h"
 #include "window/Kontroll.h"
