@@ -2,6 +2,13 @@
 
 namespace dim {
 
+Bevakning Kontroll::bevaka(std::function<void()> f)
+{
+    if (!bevakare_) bevakare_ = std::make_shared<Bevakarlista>();
+    const std::uint64_t id = bevakare_->lagg_till(std::move(f));
+    return Bevakning(bevakare_, id);
+}
+
 std::string Kontroll::objektnamn() const
 {
     return index_ < 0 ? namn_ : namn_ + "_" + std::to_string(index_);

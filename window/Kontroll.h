@@ -4,8 +4,11 @@
 // once, nested inside whatever made the change; setting the value a control already has
 // runs nothing. The presentation watches every change through bevaka() and mirrors it.
 
+#include "window/Bevakning.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,8 +36,9 @@ public:
     std::uint32_t forgrundsfarg() const { return farg_; }
     void setForgrundsfarg(std::uint32_t f) { andra(farg_, f); }
 
-    // The presentation's hook: called after every change of any property.
-    void bevaka(std::function<void()> f) { bevakare_.push_back(std::move(f)); }
+    // The presentation's hook: f is called after every change of any property, for as long
+    // as the returned handle lives.
+    [[nodiscard]] Bevakning bevaka(std::function<void()> f);
 
 protected:
     template <class T>
@@ -47,7 +51,7 @@ protected:
     }
     void meddela()
     {
-        for (auto& f : bevakare_) f();
+        if (bevakare_) bevakare_->meddela();
     }
     static void kor(const std::function<void()>& f)
     {
@@ -61,7 +65,8 @@ private:
     std::string tooltip_;
     bool synlig_ = true;
     std::uint32_t farg_ = 0;
-    std::vector<std::function<void()>> bevakare_;
+    // Made by the first bevaka(): a control that nobody watches tells nobody.
+    std::shared_ptr<Bevakarlista> bevakare_;
 };
 
 class Etikett : public Kontroll {

@@ -232,5 +232,33 @@ TEST_F(Bindning, FargbytetNarVinnarenByts)
     forvantaOverensstammelse(m, *fonster);
 }
 
+// The model outlives its widgets: a widget that goes takes its binding and the binding's
+// watcher with it, and the model goes on showing its changes on the widgets that remain.
+TEST_F(Bindning, EnWidgetSomForsvinnerTarSinBevakareMedSig)
+{
+    delete hitta<QLineEdit>(m.Luftkab);
+    m.Paraledn.setText("4");
+    EXPECT_EQ(m.Luftkab.text(), "4");
+    EXPECT_EQ(text(m.Markkab), "4");
+    EXPECT_EQ(text(m.Markror), "4");
+}
+
+// Closing the window is not leaving the box: an emptied count stays empty in the model, and
+// no calculation runs while the widgets go.
+TEST_F(Bindning, FonstretsSlutArIngetLamnandeAvRutan)
+{
+    markeraAllt(m.Luftkab);
+    QTest::keyClick(hitta(m.Luftkab), Qt::Key_Delete);
+    ASSERT_EQ(m.Luftkab.text(), "");
+    ASSERT_EQ(fokus(), hitta(m.Luftkab));
+    const int berakningar = m.Antal_Berakningar();
+    fonster.reset();
+    EXPECT_EQ(m.Luftkab.text(), "");
+    EXPECT_EQ(m.Antal_Berakningar(), berakningar);
+    // The model still works without its window.
+    m.Paraledn.setText("2");
+    EXPECT_EQ(m.Luftkab.text(), "2");
+}
+
 }  // namespace
 }  // namespace dim::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ TEST(Kontroll, BaraEnVerkligAndringKorHandlernOchBevakaren)
     Kryssruta k{"Mark1"};
     int klick = 0, andringar = 0;
     k.Click = [&] { ++klick; };
-    k.bevaka([&] { ++andringar; });
+    const Bevakning b = k.bevaka([&] { ++andringar; });
     k.setVarde(1);
     k.setVarde(1);
     EXPECT_EQ(klick, 1);
@@ -25,6 +26,57 @@ TEST(Kontroll, BaraEnVerkligAndringKorHandlernOchBevakaren)
     k.setForgrundsfarg(255);
     EXPECT_EQ(klick, 1);
     EXPECT_EQ(andringar, 2);
+}
+
+TEST(Bevakning, BevakarenTystnarNarHandtagetForsvinner)
+{
+    Textruta r{"Luftkab"};
+    int forsta = 0, andra = 0;
+    std::optional<Bevakning> a(r.bevaka([&] { ++forsta; }));
+    const Bevakning b = r.bevaka([&] { ++andra; });
+    r.setText("2");
+    a.reset();
+    r.setText("3");
+    EXPECT_EQ(forsta, 1);
+    EXPECT_EQ(andra, 2);
+}
+
+TEST(Bevakning, FlyttatHandtagBevakarVidareOchAvslutaTystar)
+{
+    Kryssruta k{"Mark2"};
+    int andringar = 0;
+    Bevakning b = k.bevaka([&] { ++andringar; });
+    Bevakning flyttad = std::move(b);
+    k.setVarde(1);
+    b = k.bevaka([&] { andringar += 10; });
+    b = Bevakning();  // the watcher it held ends
+    flyttad.avsluta();
+    k.setVarde(0);
+    EXPECT_EQ(andringar, 1);
+}
+
+// A watcher that ends itself or another while the control tells of a change, and one
+// added then: those still there are told, each exactly once.
+TEST(Bevakning, BevakareSomAndrasUnderMeddelandet)
+{
+    Kryssruta k{"DirLuft", 13};
+    std::vector<std::string> logg;
+    std::optional<Bevakning> forsta, andra, tredje, ny;
+    forsta = k.bevaka([&] {
+        logg.push_back("forsta");
+        forsta.reset();
+    });
+    andra = k.bevaka([&] {
+        logg.push_back("andra");
+        tredje.reset();
+        if (!ny) ny = k.bevaka([&] { logg.push_back("ny"); });
+    });
+    tredje = k.bevaka([&] { logg.push_back("tredje"); });
+    k.setVarde(1);
+    EXPECT_EQ(logg, (std::vector<std::string>{"forsta", "andra", "ny"}));
+    logg.clear();
+    k.setVarde(0);
+    EXPECT_EQ(logg, (std::vector<std::string>{"andra", "ny"}));
 }
 
 TEST(Kontroll, HandlernKorGenastInneIDenSomAndrade)

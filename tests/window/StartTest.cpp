@@ -144,16 +144,18 @@ struct Skrivning {
 class StartLogg : public Utformat {
 protected:
     std::vector<Skrivning> logg;
+    std::vector<Bevakning> bevakningar;
 
     void SetUp() override
     {
         for (Textruta* r : {&f.Forlsatt, &f.RedtionFaktor, &f.Stromv, &f.ResText, &f.StromInst})
-            r->bevaka([this, r] { skrev(r->namn(), r->text(), false, 0); });
+            bevakningar.push_back(r->bevaka([this, r] { skrev(r->namn(), r->text(), false, 0); }));
         std::vector<Kryssruta*> rutor = f.DirLuft.alla();
         for (Kryssruta* k : f.RorLuft.alla()) rutor.push_back(k);
         rutor.push_back(&f.Mark1);
         rutor.push_back(&f.Mark2);
-        for (Kryssruta* k : rutor) k->bevaka([this, k] { skrev(k->objektnamn(), "", true, k->forgrundsfarg()); });
+        for (Kryssruta* k : rutor)
+            bevakningar.push_back(k->bevaka([this, k] { skrev(k->objektnamn(), "", true, k->forgrundsfarg()); }));
         f.Form_Load();
     }
 

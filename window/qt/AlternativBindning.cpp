@@ -11,7 +11,7 @@ AlternativBindning::AlternativBindning(Alternativknapp& knapp, QRadioButton* but
 {
     grupp_->addButton(button_, knapp_.index());
     connect(grupp_, &QButtonGroup::idClicked, this, [this](int id) {
-        if (!aktiv() || id != knapp_.index()) return;
+        if (id != knapp_.index()) return;
         knapp_.valj();
         visa();
     });

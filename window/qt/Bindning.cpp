@@ -1,7 +1,6 @@
 #include "window/qt/Bindning.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QWidget>
 
 namespace dim {
@@ -19,10 +18,7 @@ Bindning::Bindning(Kontroll& kontroll, QWidget* widget) : QObject(widget), kontr
 
 void Bindning::folj()
 {
-    // The model cannot forget a watcher, so the watcher checks that the binding still lives.
-    kontroll_.bevaka([binding = QPointer<Bindning>(this)] {
-        if (binding && binding->aktiv_) binding->visa();
-    });
+    bevakning_ = kontroll_.bevaka([this] { visa(); });
     visa();
 }
 

@@ -2,7 +2,8 @@
 // A binding ties one widget to one control of the window model. The user's change goes to
 // the control, which runs its handler; every change of the control, whoever made it, comes
 // back through bevaka() and is mirrored onto the widget with its signals blocked, so the
-// mirror never reaches the model again. A binding is a child of its widget and dies with it.
+// mirror never reaches the model again. A binding is a child of its widget and dies with it,
+// and its watcher on the control with it.
 
 #include "window/Kontroll.h"
 
@@ -26,11 +27,6 @@ QColor qfarg(std::uint32_t farg);
 class Bindning : public QObject {
     Q_OBJECT
 
-public:
-    // The window calls this before it is torn down: a widget that loses the focus while it
-    // is being destroyed must not reach the model, nor the model a widget half gone.
-    void kopplaUr() { aktiv_ = false; }
-
 protected:
     Bindning(Kontroll& kontroll, QWidget* widget);
 
@@ -40,12 +36,11 @@ protected:
     virtual void visa() = 0;
     // The tooltip and the visibility, which every kind of control has.
     void visaGemensamt();
-    bool aktiv() const { return aktiv_; }
 
 private:
     Kontroll& kontroll_;
     QWidget* widget_;
-    bool aktiv_ = true;
+    Bevakning bevakning_;
 };
 
 }  // namespace dim

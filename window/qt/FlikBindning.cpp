@@ -5,31 +5,48 @@
 #include <QTabBar>
 
 namespace dim {
+namespace {
+
+// A child of its stack, so that the stack's watcher ends with the stack.
+class Sidfoljare : public QObject {
+public:
+    Sidfoljare(Flikkontroll& flikar, QStackedWidget* sidor) : QObject(sidor), flikar_(flikar), sidor_(sidor)
+    {
+        bevakning_ = flikar_.bevaka([this] { visa(); });
+        visa();
+    }
+
+private:
+    void visa()
+    {
+        if (flikar_.flik() < sidor_->count()) sidor_->setCurrentIndex(flikar_.flik());
+    }
+
+    Flikkontroll& flikar_;
+    QStackedWidget* sidor_;
+    Bevakning bevakning_;
+};
+
+}  // namespace
 
 FlikBindning::FlikBindning(Flikkontroll& flikar, QTabBar* rad) : Bindning(flikar, rad), flikar_(flikar), rad_(rad)
 {
     // currentChanged is blocked while the model's page is shown, so here it is the user's.
     connect(rad_, &QTabBar::currentChanged, this, [this](int flik) {
-        if (!aktiv() || flik < 0) return;
+        if (flik < 0) return;
         flikar_.setFlik(flik);
         visa();
     });
     folj();
 }
 
-void FlikBindning::foljsAv(QStackedWidget* sidor)
-{
-    sidor_.emplace_back(sidor);
-    visa();
-}
+void FlikBindning::foljsAv(QStackedWidget* sidor) { new Sidfoljare(flikar_, sidor); }
 
 void FlikBindning::visa()
 {
     const QSignalBlocker blockera(rad_);
     visaFlikar();
     if (rad_->currentIndex() != flikar_.flik() && flikar_.flik() < rad_->count()) rad_->setCurrentIndex(flikar_.flik());
-    for (const QPointer<QStackedWidget>& sidor : sidor_)
-        if (sidor && flikar_.flik() < sidor->count()) sidor->setCurrentIndex(flikar_.flik());
     visaGemensamt();
 }
 

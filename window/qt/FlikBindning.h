@@ -5,9 +5,6 @@
 
 #include "window/qt/Bindning.h"
 
-#include <QPointer>
-#include <vector>
-
 class QStackedWidget;
 class QTabBar;
 
@@ -19,7 +16,7 @@ class FlikBindning : public Bindning {
 public:
     FlikBindning(Flikkontroll& flikar, QTabBar* rad);
 
-    // A stack whose widget i belongs to page i.
+    // A stack whose widget i belongs to page i; it follows the page for as long as it lives.
     void foljsAv(QStackedWidget* sidor);
 
 protected:
@@ -30,7 +27,6 @@ private:
 
     Flikkontroll& flikar_;
     QTabBar* rad_;
-    std::vector<QPointer<QStackedWidget>> sidor_;
 };
 
 }  // namespace dim

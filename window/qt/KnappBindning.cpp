@@ -6,9 +6,7 @@ namespace dim {
 
 KnappBindning::KnappBindning(Knapp& knapp, QPushButton* button) : Bindning(knapp, button), knapp_(knapp), button_(button)
 {
-    connect(button_, &QPushButton::clicked, this, [this] {
-        if (aktiv()) knapp_.klicka();
-    });
+    connect(button_, &QPushButton::clicked, this, [this] { knapp_.klicka(); });
     folj();
 }
 

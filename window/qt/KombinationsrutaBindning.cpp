@@ -12,7 +12,6 @@ KombinationsrutaBindning::KombinationsrutaBindning(Kombinationsruta& ruta, QComb
     box_->setEditable(false);
     // activated comes from the user alone: a click in the list, the arrow keys, the wheel.
     connect(box_, &QComboBox::activated, this, [this](int index) {
-        if (!aktiv()) return;
         ruta_.setValtIndex(index);
         visa();
     });

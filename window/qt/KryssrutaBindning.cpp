@@ -10,7 +10,6 @@ namespace dim {
 KryssrutaBindning::KryssrutaBindning(Kryssruta& ruta, QCheckBox* box) : Bindning(ruta, box), ruta_(ruta), box_(box)
 {
     connect(box_, &QCheckBox::toggled, this, [this](bool ikryssad) {
-        if (!aktiv()) return;
         ruta_.setVarde(ikryssad ? 1 : 0);
         visa();
     });

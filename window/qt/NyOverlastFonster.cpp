@@ -60,10 +60,6 @@ NyOverlastFonster::NyOverlastFonster(NyOverlast& modell, QWidget* forelder) : QM
     widget(m_.InmatnText)->setFocus(Qt::OtherFocusReason);
 }
 
-NyOverlastFonster::~NyOverlastFonster()
-{
-    for (Bindning* b : findChildren<Bindning*>()) b->kopplaUr();
-}
 
 void NyOverlastFonster::skapaFlikar()
 {

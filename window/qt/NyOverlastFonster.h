@@ -29,7 +29,6 @@ class NyOverlastFonster : public QMainWindow {
 
 public:
     explicit NyOverlastFonster(NyOverlast& modell, QWidget* forelder = nullptr);
-    ~NyOverlastFonster() override;
 
     // The first step of start-up, which needs the screen: size the window to its contents
     // and centre it on its screen. Call before show().

@@ -10,7 +10,6 @@ TextrutaBindning::TextrutaBindning(Textruta& ruta, QLineEdit* edit) : Bindning(r
 {
     // textEdited comes from the user alone, once for every change of the text.
     connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (!aktiv()) return;
         ruta_.setText(modelltext(text));
         visa();
     });
@@ -30,7 +29,7 @@ void TextrutaBindning::visa()
 
 bool TextrutaBindning::eventFilter(QObject* objekt, QEvent* handelse)
 {
-    if (objekt == edit_ && handelse->type() == QEvent::FocusOut && aktiv()) {
+    if (objekt == edit_ && handelse->type() == QEvent::FocusOut) {
         // Switching to another program or opening a context menu does not leave the box.
         const Qt::FocusReason orsak = static_cast<QFocusEvent*>(handelse)->reason();
         if (orsak != Qt::ActiveWindowFocusReason && orsak != Qt::PopupFocusReason) ruta_.tappaFokus();
