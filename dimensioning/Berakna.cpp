@@ -7,6 +7,7 @@
 #include "dimensioning/Parallella.h"
 #include "dimensioning/Provberakning.h"
 #include "dimensioning/Skyddssteg.h"
+#include "records/Listindex.h"
 
 #include <string>
 
@@ -44,11 +45,11 @@ Indataandringar Strom_For_Area(Berakningstillstand& t, const Indata& in, Resulta
     const double N = Antal_Parallella(in);
     r.ResText = GenerelltTal(Varde(S * N), decimaltecken) + " A";
     switch (in.InmatnBox) {
-    case 0: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
-    case 1: Gemensam_Sakring(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
-    case 2: Dvargbrytare(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
-    case 3:
-    case 4: r.StromInst = "Max Ir = " + r.ResText; break;
+    case Skyddstyp::Individuell_Sakring: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
+    case Skyddstyp::Gemensam_Sakring: Gemensam_Sakring(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
+    case Skyddstyp::Dvargbrytare: Dvargbrytare(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
+    case Skyddstyp::MCCB:
+    case Skyddstyp::Effektbrytare: r.StromInst = "Max Ir = " + r.ResText; break;
     default: break;
     }
     r.RedtionFaktor = TreDecimaler(t.Tot_Faktor, decimaltecken);
@@ -62,11 +63,11 @@ Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resulta
     const double S = Las_Tal(r.Stromv);
     const double N = Antal_Parallella(in);
     switch (in.InmatnBox) {
-    case 0: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
-    case 1: Gemensam_Sakring(t, r, static_cast<float>(S)); break;
-    case 2: Dvargbrytare(t, r, static_cast<float>(S * N)); break;
-    case 3:
-    case 4: r.StromInst = "Max Ir = " + SignedText(Varde(S * N)) + " A"; break;
+    case Skyddstyp::Individuell_Sakring: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
+    case Skyddstyp::Gemensam_Sakring: Gemensam_Sakring(t, r, static_cast<float>(S)); break;
+    case Skyddstyp::Dvargbrytare: Dvargbrytare(t, r, static_cast<float>(S * N)); break;
+    case Skyddstyp::MCCB:
+    case Skyddstyp::Effektbrytare: r.StromInst = "Max Ir = " + SignedText(Varde(S * N)) + " A"; break;
     default: break;
     }
     r.ResText += " mm²";

@@ -7,6 +7,7 @@
 #include "dimensioning/Parallella.h"
 #include "dimensioning/Provberakning.h"
 #include "dimensioning/Skyddssteg.h"
+#include "records/Listindex.h"
 
 #include <optional>
 
@@ -20,11 +21,11 @@ void Krav_Per_Kabel(Berakningstillstand& t, const Indata& in)
     const double X = Las_Tal(in.InmatnText);
     const double N = Antal_Parallella(in);
     switch (in.InmatnBox) {
-    case 0: Krav_Sakring(static_cast<float>(N > 1 ? X / N : X), t.Skydd_Varde); break;
-    case 1: Krav_Sakring(static_cast<float>(X), t.Skydd_Varde); break;
-    case 2: Krav_Dvarg(static_cast<float>(X / N), t.Skydd_Varde); break;
-    case 3:
-    case 4: t.Skydd_Varde = static_cast<float>(X / N); break;
+    case Skyddstyp::Individuell_Sakring: Krav_Sakring(static_cast<float>(N > 1 ? X / N : X), t.Skydd_Varde); break;
+    case Skyddstyp::Gemensam_Sakring: Krav_Sakring(static_cast<float>(X), t.Skydd_Varde); break;
+    case Skyddstyp::Dvargbrytare: Krav_Dvarg(static_cast<float>(X / N), t.Skydd_Varde); break;
+    case Skyddstyp::MCCB:
+    case Skyddstyp::Effektbrytare: t.Skydd_Varde = static_cast<float>(X / N); break;
     default: break;
     }
 }
@@ -47,19 +48,20 @@ std::optional<Sokomrade> Omrade(const Berakningstillstand& t, const Indata& in)
 {
     const float* kabel = Berakningstillstand::Areor.data();
     const float* luftledning = Berakningstillstand::Areor_Luftledn.data();
-    if (t.Isoleringstyp == 4) {
+    if (t.Isoleringstyp == Isoleringstyp::Oisolerad) {
         switch (t.Ledarmaterial) {
-        case 0: return Sokomrade{kabel, 4, 15};        // 10 to 300 mm²
-        case 1:
-        case 2: return Sokomrade{luftledning, 2, 9};   // 99 to 910 mm², the areas rated for Al
-        case 3:
-        case 4: return Sokomrade{luftledning, 0, 9};   // 31 to 910 mm²
+        case Ledarmaterial::Cu_Cu: return Sokomrade{kabel, 4, 15};  // 10 to 300 mm²
+        case Ledarmaterial::Al_Cu:
+        case Ledarmaterial::Al_Al: return Sokomrade{luftledning, 2, 9};  // 99 to 910 mm², the areas rated for Al
+        case Ledarmaterial::AlMg:
+        case Ledarmaterial::FeAl: return Sokomrade{luftledning, 0, 9};  // 31 to 910 mm²
         default: return std::nullopt;
         }
     }
-    if (t.Ledningstyp == 2 && in.DirLuft[15] == 1) return Sokomrade{kabel, 6, 18};  // 25 to 630 mm²
-    if (t.Ledarmaterial == 2) return Sokomrade{kabel, 1, 15};                        // 2.5 to 300 mm²
-    return Sokomrade{kabel, 0, 15};                                                  // 1.5 to 300 mm²
+    if (t.Ledningstyp == Ledningstyp::Enledare_Plan && in.DirLuft[15] == 1)
+        return Sokomrade{kabel, 6, 18};                                             // 25 to 630 mm²
+    if (t.Ledarmaterial == Ledarmaterial::Al_Al) return Sokomrade{kabel, 1, 15};  // 2.5 to 300 mm²
+    return Sokomrade{kabel, 0, 15};                                               // 1.5 to 300 mm²
 }
 
 Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
@@ -82,7 +84,7 @@ Indataandringar Berakna_Area_I(Berakningstillstand& t, const Indata& in, Resulta
 {
     Krav_Per_Kabel(t, in);
     r.ResText.clear();
-    if (t.Ledningstyp == 3) {
+    if (t.Ledningstyp == Ledningstyp::Hangspiral_ALUS) {
         if (Indataandringar a = Andringar_ALUS(in); !a.empty()) return a;
         r.ResText = ALUS_Area(t.Skydd_Varde);
         t.Kabelarea = Las_Tal(r.ResText);

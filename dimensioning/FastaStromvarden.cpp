@@ -1,6 +1,7 @@
 #include "dimensioning/FastaStromvarden.h"
 
 #include "dimensioning/Stegtabell.h"
+#include "records/Listindex.h"
 
 namespace dim {
 namespace {
@@ -84,9 +85,10 @@ void Strom_Mark(std::int16_t& ut, double area, std::int16_t Ledarmaterial, std::
     ut = 0;
     // No area, no cable: a negative one would otherwise take the smallest step.
     if (!(area > 0)) return;
-    if (Ledarmaterial < 0 || Isoleringstyp < 0) return;
-    const bool koppar = Ledarmaterial == 0;
-    const bool pvc = Isoleringstyp == 0;
+    // Nothing selected: an index before the first item.
+    if (Ledarmaterial < Ledarmaterial::Cu_Cu || Isoleringstyp < Isoleringstyp::PVC) return;
+    const bool koppar = Ledarmaterial == Ledarmaterial::Cu_Cu;
+    const bool pvc = Isoleringstyp == Isoleringstyp::PVC;
     if (koppar)
         ut = pvc ? Stegvarde(area, Mark_Cu_PVC, Mark_Cu_PVC_Sista) : Stegvarde(area, Mark_Cu_PEX, Mark_Cu_PEX_Sista);
     else

@@ -1,29 +1,26 @@
 #include "dimensioning/Hangkabel.h"
 
+#include "records/Listindex.h"
+
 namespace dim {
 namespace {
-
-constexpr std::int16_t Ledning_ALUS = 3;
-constexpr int Material_AlAl = 2;
-constexpr int Isol_PEX = 1;
-constexpr int Isol_Oisolerad = 4;
 
 bool Markerad(int v) { return v == 1; }
 
 void Lagg_Till_ALUS(Indataandringar& a)
 {
-    a.push_back({Indataandring::Slag::ValjMaterial, Material_AlAl});
-    a.push_back({Indataandring::Slag::ValjIsol, Isol_PEX});
+    a.push_back({Indataandring::Slag::ValjMaterial, Ledarmaterial::Al_Al});
+    a.push_back({Indataandring::Slag::ValjIsol, Isoleringstyp::PEX_EPR});
 }
 
-bool ALUS_Ratt_Vald(const Indata& in) { return in.Material == Material_AlAl && in.Isol == Isol_PEX; }
+bool ALUS_Ratt_Vald(const Indata& in) { return in.Material == Ledarmaterial::Al_Al && in.Isol == Isoleringstyp::PEX_EPR; }
 
 }  // namespace
 
 Indataandringar Andringar_Hangkabel(const Berakningstillstand& t, const Indata& in)
 {
-    const bool alus = t.Ledningstyp == Ledning_ALUS;
-    if (!Markerad(in.DirLuft[15]) || !(alus || in.Isol == Isol_Oisolerad)) return {};
+    const bool alus = t.Ledningstyp == Ledningstyp::Hangspiral_ALUS;
+    if (!Markerad(in.DirLuft[15]) || !(alus || in.Isol == Isoleringstyp::Oisolerad)) return {};
 
     using S = Indataandring::Slag;
     Indataandringar a;

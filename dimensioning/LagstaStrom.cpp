@@ -8,6 +8,7 @@
 #include "factors/AnhopningStege.h"
 #include "factors/Koefficienter.h"
 #include "factors/TempFaktor.h"
+#include "records/Listindex.h"
 
 #include <cmath>
 #include <string>
@@ -89,7 +90,7 @@ public:
         // Rows A and B report this factor, since they set none of their own.
         t_.Tot_Faktor = t_.AFakt_Luft.somFlyt32();
         t_.Delfakt_Anh = t_.AFakt_Luft;
-        if (t_.Ledningstyp < 3 && t_.Ledarmaterial < 3) luftrader();
+        if (har_luftrader()) luftrader();
         hangkabel();
         ranna();
         stege();
@@ -101,6 +102,13 @@ public:
 
 private:
     float area() const { return t_.Kabelarea.somFlyt32(); }
+
+    // The installations in walls, cavities, channels and on surfaces are for the cable types
+    // before ALUS in the list and the conductor materials before AlMg.
+    bool har_luftrader() const
+    {
+        return t_.Ledningstyp < Ledningstyp::Hangspiral_ALUS && t_.Ledarmaterial < Ledarmaterial::AlMg;
+    }
 
     void aterstall()
     {
@@ -173,7 +181,7 @@ private:
             if (prova(Stromvarde1(area(), k.x1, k.y1) * f.tal(), "C", rad.box, rad.index)) vinnarfaktor(f);
             return;
         }
-        const bool variant2 = rad.variant == Variant::Tva_For_Flerledare && t_.Ledningstyp == 0;
+        const bool variant2 = rad.variant == Variant::Tva_For_Flerledare && t_.Ledningstyp == Ledningstyp::Flerledare;
         const Koefficienter k = Hamta(rad.metod == Metod::A ? Koeff_A : Koeff_B, t_);
         const double ref = variant2 ? Stromvarde1(area(), k.x2, k.y2) : Stromvarde1(area(), k.x1, k.y1);
         const char* etikett = rad.metod == Metod::A ? (variant2 ? "A2" : "A1") : (variant2 ? "B2" : "B1");
@@ -190,8 +198,10 @@ private:
     // other cable types have no candidate here.
     void e_eller_f(const Varde& faktor, int index)
     {
-        const bool flerledare = t_.Ledningstyp == 0;
-        if (!flerledare && t_.Ledningstyp != 1 && t_.Ledningstyp != 2) return;
+        const bool flerledare = t_.Ledningstyp == Ledningstyp::Flerledare;
+        if (!flerledare && t_.Ledningstyp != Ledningstyp::Enledare_Triangel &&
+            t_.Ledningstyp != Ledningstyp::Enledare_Plan)
+            return;
         const double c = tvaterm(flerledare ? Koeff_E : Koeff_F) * faktor.tal();
         if (prova(c, flerledare ? "E" : "F", Box::DirLuft, index)) vinnarfaktor(faktor);
     }
@@ -201,15 +211,15 @@ private:
     {
         if (!Markerad(in_.DirLuft[15])) return;
         switch (t_.Ledningstyp) {
-        case 3: {
+        case Ledningstyp::Hangspiral_ALUS: {
             // The ALUS rating enters unreduced, so its factor before the temperature is 1.
             std::int16_t markning = 0;
             Strom_ALUS(t_.Kabelarea.tal(), markning);
             if (prova(markning, "F", Box::DirLuft, 15)) vinnarfaktor(Ett);
             break;
         }
-        case 4:
-        case 5:
+        case Ledningstyp::Luftledning_Vagratt:
+        case Ledningstyp::Luftledning_Lodratt:
             if (prova(luftledning(), "G", Box::DirLuft, 15)) vinnarfaktor(Ett);
             break;
         default: e_eller_f(t_.AFakt_Luft, 15); break;
@@ -218,15 +228,15 @@ private:
 
     double luftledning() const
     {
-        if (t_.Isoleringstyp != 4) return tvaterm(Koeff_G);
+        if (t_.Isoleringstyp != Isoleringstyp::Oisolerad) return tvaterm(Koeff_G);
         std::int16_t markning = 0;
         const double a = t_.Kabelarea.tal();
         switch (t_.Ledarmaterial) {
-        case 0: Strom_Cu(a, markning); break;
-        case 1:
-        case 2: Strom_Al(a, markning); break;
-        case 3: Strom_AlMg(a, markning); break;
-        case 4: Strom_FeAl(a, markning); break;
+        case Ledarmaterial::Cu_Cu: Strom_Cu(a, markning); break;
+        case Ledarmaterial::Al_Cu:
+        case Ledarmaterial::Al_Al: Strom_Al(a, markning); break;
+        case Ledarmaterial::AlMg: Strom_AlMg(a, markning); break;
+        case Ledarmaterial::FeAl: Strom_FeAl(a, markning); break;
         default: break;
         }
         return markning;
@@ -235,7 +245,7 @@ private:
     // AlMg and FeAl conductors have no candidate on trays or ladders.
     void ranna_eller_stege(const Varde& grupp, int index)
     {
-        if (t_.Ledarmaterial < 3) e_eller_f(grupp, index);
+        if (t_.Ledarmaterial < Ledarmaterial::AlMg) e_eller_f(grupp, index);
     }
 
     void ranna()
@@ -276,7 +286,7 @@ private:
 
     void direkt_i_mark()
     {
-        if (!Markerad(in_.Mark1) || t_.Isoleringstyp >= 4) return;
+        if (!Markerad(in_.Mark1) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
         Korr_Anhopning_Mark(t_, in_);
         std::int16_t ref = 0;
         Strom_Mark(ref, t_.Kabelarea.tal(), t_.Ledarmaterial, t_.Isoleringstyp);
@@ -285,7 +295,7 @@ private:
 
     void ror_i_mark()
     {
-        if (!Markerad(in_.Mark2) || t_.Isoleringstyp >= 4) return;
+        if (!Markerad(in_.Mark2) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
         Korr_Anhopning_Markror(t_, in_);
         i_mark(tvaterm(Koeff_D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
     }
@@ -296,7 +306,7 @@ private:
         if (!(t_.Lagsta_Varde.tal() < Inget_Resultat)) return;
         // A 70 °C mineral cable within reach must stay cooler; the factor is not part of
         // the reported reduction.
-        if (t_.Isoleringstyp == 2 && Markerad(in_.Isolberor)) t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * 0.9;
+        if (t_.Isoleringstyp == Isoleringstyp::Mineral_70 && Markerad(in_.Isolberor)) t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * 0.9;
         r_.Stromv = std::to_string(static_cast<long long>(std::floor(t_.Lagsta_Varde.tal() + 0.5)));
         farga_vinnaren();
     }

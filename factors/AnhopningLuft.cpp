@@ -1,6 +1,7 @@
 #include "factors/AnhopningLuft.h"
 
 #include "common/LasTal.h"
+#include "records/Listindex.h"
 
 #include <cstdint>
 
@@ -46,7 +47,7 @@ void Satt(Berakningstillstand& t, const Luftfaktorer& f)
 void Korr_Anhopning_Luft(Berakningstillstand& t, const Indata& in)
 {
     const Varde ett(std::int16_t{1});
-    if (t.Isoleringstyp == 3) {
+    if (t.Isoleringstyp == Isoleringstyp::Mineral_105) {
         t.AFakt_Luft = t.AFakt_Vagg = t.AFakt_Tak = ett;
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "common/LasTal.h"
 #include "factors/Gruppantal.h"
+#include "records/Listindex.h"
 
 #include <array>
 #include <cstddef>
@@ -78,7 +79,7 @@ void Korr_Anhopning_Markror(Berakningstillstand& t, const Indata& in)
         t.AFakt_Markror = 1.0f;
         return;
     }
-    const Markrad* tabell = in.Ledning == 0 ? Ror_Flerledare : Ror_Enledare;
+    const Markrad* tabell = in.Ledning == Ledningstyp::Flerledare ? Ror_Flerledare : Ror_Enledare;
     t.AFakt_Markror = static_cast<float>(Faktor(tabell[ValtAlternativ(in.RorAvst)], n));
 }
 

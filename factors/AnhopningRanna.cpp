@@ -2,6 +2,7 @@
 
 #include "common/LasTal.h"
 #include "factors/Gruppantal.h"
+#include "records/Listindex.h"
 
 #include <cstdint>
 #include <span>
@@ -88,11 +89,11 @@ Rad Enledare(const Indata& in)
 
 void LFakt_Ranna(const Berakningstillstand& t, const Indata& in, Varde& RFakt)
 {
-    if (t.Isoleringstyp == 3) {
+    if (t.Isoleringstyp == Isoleringstyp::Mineral_105) {
         RFakt = Varde(std::int16_t{1});
         return;
     }
-    const Rad rad = t.Ledningstyp == 0 ? Flerledare(in) : Enledare(in);
+    const Rad rad = t.Ledningstyp == Ledningstyp::Flerledare ? Flerledare(in) : Enledare(in);
     RFakt = Cellfaktor(Gruppfaktor(rad.celler, 1, rad.over, Las_Tal(in.Luftkab)));
 }
 

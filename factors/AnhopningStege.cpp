@@ -2,6 +2,7 @@
 
 #include "common/LasTal.h"
 #include "factors/Gruppantal.h"
+#include "records/Listindex.h"
 
 #include <cstdint>
 #include <span>
@@ -39,14 +40,14 @@ constexpr double En_Gles[3][3] = {
 
 void LFakt_stege(const Berakningstillstand& t, const Indata& in, Varde& SFakt)
 {
-    if (t.Isoleringstyp == 3) {
+    if (t.Isoleringstyp == Isoleringstyp::Mineral_105) {
         SFakt = Varde(std::int16_t{1});
         return;
     }
     const int r = Antalsrad(in.Antsteg);
     const double n = Las_Tal(in.Luftkab);
     double f;
-    if (t.Ledningstyp == 0)
+    if (t.Ledningstyp == Ledningstyp::Flerledare)
         f = in.Stegavst0 ? Gruppfaktor(Fler_Taet[r], 1, Fler_Taet_Over, n) : Gruppfaktor(Fler_Gles[r], 1, Fler_Gles_Over, n);
     else
         f = Gruppfaktor(in.Stegavst0 ? En_Taet[r] : En_Gles[r], 1, En_Over, n);

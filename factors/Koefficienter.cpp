@@ -1,5 +1,7 @@
 #include "factors/Koefficienter.h"
 
+#include "records/Listindex.h"
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -29,25 +31,31 @@ struct Utdata {
     void andra(Par p) { x2 = Koeff(p.x); y2 = Koeff(p.y); }
 };
 
-// Copper is material 0 and every material above 0 takes the aluminium set; a negative
-// index (nothing selected) has no set.
+// Copper takes the copper set and every material after it in the list the aluminium set;
+// nothing selected (-1) has no set.
 std::optional<int> Metall(std::int16_t material)
 {
-    if (material == 0) return 0;
-    if (material > 0) return 1;
+    if (material == Ledarmaterial::Cu_Cu) return 0;
+    if (material > Ledarmaterial::Cu_Cu) return 1;
     return std::nullopt;
 }
 
-// PVC 0 and PEX/EPR 1 share one layout of tables, the two mineral insulations another.
+// PVC and PEX/EPR share one layout of tables, the two mineral insulations another.
 std::optional<int> Plast(std::int16_t isol)
 {
-    if (isol == 0 || isol == 1) return isol;
-    return std::nullopt;
+    switch (isol) {
+    case Isoleringstyp::PVC: return 0;
+    case Isoleringstyp::PEX_EPR: return 1;
+    default: return std::nullopt;
+    }
 }
 std::optional<int> Mineral(std::int16_t isol)
 {
-    if (isol == 2 || isol == 3) return isol - 2;
-    return std::nullopt;
+    switch (isol) {
+    case Isoleringstyp::Mineral_70: return 0;
+    case Isoleringstyp::Mineral_105: return 1;
+    default: return std::nullopt;
+    }
 }
 
 // Mineral bands: S < 5 and S > 5; an area of exactly 5 belongs to neither.
@@ -136,18 +144,34 @@ constexpr GKoeff G_Mineral[2][2] = {
     {{{29, 0.57}, {31.58, 0.5791}, {1.8e-7, 3.55}}, {{26.1, 0.549}, {27.55, 0.5792}, {1.3e-10, 4.8}}},
 };
 
-// Cable types as the mineral rows of Koeff_C tell them apart: 0 and 1 against 2.
+// Cable types as the mineral rows of Koeff_C tell them apart: multi-core and trefoil
+// against flat.
 std::optional<int> C_Typ(std::int16_t typ)
 {
-    if (typ == 0 || typ == 1) return 0;
-    if (typ == 2) return 1;
-    return std::nullopt;
+    switch (typ) {
+    case Ledningstyp::Flerledare:
+    case Ledningstyp::Enledare_Triangel: return 0;
+    case Ledningstyp::Enledare_Plan: return 1;
+    default: return std::nullopt;
+    }
 }
-// Two cable types per method: trefoil 1 / flat 2 (F), horizontal 4 / vertical 5 (G).
-std::optional<int> Typpar(std::int16_t typ, int forsta)
+// The two cable types of method F: trefoil, flat.
+std::optional<int> F_Typ(std::int16_t typ)
 {
-    if (typ == forsta || typ == forsta + 1) return typ - forsta;
-    return std::nullopt;
+    switch (typ) {
+    case Ledningstyp::Enledare_Triangel: return 0;
+    case Ledningstyp::Enledare_Plan: return 1;
+    default: return std::nullopt;
+    }
+}
+// The two cable types of method G: horizontal, vertical overhead line.
+std::optional<int> G_Typ(std::int16_t typ)
+{
+    switch (typ) {
+    case Ledningstyp::Luftledning_Vagratt: return 0;
+    case Ledningstyp::Luftledning_Lodratt: return 1;
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -215,7 +239,7 @@ void Koeff_F(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Vard
     Utdata ut{x1, y1, x2, y2};
     ut.nollstall();
     const double s = Area(t);
-    const auto typ = Typpar(t.Ledningstyp, 1);
+    const auto typ = F_Typ(t.Ledningstyp);
     if (!typ) return;
     if (const auto isol = Plast(t.Isoleringstyp)) {
         const auto metall = Metall(t.Ledarmaterial);
@@ -233,7 +257,7 @@ void Koeff_G(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Vard
     Utdata ut{x1, y1, x2, y2};
     ut.nollstall();
     const double s = Area(t);
-    const auto typ = Typpar(t.Ledningstyp, 4);
+    const auto typ = G_Typ(t.Ledningstyp);
     if (!typ) return;
     if (const auto isol = Plast(t.Isoleringstyp)) {
         if (const auto metall = Metall(t.Ledarmaterial)) ut.forsta(G_Plast[*isol][*typ][*metall]);

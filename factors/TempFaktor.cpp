@@ -1,5 +1,7 @@
 #include "factors/TempFaktor.h"
 
+#include "records/Listindex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -12,8 +14,14 @@ using T = Berakningstillstand;
 // A list with nothing selected (-1) or an index past its table has no factor: it stays 1.
 bool Inom(int index, std::size_t antal) { return index >= 0 && static_cast<std::size_t>(index) < antal; }
 
-// Uninsulated conductors in air take the Mineral 105°C column.
-int LuftKolumn(int isol) { return isol == 4 ? 3 : isol; }
+// The air table's columns follow the insulation list; uninsulated conductors take the
+// Mineral 105°C column.
+int LuftKolumn(int isol) { return isol == Isoleringstyp::Oisolerad ? Isoleringstyp::Mineral_105 : isol; }
+
+bool I_Listan(int isol) { return isol >= Isoleringstyp::PVC && isol <= Isoleringstyp::Oisolerad; }
+
+// The ground tables hold the columns PVC and PEX/EPR, in the order of the list.
+bool Har_Markkolumn(int isol) { return isol == Isoleringstyp::PVC || isol == Isoleringstyp::PEX_EPR; }
 
 void MarkFaktorer(T& t, const Indata& in, int isol)
 {
@@ -34,12 +42,12 @@ void Temp_Faktor(Berakningstillstand& t, const Indata& in)
 
     const int isol = t.Isoleringstyp;
     const int kolumn = LuftKolumn(isol);
-    if (Inom(isol, 5) && Inom(in.LuftTemp, std::size(T::TTabell_Luft)))
+    if (I_Listan(isol) && Inom(in.LuftTemp, std::size(T::TTabell_Luft)))
         t.TFakt_Luft = T::TTabell_Luft[in.LuftTemp][kolumn];
 
-    // The ground tables hold PVC and PEX/EPR only; other insulations keep 1 in ground.
+    // Other insulations keep 1 in ground.
     const bool mark_vald = in.Mark1 + in.Mark2 > 0;
-    if (mark_vald && Inom(isol, 2)) MarkFaktorer(t, in, isol);
+    if (mark_vald && Har_Markkolumn(isol)) MarkFaktorer(t, in, isol);
 }
 
 }  // namespace dim

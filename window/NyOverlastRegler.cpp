@@ -1,5 +1,6 @@
 // The input rules: what each handler stores, re-captions or refills before it recalculates.
 #include "common/LasTal.h"
+#include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
 #include <cstdint>
@@ -24,8 +25,8 @@ void NyOverlast::RorAvst_Click(int) { Berakna(); }
 void NyOverlast::Ledning_Click()
 {
     T.Ledningstyp = static_cast<std::int16_t>(Ledning.valtIndex());
-    // ALUS and overhead lines hang in free air.
-    DirLuft(15).setVarde(T.Ledningstyp > 2 ? 1 : 0);
+    // ALUS and the overhead lines after it in the list hang in free air.
+    DirLuft(15).setVarde(T.Ledningstyp >= Ledningstyp::Hangspiral_ALUS ? 1 : 0);
     Isol_Click();
 }
 
@@ -38,11 +39,12 @@ void NyOverlast::Material_Click()
 void NyOverlast::Isol_Click()
 {
     T.Isoleringstyp = static_cast<std::int16_t>(Isol.valtIndex());
-    if (T.Ledningstyp == 0 && T.Isoleringstyp == 1 && T.Ledarmaterial == 1) {
+    if (T.Ledningstyp == Ledningstyp::Flerledare && T.Isoleringstyp == Isoleringstyp::PEX_EPR &&
+        T.Ledarmaterial == Ledarmaterial::Al_Cu) {
         Isolberor.setCaption("Fullskärm");
         Isolberor.setTooltip("Ange om fullskärmsutförande eller inte");
         Isolberor.setSynlig(true);
-    } else if (T.Isoleringstyp == 2) {
+    } else if (T.Isoleringstyp == Isoleringstyp::Mineral_70) {
         Isolberor.setCaption("Mineral åtkom- lig för beröring");
         Isolberor.setTooltip("Ange om 70 °C kabel går att beröra");
         Isolberor.setSynlig(true);
@@ -56,7 +58,7 @@ void NyOverlast::Isol_Click()
 void NyOverlast::Isolberor_Click()
 {
     // Only the mineral cable's accessibility enters the calculation; "Fullskärm" is for the report.
-    if (Isol.valtIndex() == 2) Berakna();
+    if (Isol.valtIndex() == Isoleringstyp::Mineral_70) Berakna();
 }
 
 void NyOverlast::DirLuft_Click(int)

@@ -2,6 +2,7 @@
 // runs its handler as a user's would; the handlers' calculations compute nothing while
 // Uppstart is 1, and the last step overwrites whatever they wrote.
 #include "common/LasTal.h"
+#include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
 #include <initializer_list>
@@ -36,7 +37,7 @@ void NyOverlast::fyllListor()
     fyllAntal(Antsteg);
     Antsteg.setValtIndex(0);
     fyll(InmatnBox, {"Individuell säkring", "Gemensam säkring", "Dvärgbrytare", "MCCB", "Effektbrytare"});
-    InmatnBox.setValtIndex(0);
+    InmatnBox.setValtIndex(Skyddstyp::Individuell_Sakring);
 }
 
 void NyOverlast::Form_Load()
@@ -59,9 +60,9 @@ void NyOverlast::Form_Load()
     Visa_Mark_Direkt();
     Visa_Mark_Ror();
 
-    T.Ledningstyp = 0;
-    T.Ledarmaterial = 0;
-    T.Isoleringstyp = 0;
+    T.Ledningstyp = Ledningstyp::Flerledare;
+    T.Ledarmaterial = Ledarmaterial::Cu_Cu;
+    T.Isoleringstyp = Isoleringstyp::PVC;
     Paraledn.setText("1");
     Luftkab.setText(Paraledn.text());
     Markkab.setText(Paraledn.text());
@@ -74,12 +75,12 @@ void NyOverlast::Form_Load()
     Label9.setCaption("Strömvärde A:");
 
     // Selecting the cable runs the insulation rule, which hides Isolberor.
-    Ledning.setValtIndex(0);
-    T.Ledningstyp = 0;
-    Material.setValtIndex(0);
-    T.Ledarmaterial = 0;
-    Isol.setValtIndex(0);
-    T.Isoleringstyp = 0;
+    Ledning.setValtIndex(Ledningstyp::Flerledare);
+    T.Ledningstyp = Ledningstyp::Flerledare;
+    Material.setValtIndex(Ledarmaterial::Cu_Cu);
+    T.Ledarmaterial = Ledarmaterial::Cu_Cu;
+    Isol.setValtIndex(Isoleringstyp::PVC);
+    T.Isoleringstyp = Isoleringstyp::PVC;
 
     Anhop(0).setCaption("Antal parallella kablar");
     Anhop(1).setCaption("Anhopning av kablar");
