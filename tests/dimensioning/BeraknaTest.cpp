@@ -17,7 +17,7 @@ protected:
     void al_i_mark()
     {
         inga_boxar();
-        kabel(0, 1, 0);
+        kabel(Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::PVC);
         in.Mark1 = 1;
         neutral_mark();
     }
@@ -120,23 +120,23 @@ INSTANTIATE_TEST_SUITE_P(
     Typer, Sida0_Skydd,
     testing::Values(
         // fuse per cable: Max_Sakring(123) = 100 (123 < 138)
-        Sida0{"Individuell_En", 0, "1", "123 A", "Max säkr =  100 A", 100},
-        Sida0{"Individuell_Tva", 0, "2", "246 A", "100 A/kabel", 100},
+        Sida0{"Individuell_En", Skyddstyp::Individuell_Sakring, "1", "123 A", "Max säkr =  100 A", 100},
+        Sida0{"Individuell_Tva", Skyddstyp::Individuell_Sakring, "2", "246 A", "100 A/kabel", 100},
         // common fuse for 2 · 123 = 246: Max_Sakring(246) = 200 (246 < 276)
-        Sida0{"Gemensam_Tva", 1, "2", "246 A", "Max säkr =  200 A", 200},
+        Sida0{"Gemensam_Tva", Skyddstyp::Gemensam_Sakring, "2", "246 A", "Max säkr =  200 A", 200},
         // breaker for 246: the largest, 125
-        Sida0{"Dvarg_Tva", 2, "2", "246 A", "Märkström In =  125 A", 125},
-        Sida0{"Dvarg_En", 2, "1", "123 A", "Märkström In =  100 A", 100},
-        Sida0{"MCCB_Tva", 3, "2", "246 A", "Max Ir = 246 A", 7},
-        Sida0{"Effektbrytare_En", 4, "1", "123 A", "Max Ir = 123 A", 7},
+        Sida0{"Dvarg_Tva", Skyddstyp::Dvargbrytare, "2", "246 A", "Märkström In =  125 A", 125},
+        Sida0{"Dvarg_En", Skyddstyp::Dvargbrytare, "1", "123 A", "Märkström In =  100 A", 100},
+        Sida0{"MCCB_Tva", Skyddstyp::MCCB, "2", "246 A", "Max Ir = 246 A", 7},
+        Sida0{"Effektbrytare_En", Skyddstyp::Effektbrytare, "1", "123 A", "Max Ir = 123 A", 7},
         // 2.5 cables: 307.5 A in all; Max_Sakring(307.5) = 250 (307.5 < 348)
-        Sida0{"Gemensam_TvaOchEnHalv", 1, "2,5", "307,5 A", "Max säkr =  250 A", 250},
+        Sida0{"Gemensam_TvaOchEnHalv", Skyddstyp::Gemensam_Sakring, "2,5", "307,5 A", "Max säkr =  250 A", 250},
         // no number, or fewer than one cable, counts as one cable
-        Sida0{"Individuell_Noll", 0, "0", "123 A", "Max säkr =  100 A", 100},
-        Sida0{"Individuell_Text", 0, "abc", "123 A", "Max säkr =  100 A", 100},
-        Sida0{"Gemensam_Halv", 1, "0,5", "123 A", "Max säkr =  100 A", 100},
-        Sida0{"Individuell_Negativ", 0, "-2", "123 A", "Max säkr =  100 A", 100},
-        Sida0{"MCCB_OandligtManga", 3, "1e400", "123 A", "Max Ir = 123 A", 7}),
+        Sida0{"Individuell_Noll", Skyddstyp::Individuell_Sakring, "0", "123 A", "Max säkr =  100 A", 100},
+        Sida0{"Individuell_Text", Skyddstyp::Individuell_Sakring, "abc", "123 A", "Max säkr =  100 A", 100},
+        Sida0{"Gemensam_Halv", Skyddstyp::Gemensam_Sakring, "0,5", "123 A", "Max säkr =  100 A", 100},
+        Sida0{"Individuell_Negativ", Skyddstyp::Individuell_Sakring, "-2", "123 A", "Max säkr =  100 A", 100},
+        Sida0{"MCCB_OandligtManga", Skyddstyp::MCCB, "1e400", "123 A", "Max Ir = 123 A", 7}),
     [](const testing::TestParamInfo<Sida0>& i) { return std::string(i.param.namn); });
 
 // Page 1, by protective-device type.
@@ -194,23 +194,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // fuse per cable, 100 A over 2 cables: Krav_Sakring(50) = 55; 16 mm² gives 53,
         // 25 mm² 71; Max_Sakring(71) = 63
-        Sida1{"Individuell_Tva", 0, "2", "100", 55, "25 mm²", "71", "63 A/kabel", 63},
+        Sida1{"Individuell_Tva", Skyddstyp::Individuell_Sakring, "2", "100", 55, "25 mm²", "71", "63 A/kabel", 63},
         // one cable: Krav_Sakring(100) = 110; 50 mm² 100, 70 mm² 123; Max_Sakring(123) = 100
-        Sida1{"Individuell_En", 0, "1", "100", 110, "70 mm²", "123", "Max säkr =  100 A", 100},
+        Sida1{"Individuell_En", Skyddstyp::Individuell_Sakring, "1", "100", 110, "70 mm²", "123", "Max säkr =  100 A", 100},
         // a common fuse puts all of it on every cable
-        Sida1{"Gemensam_Tva", 1, "2", "100", 110, "70 mm²", "123", "Max säkr =  100 A", 100},
+        Sida1{"Gemensam_Tva", Skyddstyp::Gemensam_Sakring, "2", "100", 110, "70 mm²", "123", "Max säkr =  100 A", 100},
         // breaker: Krav_Dvarg(50) = 50; 16 mm² 53; Max_Dvarg(2 · 53 = 106) = 100
-        Sida1{"Dvarg_Tva", 2, "2", "100", 50, "16 mm²", "53", "Märkström In =  100 A", 100},
+        Sida1{"Dvarg_Tva", Skyddstyp::Dvargbrytare, "2", "100", 50, "16 mm²", "53", "Märkström In =  100 A", 100},
         // adjustable: 100 / 2 = 50 per cable, 16 mm²; the setting shown is 2 · 53
-        Sida1{"MCCB_Tva", 3, "2", "100", 50, "16 mm²", "53", "Max Ir =  106 A", 50},
+        Sida1{"MCCB_Tva", Skyddstyp::MCCB, "2", "100", 50, "16 mm²", "53", "Max Ir =  106 A", 50},
         // a value that meets the requirement exactly is accepted: 50 mm² gives 100
-        Sida1{"Effektbrytare_Exakt", 4, "1", "100", 100, "50 mm²", "100", "Max Ir =  100 A", 100},
+        Sida1{"Effektbrytare_Exakt", Skyddstyp::Effektbrytare, "1", "100", 100, "50 mm²", "100", "Max Ir =  100 A", 100},
         // 63 A over 3 cables: Krav_Sakring(21) = 28 (21 < 26); 4 mm² 25, 6 mm² 31;
         // Max_Sakring(31) = 25 (31 < 35)
-        Sida1{"Individuell_Tre", 0, "3", "63", 28, "6 mm²", "31", "25 A/kabel", 25},
+        Sida1{"Individuell_Tre", Skyddstyp::Individuell_Sakring, "3", "63", 28, "6 mm²", "31", "25 A/kabel", 25},
         // fewer than one cable counts as one
-        Sida1{"Dvarg_Noll", 2, "0", "100", 100, "50 mm²", "100", "Märkström In =  100 A", 100},
-        Sida1{"Individuell_Text", 0, "x", "100", 110, "70 mm²", "123", "Max säkr =  100 A", 100}),
+        Sida1{"Dvarg_Noll", Skyddstyp::Dvargbrytare, "0", "100", 100, "50 mm²", "100", "Märkström In =  100 A", 100},
+        Sida1{"Individuell_Text", Skyddstyp::Individuell_Sakring, "x", "100", 110, "70 mm²", "123", "Max säkr =  100 A", 100}),
     [](const testing::TestParamInfo<Sida1>& i) { return std::string(i.param.namn); });
 
 TEST_F(Berakna_Fall, Sida1_IngenBoxHittarIngenArea)
@@ -229,7 +229,7 @@ TEST_F(Berakna_Fall, Sida1_IngenBoxHittarIngenArea)
 // Page 1: the range of areas searched, by conductor.
 struct Omrade {
     const char* namn;
-    int ledning, material, isol;
+    std::int16_t ledning, material, isol;
     bool hang;  // "hängkabel, isolator" in place of the ladder
     const char* forsta;
     double sista;
@@ -247,7 +247,7 @@ TEST_P(Sida1_Omrade, ForstaOchSistaArean)
     kabel(o.ledning, o.material, o.isol);
     if (o.hang) endast_dirluft({15});
     in.Sida = 1;
-    in.InmatnBox = 4;
+    in.InmatnBox = Skyddstyp::Effektbrytare;
     in.InmatnText = "0";
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(r.ResText, std::string(o.forsta) + " mm²");
@@ -260,16 +260,16 @@ TEST_P(Sida1_Omrade, ForstaOchSistaArean)
 
 INSTANTIATE_TEST_SUITE_P(
     Ledare, Sida1_Omrade,
-    testing::Values(Omrade{"Cu_Flerledare", 0, 0, 0, false, "1,5", 300},
-                    Omrade{"AlCu_Flerledare", 0, 1, 1, false, "1,5", 300},
-                    Omrade{"AlAl_Flerledare", 0, 2, 0, false, "2,5", 300},
-                    Omrade{"Plan_Hangande", 2, 0, 0, true, "25", 630},
-                    Omrade{"Plan_PaStege", 2, 2, 0, false, "2,5", 300},
-                    Omrade{"Oisolerad_Cu", 4, 0, 4, true, "10", 300},
-                    Omrade{"Oisolerad_AlCu", 4, 1, 4, true, "99", 910},
-                    Omrade{"Oisolerad_AlAl", 5, 2, 4, true, "99", 910},
-                    Omrade{"Oisolerad_AlMg", 4, 3, 4, true, "31", 910},
-                    Omrade{"Oisolerad_FeAl", 5, 4, 4, true, "31", 910}),
+    testing::Values(Omrade{"Cu_Flerledare", Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC, false, "1,5", 300},
+                    Omrade{"AlCu_Flerledare", Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::PEX_EPR, false, "1,5", 300},
+                    Omrade{"AlAl_Flerledare", Ledningstyp::Flerledare, Ledarmaterial::Al_Al, Isoleringstyp::PVC, false, "2,5", 300},
+                    Omrade{"Plan_Hangande", Ledningstyp::Enledare_Plan, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC, true, "25", 630},
+                    Omrade{"Plan_PaStege", Ledningstyp::Enledare_Plan, Ledarmaterial::Al_Al, Isoleringstyp::PVC, false, "2,5", 300},
+                    Omrade{"Oisolerad_Cu", Ledningstyp::Luftledning_Vagratt, Ledarmaterial::Cu_Cu, Isoleringstyp::Oisolerad, true, "10", 300},
+                    Omrade{"Oisolerad_AlCu", Ledningstyp::Luftledning_Vagratt, Ledarmaterial::Al_Cu, Isoleringstyp::Oisolerad, true, "99", 910},
+                    Omrade{"Oisolerad_AlAl", Ledningstyp::Luftledning_Lodratt, Ledarmaterial::Al_Al, Isoleringstyp::Oisolerad, true, "99", 910},
+                    Omrade{"Oisolerad_AlMg", Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::Oisolerad, true, "31", 910},
+                    Omrade{"Oisolerad_FeAl", Ledningstyp::Luftledning_Lodratt, Ledarmaterial::FeAl, Isoleringstyp::Oisolerad, true, "31", 910}),
     [](const testing::TestParamInfo<Omrade>& i) { return std::string(i.param.namn); });
 
 TEST_F(Berakna_Fall, Sida1_ArealMedRegionensDecimaltecken)
@@ -286,10 +286,10 @@ TEST_F(Berakna_Fall, Sida1_ArealMedRegionensDecimaltecken)
 TEST_F(Berakna_Fall, Sida1_OisoleradAlCuHittarLuftledningsarean)
 {
     // Strom_Al: 99 → 220, 157 → 290, 234 → 375; bare conductors at 26-30 °C: 1
-    kabel(4, 1, 4);
+    kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::Al_Cu, Isoleringstyp::Oisolerad);
     endast_dirluft({15});
     in.Sida = 1;
-    in.InmatnBox = 4;
+    in.InmatnBox = Skyddstyp::Effektbrytare;
     in.InmatnText = "300";
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(r.ResText, "234 mm²");
@@ -307,14 +307,14 @@ TEST_F(Berakna_Fall, Sida1_TvaKablarPaStege)
     in.Paraledn = in.Luftkab = "2";
     in.InmatnText = "100";
 
-    in.InmatnBox = 0;  // Krav_Sakring(50) = 55: 16 mm² (69); Max_Sakring(69) = 50
+    in.InmatnBox = Skyddstyp::Individuell_Sakring;  // Krav_Sakring(50) = 55: 16 mm² (69); Max_Sakring(69) = 50
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(r.ResText, "16 mm²");
     EXPECT_EQ(r.Stromv, "69");
     EXPECT_EQ(r.StromInst, "50 A/kabel");
     EXPECT_EQ(r.RedtionFaktor, "0,870");
 
-    in.InmatnBox = 1;  // Krav_Sakring(100) = 110: 35 mm² gives 109, 50 mm² 137; Max_Sakring(137) = 100
+    in.InmatnBox = Skyddstyp::Gemensam_Sakring;  // Krav_Sakring(100) = 110: 35 mm² gives 109, 50 mm² 137; Max_Sakring(137) = 100
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(r.ResText, "50 mm²");
     EXPECT_EQ(r.Stromv, "137");
@@ -329,7 +329,7 @@ TEST_F(Berakna_Fall, Sida1_TvaKablarPaStege)
 TEST_F(Berakningsfall, MarkfaktornMultipliceras32Bitar)
 {
     inga_boxar();
-    kabel(0, 0, 1);
+    kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::PEX_EPR);
     in.Mark2 = 1;
     in.Markror = "2";
     in.MarkTemp = 14;

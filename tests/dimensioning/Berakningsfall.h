@@ -5,9 +5,11 @@
 
 #include "dimensioning/Berakna.h"
 #include "dimensioning/LagstaStrom.h"
+#include "records/Listindex.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace dim {
@@ -16,20 +18,20 @@ class Berakningsfall : public testing::Test {
 protected:
     Berakningsfall()
     {
-        kabel(0, 0, 0);
+        kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
         in.DirLuft[14] = 1;
         t.Kabelarea = 25.0;  // start-up reads it from InmatnText
     }
 
     // The selection handlers store the three cable selections in the state as well.
-    void kabel(int ledning, int material, int isol)
+    void kabel(std::int16_t ledning, std::int16_t material, std::int16_t isol)
     {
         in.Ledning = ledning;
         in.Material = material;
         in.Isol = isol;
-        t.Ledningstyp = static_cast<std::int16_t>(ledning);
-        t.Ledarmaterial = static_cast<std::int16_t>(material);
-        t.Isoleringstyp = static_cast<std::int16_t>(isol);
+        t.Ledningstyp = ledning;
+        t.Ledarmaterial = material;
+        t.Isoleringstyp = isol;
     }
 
     void inga_boxar()

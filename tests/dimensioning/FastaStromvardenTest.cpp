@@ -1,6 +1,7 @@
 // Fixed ratings: every standard area of each table's range with its rating, and the edges
 // of the ranges and steps.
 #include "dimensioning/FastaStromvarden.h"
+#include "records/Listindex.h"
 
 #include <gtest/gtest.h>
 
@@ -108,19 +109,20 @@ int Mark(double area, int material, int isolering)
     return ut;
 }
 
-// Copper is material 0, every higher material index is aluminium; PVC is insulation 0,
-// every higher index takes the PEX row.
+// Copper has a row of its own and every material after it in the list is aluminium; PVC
+// has a row of its own and every insulation after it takes the PEX row.
 TEST_P(Strom_Mark_Area, GerRadensVarde)
 {
+    using namespace Isoleringstyp;
     const Markrad& m = GetParam();
-    EXPECT_EQ(Mark(m.area, 0, 0), m.cu_pvc);
-    EXPECT_EQ(Mark(m.area, 0, 1), m.cu_pex);
-    EXPECT_EQ(Mark(m.area, 0, 2), m.cu_pex);
-    EXPECT_EQ(Mark(m.area, 0, 3), m.cu_pex);
-    for (int material = 1; material <= 4; ++material) {
-        EXPECT_EQ(Mark(m.area, material, 0), m.al_pvc) << "material " << material;
-        EXPECT_EQ(Mark(m.area, material, 1), m.al_pex) << "material " << material;
-        EXPECT_EQ(Mark(m.area, material, 2), m.al_pex) << "material " << material;
+    EXPECT_EQ(Mark(m.area, Ledarmaterial::Cu_Cu, PVC), m.cu_pvc);
+    EXPECT_EQ(Mark(m.area, Ledarmaterial::Cu_Cu, PEX_EPR), m.cu_pex);
+    EXPECT_EQ(Mark(m.area, Ledarmaterial::Cu_Cu, Mineral_70), m.cu_pex);
+    EXPECT_EQ(Mark(m.area, Ledarmaterial::Cu_Cu, Mineral_105), m.cu_pex);
+    for (int material = Ledarmaterial::Al_Cu; material <= Ledarmaterial::FeAl; ++material) {
+        EXPECT_EQ(Mark(m.area, material, PVC), m.al_pvc) << "material " << material;
+        EXPECT_EQ(Mark(m.area, material, PEX_EPR), m.al_pex) << "material " << material;
+        EXPECT_EQ(Mark(m.area, material, Mineral_70), m.al_pex) << "material " << material;
     }
 }
 
@@ -147,17 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Strom_Mark, IngenAreaGerIngenKandidat)
 {
-    EXPECT_EQ(Mark(0, 0, 0), 0);
-    EXPECT_EQ(Mark(0, 2, 1), 0);
+    EXPECT_EQ(Mark(0, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC), 0);
+    EXPECT_EQ(Mark(0, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR), 0);
     // A negative area would otherwise reach the smallest step.
-    EXPECT_EQ(Mark(-1, 0, 0), 0);
-    EXPECT_EQ(Mark(-100, 1, 1), 0);
+    EXPECT_EQ(Mark(-1, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC), 0);
+    EXPECT_EQ(Mark(-100, Ledarmaterial::Al_Cu, Isoleringstyp::PEX_EPR), 0);
 }
 
 TEST(Strom_Mark, IngetValtMaterialEllerIsoleringGerIngenRad)
 {
-    EXPECT_EQ(Mark(25, -1, 0), 0);
-    EXPECT_EQ(Mark(25, 0, -1), 0);
+    EXPECT_EQ(Mark(25, Inget_Val, Isoleringstyp::PVC), 0);
+    EXPECT_EQ(Mark(25, Ledarmaterial::Cu_Cu, Inget_Val), 0);
 }
 
 }  // namespace

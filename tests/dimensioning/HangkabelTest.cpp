@@ -12,7 +12,7 @@ namespace {
 using S = Indataandring::Slag;
 
 const Indataandringar Visa_Alla = {{S::Visa_Ranna}, {S::Visa_Stege}, {S::Visa_Mark_Direkt}, {S::Visa_Mark_Ror}};
-const Indataandringar ALUS_Val = {{S::ValjMaterial, 2}, {S::ValjIsol, 1}};
+const Indataandringar ALUS_Val = {{S::ValjMaterial, Ledarmaterial::Al_Al}, {S::ValjIsol, Isoleringstyp::PEX_EPR}};
 
 Indataandringar Foljt_Av(Indataandringar a, const Indataandringar& b)
 {
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(Hangkabel_Fall, ALUS_AvmarkerarOchValjerMaterialOchIsolering)
 {
-    kabel(3, 0, 0);
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
     in.DirLuft[15] = in.DirLuft[14] = in.DirLuft[3] = 1;
     in.RorLuft[2] = 1;
     in.Mark1 = 1;
@@ -75,7 +75,7 @@ TEST_F(Hangkabel_Fall, ALUS_AvmarkerarOchValjerMaterialOchIsolering)
 // searches at all, and the search of the nested calculation then asks for the unticks.
 TEST_F(Hangkabel_Fall, BeraknaGerAndringarnaPaBadaSidorna)
 {
-    kabel(3, 0, 0);
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
     in.DirLuft[15] = 1;  // and the ladder of the start-up case
     tidigare_resultat();
     EXPECT_EQ(berakna(), Foljt_Av(Foljt_Av({{S::AvmarkeraDirLuft, 14}}, Visa_Alla), ALUS_Val));
@@ -85,14 +85,14 @@ TEST_F(Hangkabel_Fall, BeraknaGerAndringarnaPaBadaSidorna)
     EXPECT_EQ(berakna(), ALUS_Val);
     forvanta_orort();
 
-    kabel(3, 2, 1);
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
     EXPECT_EQ(berakna(), Foljt_Av(Foljt_Av({{S::AvmarkeraDirLuft, 14}}, Visa_Alla), ALUS_Val));
     forvanta_orort();
 }
 
 TEST_F(Hangkabel_Fall, ALUS_MedRattMaterialAvmarkerarAndaAndra)
 {
-    kabel(3, 2, 1);
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
     endast_dirluft({15});
     in.Mark2 = 1;
     EXPECT_EQ(lagsta(), Foljt_Av(Foljt_Av({{S::AvmarkeraMark2}}, Visa_Alla), ALUS_Val));
@@ -100,14 +100,14 @@ TEST_F(Hangkabel_Fall, ALUS_MedRattMaterialAvmarkerarAndaAndra)
 
 TEST_F(Hangkabel_Fall, ALUS_UtanAndraBoxarValjerBaraMaterialOchIsolering)
 {
-    kabel(3, 2, 0);  // "PVC" still selected
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PVC);  // "PVC" still selected
     endast_dirluft({15});
     EXPECT_EQ(lagsta(), Foljt_Av(Visa_Alla, ALUS_Val));
 }
 
 TEST_F(Hangkabel_Fall, ALUS_SomRedanStammerRaknasMedFaktorEtt)
 {
-    kabel(3, 2, 1);
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
     endast_dirluft({15});
     in.LuftTemp = 5;  // 31-35 °C, PEX/EPR 0.96
     in.Luftkab = "3";  // the bunched factor 0.7 does not touch the ALUS rating
@@ -124,14 +124,14 @@ TEST_F(Hangkabel_Fall, ALUS_SomRedanStammerRaknasMedFaktorEtt)
 
 TEST_F(Hangkabel_Fall, ALUS_UtanHangboxAndrarIngenting)
 {
-    kabel(3, 0, 0);  // the ladder stays ticked, but hanging is not
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);  // the ladder stays ticked, but hanging is not
     EXPECT_TRUE(lagsta().empty());
     EXPECT_EQ(r.Stromv, "0");
 }
 
 TEST_F(Hangkabel_Fall, OisoleradLuftledningAvmarkerarUtanMaterialval)
 {
-    kabel(4, 3, 4);
+    kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::Oisolerad);
     endast_dirluft({15});
     in.RorLuft[3] = 1;
     in.Mark2 = 1;
@@ -142,22 +142,22 @@ TEST_F(Hangkabel_Fall, OisoleradLuftledningAvmarkerarUtanMaterialval)
 
 TEST_F(Hangkabel_Fall, OisoleradFlerledareAvmarkerarOckso)
 {
-    kabel(0, 0, 4);
+    kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::Oisolerad);
     in.DirLuft[15] = 1;
     EXPECT_EQ(lagsta(), Foljt_Av({{S::AvmarkeraDirLuft, 14}}, Visa_Alla));
 }
 
 TEST_F(Hangkabel_Fall, OisoleradProvasPaIsolerkombonsEgetVal)
 {
-    kabel(4, 3, 0);
+    kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::PVC);
     in.DirLuft[15] = 1;
-    t.Isoleringstyp = 4;  // the stored insulation alone does not force anything
+    t.Isoleringstyp = Isoleringstyp::Oisolerad;  // the stored insulation alone does not force anything
     EXPECT_TRUE(lagsta().empty());
 }
 
 TEST_F(Hangkabel_Fall, OisoleradAlMgGerGMedLufttemperaturen)
 {
-    kabel(4, 3, 4);
+    kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::Oisolerad);
     endast_dirluft({15});
     in.InmatnText = "99";
     in.LuftTemp = 6;  // 36-40 °C; bare conductors take the Mineral 105 °C column: 0.92
@@ -173,7 +173,7 @@ TEST_F(Hangkabel_Fall, OisoleradAlMgGerGMedLufttemperaturen)
 // Page 1: ALUS takes its area straight from the requirement.
 TEST_F(Hangkabel_Fall, Sida1_ALUS_ValjerMaterialOchIsoleringForst)
 {
-    kabel(3, 0, 0);
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
     inga_boxar();
     in.Sida = 1;
     tidigare_resultat();
@@ -197,10 +197,10 @@ class Sida1_ALUS : public Hangkabel_Fall, public testing::WithParamInterface<ALU
 TEST_P(Sida1_ALUS, ArealFranKravet)
 {
     const ALUS_Krav& k = GetParam();
-    kabel(3, 2, 1);
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
     endast_dirluft({15});
     in.Sida = 1;
-    in.InmatnBox = 4;
+    in.InmatnBox = Skyddstyp::Effektbrytare;
     in.InmatnText = k.installning;
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(r.ResText, k.restext);
@@ -217,10 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Hangkabel_Fall, Sida1_ALUS_150A_VisarInstallningen)
 {
-    kabel(3, 2, 1);
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
     endast_dirluft({15});
     in.Sida = 1;
-    in.InmatnBox = 4;
+    in.InmatnBox = Skyddstyp::Effektbrytare;
     in.InmatnText = "150";
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(t.Kabelarea.tal(), 95);

@@ -65,7 +65,7 @@ struct Enbox {
     const char* namn;
     bool rorluft;  // RorLuft, else DirLuft
     int index;
-    int ledning;
+    std::int16_t ledning;
     const char* luftkab;
     const char* etikett;
     const char* stromv;
@@ -80,7 +80,7 @@ TEST_P(En_Box, GerMetodOchStrom)
 {
     const Enbox& e = GetParam();
     inga_boxar();
-    kabel(e.ledning, 0, 0);
+    kabel(e.ledning, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
     (e.rorluft ? in.RorLuft[e.index] : in.DirLuft[e.index]) = 1;
     in.Luftkab = e.luftkab;
     lagsta();
@@ -95,32 +95,32 @@ INSTANTIATE_TEST_SUITE_P(
     Rader, En_Box,
     testing::Values(
         // A2 for multi-core in an insulated wall, A1 otherwise
-        Enbox{"RorLuft1_Flerledare_A2", true, 1, 0, "1", "A2", "68", 1},
-        Enbox{"RorLuft1_Enledare_A1", true, 1, 1, "1", "A1", "73", 1},
-        Enbox{"DirLuft3_Flerledare_A1", false, 3, 0, "1", "A1", "73", 1},
-        Enbox{"RorLuft3_Flerledare_B2", true, 3, 0, "1", "B2", "80", 1},
-        Enbox{"RorLuft3_Enledare_B1", true, 3, 2, "1", "B1", "89", 1},
+        Enbox{"RorLuft1_Flerledare_A2", true, 1, Ledningstyp::Flerledare, "1", "A2", "68", 1},
+        Enbox{"RorLuft1_Enledare_A1", true, 1, Ledningstyp::Enledare_Triangel, "1", "A1", "73", 1},
+        Enbox{"DirLuft3_Flerledare_A1", false, 3, Ledningstyp::Flerledare, "1", "A1", "73", 1},
+        Enbox{"RorLuft3_Flerledare_B2", true, 3, Ledningstyp::Flerledare, "1", "B2", "80", 1},
+        Enbox{"RorLuft3_Enledare_B1", true, 3, Ledningstyp::Enledare_Plan, "1", "B1", "89", 1},
         // open channel and the floor ducts are always B1
-        Enbox{"DirLuft6_Flerledare_B1", false, 6, 0, "1", "B1", "89", 1},
-        Enbox{"RorLuft5_Flerledare_B1", true, 5, 0, "1", "B1", "89", 1},
-        Enbox{"RorLuft6_Flerledare_B1", true, 6, 0, "1", "B1", "89", 1},
+        Enbox{"DirLuft6_Flerledare_B1", false, 6, Ledningstyp::Flerledare, "1", "B1", "89", 1},
+        Enbox{"RorLuft5_Flerledare_B1", true, 5, Ledningstyp::Flerledare, "1", "B1", "89", 1},
+        Enbox{"RorLuft6_Flerledare_B1", true, 6, Ledningstyp::Flerledare, "1", "B1", "89", 1},
         // B2 · 0.8 = 64.399; rows A and B report the bunched factor
-        Enbox{"RorLuft3_TvaKablar", true, 3, 0, "2", "B2", "64", 0.8f},
-        Enbox{"DirLuft9_C", false, 9, 0, "1", "C", "96", 1},
+        Enbox{"RorLuft3_TvaKablar", true, 3, Ledningstyp::Flerledare, "2", "B2", "64", 0.8f},
+        Enbox{"DirLuft9_C", false, 9, Ledningstyp::Flerledare, "1", "C", "96", 1},
         // under a wooden ceiling a single cable is reduced: C · 0.95 = 90.957
-        Enbox{"DirLuft10_C_Tak", false, 10, 0, "1", "C", "91", 0.95f},
+        Enbox{"DirLuft10_C_Tak", false, 10, Ledningstyp::Flerledare, "1", "C", "91", 0.95f},
         // single layer on a wall, two cables: C · 0.85 = 81.383
-        Enbox{"DirLuft11_C_Vagg", false, 11, 0, "2", "C", "81", 0.85f},
+        Enbox{"DirLuft11_C_Vagg", false, 11, Ledningstyp::Flerledare, "2", "C", "81", 0.85f},
         // hanging: multi-core E, single-core F, bunched factor; three cables E · 0.7 = 70.855
-        Enbox{"DirLuft15_Flerledare_E", false, 15, 0, "3", "E", "71", 0.7f},
-        Enbox{"DirLuft15_Triangel_F", false, 15, 1, "1", "F", "110", 1},
-        Enbox{"DirLuft15_Plan_F", false, 15, 2, "1", "F", "114", 1},
+        Enbox{"DirLuft15_Flerledare_E", false, 15, Ledningstyp::Flerledare, "3", "E", "71", 0.7f},
+        Enbox{"DirLuft15_Triangel_F", false, 15, Ledningstyp::Enledare_Triangel, "1", "F", "110", 1},
+        Enbox{"DirLuft15_Plan_F", false, 15, Ledningstyp::Enledare_Plan, "1", "F", "114", 1},
         // insulated overhead line: G, no factor even with three cables
-        Enbox{"DirLuft15_Luftledning_G", false, 15, 4, "3", "G", "146", 1},
+        Enbox{"DirLuft15_Luftledning_G", false, 15, Ledningstyp::Luftledning_Vagratt, "3", "G", "146", 1},
         // four cables: tray 0.79 → 79.965, ladder 0.8 → 80.977
-        Enbox{"DirLuft13_Ranna", false, 13, 0, "4", "E", "80", 0.79f},
-        Enbox{"DirLuft14_Stege", false, 14, 0, "4", "E", "81", 0.8f},
-        Enbox{"DirLuft14_Stege_Enledare_F", false, 14, 1, "1", "F", "110", 1}),
+        Enbox{"DirLuft13_Ranna", false, 13, Ledningstyp::Flerledare, "4", "E", "80", 0.79f},
+        Enbox{"DirLuft14_Stege", false, 14, Ledningstyp::Flerledare, "4", "E", "81", 0.8f},
+        Enbox{"DirLuft14_Stege_Enledare_F", false, 14, Ledningstyp::Enledare_Triangel, "1", "F", "110", 1}),
     [](const testing::TestParamInfo<Enbox>& i) { return std::string(i.param.namn); });
 
 TEST_F(Lagsta_Strom_Fall, KedjaProvarBaraForstaMarkeradeBoxen)
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Conditions that keep a row out.
 struct Utan {
     const char* namn;
-    int ledning, material, isol;
+    std::int16_t ledning, material, isol;
     bool rorluft;
     int index;
 };
@@ -208,16 +208,16 @@ TEST_P(Ingen_Kandidat, GerIngetResultat)
 
 INSTANTIATE_TEST_SUITE_P(
     Villkor, Ingen_Kandidat,
-    testing::Values(Utan{"Vagg_AlMg", 0, 3, 0, true, 3}, Utan{"Vagg_Luftledning", 4, 0, 0, true, 3},
-                    Utan{"Murvagg_FeAl", 0, 4, 0, false, 9}, Utan{"Stege_AlMg", 0, 3, 0, false, 14},
-                    Utan{"Ranna_Luftledning", 5, 0, 0, false, 13}, Utan{"Stege_ALUS", 3, 2, 1, false, 14},
-                    Utan{"Vagg_Mineral_saknar_koefficienter", 0, 0, 2, true, 3}),
+    testing::Values(Utan{"Vagg_AlMg", Ledningstyp::Flerledare, Ledarmaterial::AlMg, Isoleringstyp::PVC, true, 3}, Utan{"Vagg_Luftledning", Ledningstyp::Luftledning_Vagratt, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC, true, 3},
+                    Utan{"Murvagg_FeAl", Ledningstyp::Flerledare, Ledarmaterial::FeAl, Isoleringstyp::PVC, false, 9}, Utan{"Stege_AlMg", Ledningstyp::Flerledare, Ledarmaterial::AlMg, Isoleringstyp::PVC, false, 14},
+                    Utan{"Ranna_Luftledning", Ledningstyp::Luftledning_Lodratt, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC, false, 13}, Utan{"Stege_ALUS", Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR, false, 14},
+                    Utan{"Vagg_Mineral_saknar_koefficienter", Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::Mineral_70, true, 3}),
     [](const testing::TestParamInfo<Utan>& i) { return std::string(i.param.namn); });
 
 TEST_F(Lagsta_Strom_Fall, MarkradernaHopparOverOisolerad)
 {
     inga_boxar();
-    kabel(4, 0, 4);
+    kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::Cu_Cu, Isoleringstyp::Oisolerad);
     in.Mark1 = in.Mark2 = 1;
     ASSERT_TRUE(lagsta().empty());
     EXPECT_EQ(r.Stromv, "0");
@@ -286,7 +286,7 @@ TEST_F(Lagsta_Strom_Fall, HalvaAmpereAvrundasUppat)
     // Al PEX 10 mm² directly in ground: 49 A; six cables without spacing: 0.5.
     // 49 · 0.5 = 24.5 exactly, shown as 25.
     inga_boxar();
-    kabel(0, 1, 1);
+    kabel(Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::PEX_EPR);
     in.Mark1 = 1;
     in.Markkab = "6";
     neutral_mark();
@@ -299,7 +299,7 @@ TEST_F(Lagsta_Strom_Fall, HalvaAmpereAvrundasUppat)
 
 struct Mineral {
     const char* namn;
-    int isol;
+    std::int16_t isol;
     int isolberor;
     const char* stromv;
 };
@@ -315,7 +315,7 @@ TEST_P(Mineral_Beroring, TioProcentAvdrag)
 {
     const Mineral& m = GetParam();
     inga_boxar();
-    kabel(0, 0, m.isol);
+    kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, m.isol);
     in.Mark1 = 1;
     in.Isolberor = m.isolberor;
     neutral_mark();
@@ -327,8 +327,8 @@ TEST_P(Mineral_Beroring, TioProcentAvdrag)
 
 INSTANTIATE_TEST_SUITE_P(
     Fall, Mineral_Beroring,
-    testing::Values(Mineral{"Mineral70_Atkomlig", 2, 1, "113"}, Mineral{"Mineral70_Ej_Atkomlig", 2, 0, "126"},
-                    Mineral{"Mineral105_Atkomlig", 3, 1, "126"}, Mineral{"PVC_Atkomlig", 0, 1, "109"}),
+    testing::Values(Mineral{"Mineral70_Atkomlig", Isoleringstyp::Mineral_70, 1, "113"}, Mineral{"Mineral70_Ej_Atkomlig", Isoleringstyp::Mineral_70, 0, "126"},
+                    Mineral{"Mineral105_Atkomlig", Isoleringstyp::Mineral_105, 1, "126"}, Mineral{"PVC_Atkomlig", Isoleringstyp::PVC, 1, "109"}),
     [](const testing::TestParamInfo<Mineral>& i) { return std::string(i.param.namn); });
 
 TEST_F(Lagsta_Strom_Fall, UnderUppstartSkrivsIngenting)

@@ -1,5 +1,6 @@
 #include "factors/AnhopningLuft.h"
 
+#include "records/Listindex.h"
 #include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
@@ -36,33 +37,33 @@ TEST_P(Korr_Anhopning_Luft_Fall, GerFaktorerna)
 INSTANTIATE_TEST_SUITE_P(
     Fall, Korr_Anhopning_Luft_Fall,
     testing::Values(
-        LuftFall{"EnKabel_TakAndaReducerat", 0, "1", 1, 1, 0.95},
-        LuftFall{"Tva", 0, "2", 0.8, 0.85, 0.81},
-        LuftFall{"Tre", 1, "3", 0.7, 0.79, 0.72},
-        LuftFall{"Fyra", 0, "4", 0.65, 0.75, 0.68},
-        LuftFall{"Fem", 2, "5", 0.6, 0.73, 0.66},
-        LuftFall{"Sex", 0, "6", 0.57, 0.72, 0.64},
-        LuftFall{"Sju", 0, "7", 0.54, 0.72, 0.63},
-        LuftFall{"Atta", 4, "8", 0.52, 0.71, 0.62},
-        LuftFall{"Nio", 0, "9", 0.5, 0.7, 0.61},
-        LuftFall{"Elva", 0, "11", 0.5, 0.7, 0.61},
-        LuftFall{"Tolv", 0, "12", 0.45, 0.7, 0.61},
-        LuftFall{"Femton", 0, "15", 0.45, 0.7, 0.61},
-        LuftFall{"Sexton", 0, "16", 0.41, 0.7, 0.61},
-        LuftFall{"Nitton", 0, "19", 0.41, 0.7, 0.61},
-        LuftFall{"Tjugo", 0, "20", 0.38, 0.7, 0.61},
-        LuftFall{"Hundra", 0, "100", 0.38, 0.7, 0.61},
-        LuftFall{"Noll", 0, "0", 1, 1, 0.95},
-        LuftFall{"Negativt", 0, "-3", 1, 1, 0.95},
-        LuftFall{"BrakUnderAtta_SomEnKabel", 0, "2,5", 1, 1, 0.95},
-        LuftFall{"BrakUnderAtta_Punkt", 0, "7.5", 1, 1, 0.95},
-        LuftFall{"BrakOverAtta_Bandet", 0, "8,5", 0.5, 0.7, 0.61},
-        LuftFall{"BrakOverNitton", 0, "19,5", 0.38, 0.7, 0.61},
-        LuftFall{"Text_LasesSomNoll", 0, "abc", 1, 1, 0.95},
-        LuftFall{"TomText", 0, "", 1, 1, 0.95},
-        LuftFall{"Mineral105_Ett", 3, "1", 1, 1, 1},
-        LuftFall{"Mineral105_Fyra", 3, "4", 1, 1, 1},
-        LuftFall{"Mineral105_Tjugo", 3, "20", 1, 1, 1}),
+        LuftFall{"EnKabel_TakAndaReducerat", Isoleringstyp::PVC, "1", 1, 1, 0.95},
+        LuftFall{"Tva", Isoleringstyp::PVC, "2", 0.8, 0.85, 0.81},
+        LuftFall{"Tre", Isoleringstyp::PEX_EPR, "3", 0.7, 0.79, 0.72},
+        LuftFall{"Fyra", Isoleringstyp::PVC, "4", 0.65, 0.75, 0.68},
+        LuftFall{"Fem", Isoleringstyp::Mineral_70, "5", 0.6, 0.73, 0.66},
+        LuftFall{"Sex", Isoleringstyp::PVC, "6", 0.57, 0.72, 0.64},
+        LuftFall{"Sju", Isoleringstyp::PVC, "7", 0.54, 0.72, 0.63},
+        LuftFall{"Atta", Isoleringstyp::Oisolerad, "8", 0.52, 0.71, 0.62},
+        LuftFall{"Nio", Isoleringstyp::PVC, "9", 0.5, 0.7, 0.61},
+        LuftFall{"Elva", Isoleringstyp::PVC, "11", 0.5, 0.7, 0.61},
+        LuftFall{"Tolv", Isoleringstyp::PVC, "12", 0.45, 0.7, 0.61},
+        LuftFall{"Femton", Isoleringstyp::PVC, "15", 0.45, 0.7, 0.61},
+        LuftFall{"Sexton", Isoleringstyp::PVC, "16", 0.41, 0.7, 0.61},
+        LuftFall{"Nitton", Isoleringstyp::PVC, "19", 0.41, 0.7, 0.61},
+        LuftFall{"Tjugo", Isoleringstyp::PVC, "20", 0.38, 0.7, 0.61},
+        LuftFall{"Hundra", Isoleringstyp::PVC, "100", 0.38, 0.7, 0.61},
+        LuftFall{"Noll", Isoleringstyp::PVC, "0", 1, 1, 0.95},
+        LuftFall{"Negativt", Isoleringstyp::PVC, "-3", 1, 1, 0.95},
+        LuftFall{"BrakUnderAtta_SomEnKabel", Isoleringstyp::PVC, "2,5", 1, 1, 0.95},
+        LuftFall{"BrakUnderAtta_Punkt", Isoleringstyp::PVC, "7.5", 1, 1, 0.95},
+        LuftFall{"BrakOverAtta_Bandet", Isoleringstyp::PVC, "8,5", 0.5, 0.7, 0.61},
+        LuftFall{"BrakOverNitton", Isoleringstyp::PVC, "19,5", 0.38, 0.7, 0.61},
+        LuftFall{"Text_LasesSomNoll", Isoleringstyp::PVC, "abc", 1, 1, 0.95},
+        LuftFall{"TomText", Isoleringstyp::PVC, "", 1, 1, 0.95},
+        LuftFall{"Mineral105_Ett", Isoleringstyp::Mineral_105, "1", 1, 1, 1},
+        LuftFall{"Mineral105_Fyra", Isoleringstyp::Mineral_105, "4", 1, 1, 1},
+        LuftFall{"Mineral105_Tjugo", Isoleringstyp::Mineral_105, "20", 1, 1, 1}),
     [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "factors/AnhopningMark.h"
 
-#include "factors/TempFaktor.h"
 
+#include "factors/TempFaktor.h"
+#include "records/Listindex.h"
 #include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
@@ -75,30 +76,30 @@ std::string Radnamn(const testing::TestParamInfo<MarkRad>& info) { return info.p
 INSTANTIATE_TEST_SUITE_P(
     Tabell, Korr_Anhopning_Mark_Rad,
     testing::Values(
-        MarkRad{"IngetAvstand", 0, 0, {0.75, 0.65, 0.6, 0.55, 0.5}},
-        MarkRad{"EnKabeldiameter", 0, 1, {0.8, 0.7, 0.6, 0.55, 0.55}},
-        MarkRad{"Avstand0komma125", 0, 2, {0.85, 0.75, 0.7, 0.65, 0.6}},
-        MarkRad{"Avstand0komma250", 0, 3, {0.9, 0.8, 0.75, 0.7, 0.7}},
-        MarkRad{"Avstand0komma500", 0, 4, {0.9, 0.85, 0.8, 0.8, 0.8}},
-        MarkRad{"IngetValt_SomForsta", 0, -1, {0.75, 0.65, 0.6, 0.55, 0.5}}),
+        MarkRad{"IngetAvstand", Ledningstyp::Flerledare, 0, {0.75, 0.65, 0.6, 0.55, 0.5}},
+        MarkRad{"EnKabeldiameter", Ledningstyp::Flerledare, 1, {0.8, 0.7, 0.6, 0.55, 0.55}},
+        MarkRad{"Avstand0komma125", Ledningstyp::Flerledare, 2, {0.85, 0.75, 0.7, 0.65, 0.6}},
+        MarkRad{"Avstand0komma250", Ledningstyp::Flerledare, 3, {0.9, 0.8, 0.75, 0.7, 0.7}},
+        MarkRad{"Avstand0komma500", Ledningstyp::Flerledare, 4, {0.9, 0.85, 0.8, 0.8, 0.8}},
+        MarkRad{"IngetValt_SomForsta", Ledningstyp::Flerledare, -1, {0.75, 0.65, 0.6, 0.55, 0.5}}),
     Radnamn);
 
 INSTANTIATE_TEST_SUITE_P(
     Tabell, Korr_Anhopning_Markror_Rad,
     testing::Values(
-        MarkRad{"Fler_IngetAvstand", 0, 0, {0.85, 0.75, 0.7, 0.65, 0.6}},
-        MarkRad{"Fler_Avstand0komma25", 0, 1, {0.9, 0.85, 0.8, 0.8, 0.8}},
-        MarkRad{"Fler_Avstand0komma50", 0, 2, {0.95, 0.9, 0.85, 0.85, 0.8}},
-        MarkRad{"Fler_Avstand1komma00", 0, 3, {0.95, 0.95, 0.9, 0.9, 0.9}},
-        MarkRad{"Fler_IngetValt_SomForsta", 0, -1, {0.85, 0.75, 0.7, 0.65, 0.6}},
-        MarkRad{"En_IngetAvstand", 1, 0, {0.8, 0.7, 0.65, 0.6, 0.6}},
-        MarkRad{"En_Avstand0komma25", 2, 1, {0.9, 0.8, 0.75, 0.7, 0.7}},
-        MarkRad{"En_Avstand0komma50", 1, 2, {0.9, 0.85, 0.8, 0.8, 0.8}},
-        MarkRad{"En_Avstand1komma00", 1, 3, {0.95, 0.9, 0.9, 0.9, 0.9}},
-        MarkRad{"En_IngetValt_SomForsta", 2, -1, {0.8, 0.7, 0.65, 0.6, 0.6}},
+        MarkRad{"Fler_IngetAvstand", Ledningstyp::Flerledare, 0, {0.85, 0.75, 0.7, 0.65, 0.6}},
+        MarkRad{"Fler_Avstand0komma25", Ledningstyp::Flerledare, 1, {0.9, 0.85, 0.8, 0.8, 0.8}},
+        MarkRad{"Fler_Avstand0komma50", Ledningstyp::Flerledare, 2, {0.95, 0.9, 0.85, 0.85, 0.8}},
+        MarkRad{"Fler_Avstand1komma00", Ledningstyp::Flerledare, 3, {0.95, 0.95, 0.9, 0.9, 0.9}},
+        MarkRad{"Fler_IngetValt_SomForsta", Ledningstyp::Flerledare, -1, {0.85, 0.75, 0.7, 0.65, 0.6}},
+        MarkRad{"En_IngetAvstand", Ledningstyp::Enledare_Triangel, 0, {0.8, 0.7, 0.65, 0.6, 0.6}},
+        MarkRad{"En_Avstand0komma25", Ledningstyp::Enledare_Plan, 1, {0.9, 0.8, 0.75, 0.7, 0.7}},
+        MarkRad{"En_Avstand0komma50", Ledningstyp::Enledare_Triangel, 2, {0.9, 0.85, 0.8, 0.8, 0.8}},
+        MarkRad{"En_Avstand1komma00", Ledningstyp::Enledare_Triangel, 3, {0.95, 0.9, 0.9, 0.9, 0.9}},
+        MarkRad{"En_IngetValt_SomForsta", Ledningstyp::Enledare_Plan, -1, {0.8, 0.7, 0.65, 0.6, 0.6}},
         // Any list index but 0, also nothing selected, is single-core.
-        MarkRad{"IngenLedningVald_SomEnledare", -1, 0, {0.8, 0.7, 0.65, 0.6, 0.6}},
-        MarkRad{"Hangspiral_SomEnledare", 3, 3, {0.95, 0.9, 0.9, 0.9, 0.9}}),
+        MarkRad{"IngenLedningVald_SomEnledare", Inget_Val, 0, {0.8, 0.7, 0.65, 0.6, 0.6}},
+        MarkRad{"Hangspiral_SomEnledare", Ledningstyp::Hangspiral_ALUS, 3, {0.95, 0.9, 0.9, 0.9, 0.9}}),
     Radnamn);
 
 // Counts that are not whole counts of a column, and text in the box.
@@ -130,38 +131,38 @@ INSTANTIATE_TEST_SUITE_P(
     Fall, Korr_Anhopning_Mark_Antal,
     testing::Values(
         // Below two: not reduced, whatever the spacing.
-        AntalFall{"En", 0, 0, "1", 1},
-        AntalFall{"EnOchEnHalv", 0, 0, "1,5", 1},
-        AntalFall{"Noll", 0, 2, "0", 1},
-        AntalFall{"Negativt", 0, 4, "-3", 1},
-        AntalFall{"Text_LasesSomNoll", 0, 0, "abc", 1},
-        AntalFall{"TomText", 0, 1, "", 1},
+        AntalFall{"En", Ledningstyp::Flerledare, 0, "1", 1},
+        AntalFall{"EnOchEnHalv", Ledningstyp::Flerledare, 0, "1,5", 1},
+        AntalFall{"Noll", Ledningstyp::Flerledare, 2, "0", 1},
+        AntalFall{"Negativt", Ledningstyp::Flerledare, 4, "-3", 1},
+        AntalFall{"Text_LasesSomNoll", Ledningstyp::Flerledare, 0, "abc", 1},
+        AntalFall{"TomText", Ledningstyp::Flerledare, 1, "", 1},
         // The rows' own last columns.
-        AntalFall{"IngetAvstand_5komma5_SistaKolumnen", 0, 0, "5,5", 0.5},
-        AntalFall{"Avstand0komma250_4komma5_SistaKolumnen", 0, 3, "4,5", 0.7},
-        AntalFall{"Avstand0komma500_3komma5_SistaKolumnen", 0, 4, "3,5", 0.8},
+        AntalFall{"IngetAvstand_5komma5_SistaKolumnen", Ledningstyp::Flerledare, 0, "5,5", 0.5},
+        AntalFall{"Avstand0komma250_4komma5_SistaKolumnen", Ledningstyp::Flerledare, 3, "4,5", 0.7},
+        AntalFall{"Avstand0komma500_3komma5_SistaKolumnen", Ledningstyp::Flerledare, 4, "3,5", 0.8},
         // No column of their own: the next whole count at or above them.
-        AntalFall{"IngetAvstand_2komma5_SomTre", 0, 0, "2,5", 0.65},
-        AntalFall{"IngetAvstand_4komma5_SomFem", 0, 0, "4.5", 0.55},
-        AntalFall{"EnKabeldiameter_2komma01_SomTre", 0, 1, "2,01", 0.7},
-        AntalFall{"Avstand0komma250_3komma5_SomFyra", 0, 3, "3,5", 0.75},
-        AntalFall{"Avstand0komma500_2komma5_SomTre", 0, 4, "2,5", 0.85}),
+        AntalFall{"IngetAvstand_2komma5_SomTre", Ledningstyp::Flerledare, 0, "2,5", 0.65},
+        AntalFall{"IngetAvstand_4komma5_SomFem", Ledningstyp::Flerledare, 0, "4.5", 0.55},
+        AntalFall{"EnKabeldiameter_2komma01_SomTre", Ledningstyp::Flerledare, 1, "2,01", 0.7},
+        AntalFall{"Avstand0komma250_3komma5_SomFyra", Ledningstyp::Flerledare, 3, "3,5", 0.75},
+        AntalFall{"Avstand0komma500_2komma5_SomTre", Ledningstyp::Flerledare, 4, "2,5", 0.85}),
     Antalnamn);
 
 INSTANTIATE_TEST_SUITE_P(
     Fall, Korr_Anhopning_Markror_Antal,
     testing::Values(
-        AntalFall{"En", 0, 0, "1", 1},
-        AntalFall{"EnOchEnHalv", 1, 3, "1,5", 1},
-        AntalFall{"Noll", 0, 2, "0", 1},
-        AntalFall{"Text_LasesSomNoll", 1, 0, "abc", 1},
-        AntalFall{"Fler_Avstand1komma00_4komma5_SistaKolumnen", 0, 3, "4,5", 0.9},
-        AntalFall{"Fler_IngetAvstand_2komma5_SomTre", 0, 0, "2,5", 0.75},
-        AntalFall{"Fler_IngetAvstand_4komma5_SomFem", 0, 0, "4,5", 0.65},
-        AntalFall{"En_Avstand0komma25_3komma2_SomFyra", 1, 1, "3,2", 0.75},
-        AntalFall{"En_Avstand1komma00_3komma5_SomFyra", 1, 3, "3,5", 0.9},
-        AntalFall{"Fler_TvaKablar_0komma50", 0, 2, "2", 0.95},
-        AntalFall{"En_TvaKablar_0komma50", 1, 2, "2", 0.9}),
+        AntalFall{"En", Ledningstyp::Flerledare, 0, "1", 1},
+        AntalFall{"EnOchEnHalv", Ledningstyp::Enledare_Triangel, 3, "1,5", 1},
+        AntalFall{"Noll", Ledningstyp::Flerledare, 2, "0", 1},
+        AntalFall{"Text_LasesSomNoll", Ledningstyp::Enledare_Triangel, 0, "abc", 1},
+        AntalFall{"Fler_Avstand1komma00_4komma5_SistaKolumnen", Ledningstyp::Flerledare, 3, "4,5", 0.9},
+        AntalFall{"Fler_IngetAvstand_2komma5_SomTre", Ledningstyp::Flerledare, 0, "2,5", 0.75},
+        AntalFall{"Fler_IngetAvstand_4komma5_SomFem", Ledningstyp::Flerledare, 0, "4,5", 0.65},
+        AntalFall{"En_Avstand0komma25_3komma2_SomFyra", Ledningstyp::Enledare_Triangel, 1, "3,2", 0.75},
+        AntalFall{"En_Avstand1komma00_3komma5_SomFyra", Ledningstyp::Enledare_Triangel, 3, "3,5", 0.9},
+        AntalFall{"Fler_TvaKablar_0komma50", Ledningstyp::Flerledare, 2, "2", 0.95},
+        AntalFall{"En_TvaKablar_0komma50", Ledningstyp::Enledare_Triangel, 2, "2", 0.9}),
     Antalnamn);
 
 TEST(Korr_Anhopning_Mark, ForstaValdaAlternativetGaller)
@@ -175,7 +176,7 @@ TEST(Korr_Anhopning_Mark, ForstaValdaAlternativetGaller)
 
     in.RorAvst = {false, false, true, true};
     in.Markror = "3";
-    in.Ledning = 0;
+    in.Ledning = Ledningstyp::Flerledare;
     Korr_Anhopning_Markror(t, in);
     EXPECT_EQ(t.AFakt_Markror, 0.9f);  // "0,50 m avstånd", not "1,00 m avstånd"
 }
@@ -207,7 +208,7 @@ TEST_F(Markresistivitet, VarjeProcedurSatterSinMetodsFaktor)
 TEST_F(Markresistivitet, EjBeraknadKopierasSomHeltalEtt)
 {
     // Mineral insulation: Temp_Faktor leaves the resistivity factors at the 16-bit integer 1.
-    t.Isoleringstyp = 2;
+    t.Isoleringstyp = Isoleringstyp::Mineral_70;
     Temp_Faktor(t, in);
     Korr_Anhopning_Markror(t, in);
     EXPECT_TRUE(ArEjBeraknad(t.VFakt_Mark));

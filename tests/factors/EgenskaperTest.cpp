@@ -2,12 +2,13 @@
 // grows with the area, and no factor rises as the count, the temperature, the resistivity or
 // the depth grows.
 #include "factors/AnhopningLuft.h"
+
 #include "factors/AnhopningMark.h"
 #include "factors/AnhopningRanna.h"
 #include "factors/AnhopningStege.h"
 #include "factors/Koefficienter.h"
 #include "factors/TempFaktor.h"
-
+#include "records/Listindex.h"
 #include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,19 @@ struct Metod {
     std::vector<int> ledningstyper;  // the cable types the search hands to the procedure
 };
 
+using namespace Ledningstyp;
+const std::vector<int> Kablar = {Flerledare, Enledare_Triangel, Enledare_Plan};
+
 const std::vector<Metod> Metoder = {
-    {"A1", Koeff_A, Formel::Par1, {0, 1, 2}}, {"A2", Koeff_A, Formel::Par2, {0}},
-    {"B1", Koeff_B, Formel::Par1, {0, 1, 2}}, {"B2", Koeff_B, Formel::Par2, {0}},
-    {"C", Koeff_C, Formel::Par1, {0, 1, 2}},  {"D1", Koeff_D, Formel::TvaTermer, {0, 1, 2}},
-    {"E", Koeff_E, Formel::TvaTermer, {0}},   {"F", Koeff_F, Formel::TvaTermer, {1, 2}},
-    {"G", Koeff_G, Formel::TvaTermer, {4, 5}},
+    {"A1", Koeff_A, Formel::Par1, Kablar},
+    {"A2", Koeff_A, Formel::Par2, {Flerledare}},
+    {"B1", Koeff_B, Formel::Par1, Kablar},
+    {"B2", Koeff_B, Formel::Par2, {Flerledare}},
+    {"C", Koeff_C, Formel::Par1, Kablar},
+    {"D1", Koeff_D, Formel::TvaTermer, Kablar},
+    {"E", Koeff_E, Formel::TvaTermer, {Flerledare}},
+    {"F", Koeff_F, Formel::TvaTermer, {Enledare_Triangel, Enledare_Plan}},
+    {"G", Koeff_G, Formel::TvaTermer, {Luftledning_Vagratt, Luftledning_Lodratt}},
 };
 
 struct Punkt {
@@ -70,15 +78,16 @@ Punkt Referensstrom(const Metod& m, int isol, int material, int typ, float area)
 // 648.7 → 484.0 A (105°C vertical); from 500 mm² on some results are negative.
 bool MineralG_OverTrehundra(const Metod& m, int isol, float storreArea)
 {
-    return std::string(m.namn) == "G" && (isol == 2 || isol == 3) && storreArea >= 400;
+    const bool mineral = isol == Isoleringstyp::Mineral_70 || isol == Isoleringstyp::Mineral_105;
+    return std::string(m.namn) == "G" && mineral && storreArea >= 400;
 }
 
 void Vaxer_Med_Arean(const std::vector<float>& areor)
 {
     for (const Metod& m : Metoder) {
         int satser = 0;
-        for (int isol = 0; isol <= 4; ++isol) {
-            for (int material = 0; material <= 4; ++material) {
+        for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::Oisolerad; ++isol) {
+            for (int material = Ledarmaterial::Cu_Cu; material <= Ledarmaterial::FeAl; ++material) {
                 for (int typ : m.ledningstyper) {
                     bool foregaende = false;
                     Punkt fore{};
@@ -151,7 +160,7 @@ std::string Text(double n)
 
 TEST(Egenskap, TemperaturfaktornStigerAldrig)
 {
-    for (int isol = 0; isol <= 4; ++isol) {
+    for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::Oisolerad; ++isol) {
         Serie luft{"TFakt_Luft, isolering " + std::to_string(isol), {}};
         Serie mark{"TFakt_Mark, isolering " + std::to_string(isol), {}};
         for (int k = 0; k < 18; ++k) {
@@ -172,7 +181,7 @@ TEST(Egenskap, TemperaturfaktornStigerAldrig)
 
 TEST(Egenskap, ResistivitetsOchDjupfaktornStigerAldrig)
 {
-    for (int isol = 0; isol <= 1; ++isol) {
+    for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::PEX_EPR; ++isol) {
         Serie ror{"VFakt_Ror", {}}, direkt{"VFakt_Direkt", {}}, djup{"DFakt_Mark", {}};
         for (int k = 0; k < 7; ++k) {
             Berakningstillstand t;
@@ -194,7 +203,7 @@ TEST(Egenskap, ResistivitetsOchDjupfaktornStigerAldrig)
 
 TEST(Egenskap, AnhopningILuftStigerAldrig)
 {
-    for (int isol = 0; isol <= 4; ++isol) {
+    for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::Oisolerad; ++isol) {
         Serie luft{"AFakt_Luft", {}}, vagg{"AFakt_Vagg", {}}, tak{"AFakt_Tak", {}};
         for (double n : Antal(-2, 30, 0.25)) {
             // Known exception, kept as the table gives it: a fraction below 8 has no row of its
@@ -233,7 +242,7 @@ using Gruppfunktion = std::function<double(int typ, bool flag, bool utan, int an
 
 void Rannor_Och_Stegar(const std::string& namn, const Gruppfunktion& faktor, bool medRiktning)
 {
-    for (int typ = 0; typ <= 1; ++typ) {
+    for (int typ : {Flerledare, Enledare_Triangel}) {
         for (bool horisont : {true, false}) {
             if (!medRiktning && !horisont) continue;
             for (bool utan : {true, false}) {
@@ -319,7 +328,7 @@ TEST(Egenskap, MarkfaktornStigerAldrig)
         Korr_Anhopning_Mark(t, in);
         return t.AFakt_Mark.tal();
     });
-    for (int ledning = 0; ledning <= 1; ++ledning) {
+    for (int ledning : {Flerledare, Enledare_Triangel}) {
         Markgrupp("Korr_Anhopning_Markror, ledning " + std::to_string(ledning), 4, [ledning](int avstand, double n) {
             Berakningstillstand t;
             Indata in;

@@ -1,5 +1,6 @@
 #include "factors/TempFaktor.h"
 
+#include "records/Listindex.h"
 #include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ Indata Mark_Direkt()
 TEST(Temp_Faktor, LuftkolumnernaEfterIsolering)
 {
     const float* kolumn[5] = {Luft_PVC, Luft_PEX, Luft_Min70, Luft_Min105, Luft_Min105};
-    for (int isol = 0; isol < 5; ++isol) {
+    for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::Oisolerad; ++isol) {
         for (int k = 0; k < 18; ++k) {
             Berakningstillstand t = Med_Isolering(isol);
             Indata in;
@@ -61,7 +62,7 @@ TEST(Temp_Faktor, LuftkolumnernaEfterIsolering)
 TEST(Temp_Faktor, MarkkolumnernaEfterIsolering)
 {
     const float* kolumn[2] = {Mark_PVC, Mark_PEX};
-    for (int isol = 0; isol < 2; ++isol) {
+    for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::PEX_EPR; ++isol) {
         for (int k = 0; k < 18; ++k) {
             Berakningstillstand t = Med_Isolering(isol);
             Indata in = Mark_Direkt();
@@ -134,38 +135,38 @@ INSTANTIATE_TEST_SUITE_P(
     Fall, Temp_Faktor_Fall,
     testing::Values(
         // Indexes: LuftTemp 6 "36-40", 4 "26-30"; MarkTemp 5 "16-20"; Resistiv 2 "1,0", 5 "2,5".
-        TempFall{"Oisolerad_36_40_GerMineral105", 4, 6, 4, 2, 0, 0, 0, 0.92f, Ej, Ej, Ej, Ej},
-        TempFall{"PVC_36_40", 0, 6, 4, 2, 0, 0, 0, 0.87f, Ej, Ej, Ej, Ej},
-        TempFall{"Rad26_30_PVC", 0, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
-        TempFall{"Rad26_30_Mineral70", 2, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
-        TempFall{"Rad26_30_Oisolerad", 4, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
-        TempFall{"PVC_56_60", 0, 10, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
-        TempFall{"PVC_91_95", 0, 17, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
-        TempFall{"PEX_71_75", 1, 13, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
-        TempFall{"PEX_76_80", 1, 14, 4, 2, 0, 0, 0, 0.41f, Ej, Ej, Ej, Ej},
-        TempFall{"PEX_91_95", 1, 17, 4, 2, 0, 0, 0, 0.41f, Ej, Ej, Ej, Ej},
-        TempFall{"Mark_16_20_PVC_Resistiv2komma5", 0, 4, 5, 5, 0, 1, 0, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-        TempFall{"Mark_16_20_PEX", 1, 4, 5, 2, 0, 0, 1, 1.0f, 1.0f, 1.18f, 1.45f, 1.0f},
-        TempFall{"Mark_Resistiv1komma0_PVC", 0, 4, 4, 2, 0, 1, 1, 1.0f, 1.05f, 1.18f, 1.45f, 1.0f},
-        TempFall{"Djup1komma11_1komma3", 0, 4, 4, 2, 3, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, 0.93f},
-        TempFall{"Djup0komma25_0komma7", 0, 4, 4, 2, 0, 0, 1, 1.0f, 1.05f, 1.18f, 1.45f, 1.0f},
-        TempFall{"Mark_PEX_76_80", 1, 4, 17, 6, 2, 1, 0, 1.0f, 0.38f, 0.96f, 0.9f, 0.95f},
-        TempFall{"IngenMarkruta_MarkStar1", 0, 4, 0, 0, 3, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
-        TempFall{"Mineral70_IMark_Star1", 2, 2, 0, 0, 3, 1, 0, 1.07f, Ej, Ej, Ej, Ej},
-        TempFall{"Mineral105_IRor_Star1", 3, 2, 0, 0, 3, 0, 1, 1.07f, Ej, Ej, Ej, Ej},
-        TempFall{"Oisolerad_IMark_Star1", 4, 2, 0, 0, 3, 1, 1, 1.07f, Ej, Ej, Ej, Ej},
+        TempFall{"Oisolerad_36_40_GerMineral105", Isoleringstyp::Oisolerad, 6, 4, 2, 0, 0, 0, 0.92f, Ej, Ej, Ej, Ej},
+        TempFall{"PVC_36_40", Isoleringstyp::PVC, 6, 4, 2, 0, 0, 0, 0.87f, Ej, Ej, Ej, Ej},
+        TempFall{"Rad26_30_PVC", Isoleringstyp::PVC, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        TempFall{"Rad26_30_Mineral70", Isoleringstyp::Mineral_70, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        TempFall{"Rad26_30_Oisolerad", Isoleringstyp::Oisolerad, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        TempFall{"PVC_56_60", Isoleringstyp::PVC, 10, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
+        TempFall{"PVC_91_95", Isoleringstyp::PVC, 17, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
+        TempFall{"PEX_71_75", Isoleringstyp::PEX_EPR, 13, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
+        TempFall{"PEX_76_80", Isoleringstyp::PEX_EPR, 14, 4, 2, 0, 0, 0, 0.41f, Ej, Ej, Ej, Ej},
+        TempFall{"PEX_91_95", Isoleringstyp::PEX_EPR, 17, 4, 2, 0, 0, 0, 0.41f, Ej, Ej, Ej, Ej},
+        TempFall{"Mark_16_20_PVC_Resistiv2komma5", Isoleringstyp::PVC, 4, 5, 5, 0, 1, 0, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+        TempFall{"Mark_16_20_PEX", Isoleringstyp::PEX_EPR, 4, 5, 2, 0, 0, 1, 1.0f, 1.0f, 1.18f, 1.45f, 1.0f},
+        TempFall{"Mark_Resistiv1komma0_PVC", Isoleringstyp::PVC, 4, 4, 2, 0, 1, 1, 1.0f, 1.05f, 1.18f, 1.45f, 1.0f},
+        TempFall{"Djup1komma11_1komma3", Isoleringstyp::PVC, 4, 4, 2, 3, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, 0.93f},
+        TempFall{"Djup0komma25_0komma7", Isoleringstyp::PVC, 4, 4, 2, 0, 0, 1, 1.0f, 1.05f, 1.18f, 1.45f, 1.0f},
+        TempFall{"Mark_PEX_76_80", Isoleringstyp::PEX_EPR, 4, 17, 6, 2, 1, 0, 1.0f, 0.38f, 0.96f, 0.9f, 0.95f},
+        TempFall{"IngenMarkruta_MarkStar1", Isoleringstyp::PVC, 4, 0, 0, 3, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral70_IMark_Star1", Isoleringstyp::Mineral_70, 2, 0, 0, 3, 1, 0, 1.07f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral105_IRor_Star1", Isoleringstyp::Mineral_105, 2, 0, 0, 3, 0, 1, 1.07f, Ej, Ej, Ej, Ej},
+        TempFall{"Oisolerad_IMark_Star1", Isoleringstyp::Oisolerad, 2, 0, 0, 3, 1, 1, 1.07f, Ej, Ej, Ej, Ej},
         // A list with nothing selected, or an index past its table, gives 1 for its own
         // factor only.
-        TempFall{"LuftTemp_IngetVal", 0, -1, 4, 2, 0, 1, 0, Ej, 1.05f, 1.18f, 1.45f, 1.0f},
-        TempFall{"LuftTemp_EfterTabellen", 1, 18, 4, 2, 0, 0, 0, Ej, Ej, Ej, Ej, Ej},
-        TempFall{"MarkTemp_IngetVal", 0, 4, -1, 2, 1, 1, 0, 1.0f, Ej, 1.18f, 1.45f, 0.97f},
-        TempFall{"MarkTemp_EfterTabellen", 1, 4, 18, 2, 1, 1, 0, 1.0f, Ej, 1.18f, 1.45f, 0.97f},
-        TempFall{"Resistiv_IngetVal", 0, 4, 4, -1, 1, 1, 0, 1.0f, 1.05f, Ej, Ej, 0.97f},
-        TempFall{"Resistiv_EfterTabellen", 0, 4, 4, 7, 1, 1, 0, 1.0f, 1.05f, Ej, Ej, 0.97f},
-        TempFall{"ForlDjup_IngetVal", 0, 4, 4, 2, -1, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, Ej},
-        TempFall{"ForlDjup_EfterTabellen", 0, 4, 4, 2, 4, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, Ej},
-        TempFall{"Isolering_Negativ", -1, 4, 4, 2, 0, 1, 1, Ej, Ej, Ej, Ej, Ej},
-        TempFall{"Isolering_EfterListan", 5, 4, 4, 2, 0, 1, 1, Ej, Ej, Ej, Ej, Ej}),
+        TempFall{"LuftTemp_IngetVal", Isoleringstyp::PVC, -1, 4, 2, 0, 1, 0, Ej, 1.05f, 1.18f, 1.45f, 1.0f},
+        TempFall{"LuftTemp_EfterTabellen", Isoleringstyp::PEX_EPR, 18, 4, 2, 0, 0, 0, Ej, Ej, Ej, Ej, Ej},
+        TempFall{"MarkTemp_IngetVal", Isoleringstyp::PVC, 4, -1, 2, 1, 1, 0, 1.0f, Ej, 1.18f, 1.45f, 0.97f},
+        TempFall{"MarkTemp_EfterTabellen", Isoleringstyp::PEX_EPR, 4, 18, 2, 1, 1, 0, 1.0f, Ej, 1.18f, 1.45f, 0.97f},
+        TempFall{"Resistiv_IngetVal", Isoleringstyp::PVC, 4, 4, -1, 1, 1, 0, 1.0f, 1.05f, Ej, Ej, 0.97f},
+        TempFall{"Resistiv_EfterTabellen", Isoleringstyp::PVC, 4, 4, 7, 1, 1, 0, 1.0f, 1.05f, Ej, Ej, 0.97f},
+        TempFall{"ForlDjup_IngetVal", Isoleringstyp::PVC, 4, 4, 2, -1, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, Ej},
+        TempFall{"ForlDjup_EfterTabellen", Isoleringstyp::PVC, 4, 4, 2, 4, 1, 0, 1.0f, 1.05f, 1.18f, 1.45f, Ej},
+        TempFall{"Isolering_Negativ", Inget_Val, 4, 4, 2, 0, 1, 1, Ej, Ej, Ej, Ej, Ej},
+        TempFall{"Isolering_EfterListan", Isoleringstyp::Oisolerad + 1, 4, 4, 2, 0, 1, 1, Ej, Ej, Ej, Ej, Ej}),
     [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace

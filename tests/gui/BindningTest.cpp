@@ -1,6 +1,7 @@
 // The widgets and the model agree, for each kind of control and in both directions: the
 // user's change on a widget reaches the model, and what the model's rules change in turn
 // reaches the widgets.
+#include "records/Listindex.h"
 #include "tests/gui/Fonsterfixtur.h"
 #include "tests/gui/Overensstammelse.h"
 
@@ -125,7 +126,7 @@ TEST_F(Bindning, HangspiralAlusVisarAlAlOchPexOchAvmarkerarDeAndraRutorna)
     klicka(m.Mark1);
     klicka(m.RorLuft(3));
     valjIListan(m.Ledning, QString::fromUtf8("Hängspiral ALUS"));
-    EXPECT_EQ(m.Ledning.valtIndex(), 3);
+    EXPECT_EQ(m.Ledning.valtIndex(), Ledningstyp::Hangspiral_ALUS);
 
     EXPECT_EQ(hitta<QComboBox>(m.Material)->currentText(), "Al/Al");
     EXPECT_EQ(hitta<QComboBox>(m.Isol)->currentText(), "PEX/EPR");

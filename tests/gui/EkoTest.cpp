@@ -1,5 +1,6 @@
 // A user's change on a widget runs the model's handlers exactly as often as the same change
 // made on the model alone: the mirror back onto the widgets never reaches the model again.
+#include "records/Listindex.h"
 #include "tests/gui/Fonsterfixtur.h"
 
 #include <QTabBar>
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](FonsterTest& t, NyOverlast& m) {
                     static_cast<Eko&>(t).valjIListan(m.Ledning, QString::fromUtf8("Luftledn. vågrätt"));
                 },
-                [](NyOverlast& m) { m.Ledning.setValtIndex(4); }},
+                [](NyOverlast& m) { m.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt); }},
         Andring{"Alternativknapp", [](FonsterTest& t, NyOverlast& m) { static_cast<Eko&>(t).klicka(m.Stegavst(1)); },
                 [](NyOverlast& m) { m.Stegavst(1).valj(); }},
         Andring{"Textruta",

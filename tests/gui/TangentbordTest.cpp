@@ -1,4 +1,5 @@
 // Every input is reachable and usable without a mouse, in the window's reading order.
+#include "records/Listindex.h"
 #include "tests/gui/Fonsterfixtur.h"
 
 #include <QCheckBox>
@@ -97,8 +98,8 @@ TEST_F(Tangentbord, PilarValjerPostOchFlik)
 {
     hitta(m.Ledning)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(fokus(), Qt::Key_Down);
-    EXPECT_EQ(m.Ledning.valtIndex(), 1);
-    EXPECT_EQ(hitta<QComboBox>(m.Ledning)->currentIndex(), 1);
+    EXPECT_EQ(m.Ledning.valtIndex(), Ledningstyp::Enledare_Triangel);
+    EXPECT_EQ(hitta<QComboBox>(m.Ledning)->currentIndex(), Ledningstyp::Enledare_Triangel);
 
     hitta(m.SSTab1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(fokus(), Qt::Key_Right);

@@ -1,6 +1,7 @@
 // The window's side of a calculation: what the controls hold reaches the calculation, the
 // input changes it asks for are made through the controls, and the window always shows the
 // last complete calculation of a nested chain.
+#include "records/Listindex.h"
 #include "tests/window/Fonster.h"
 
 #include <functional>
@@ -21,12 +22,12 @@ TEST_F(Fonster, AlusTvingarMaterialIsoleringOchHangkabel)
     f.MarkAvst(2).valj();
     kryssa(f.Mark2);
 
-    f.Ledning.setValtIndex(3);
+    f.Ledning.setValtIndex(Ledningstyp::Hangspiral_ALUS);
 
     EXPECT_EQ(f.Material.text(), "Al/Al");
     EXPECT_EQ(f.Isol.text(), "PEX/EPR");
-    EXPECT_EQ(f.T.Ledarmaterial, 2);
-    EXPECT_EQ(f.T.Isoleringstyp, 1);
+    EXPECT_EQ(f.T.Ledarmaterial, Ledarmaterial::Al_Al);
+    EXPECT_EQ(f.T.Isoleringstyp, Isoleringstyp::PEX_EPR);
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(f.DirLuft(i).varde(), i == 15 ? 1 : 0) << "DirLuft(" << i << ")";
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(f.RorLuft(i).varde(), 0) << "RorLuft(" << i << ")";
     EXPECT_EQ(f.Mark1.varde(), 0);
@@ -48,7 +49,7 @@ TEST_F(Fonster, AlusTvingarMaterialIsoleringOchHangkabel)
 
 struct AlusArea {
     const char* namn;
-    int skydd;
+    std::int16_t skydd;
     const char* installning;
     const char* area;
     const char* stromv;
@@ -63,7 +64,7 @@ TEST_P(AlusSida1, ValjerAreanUrMarkstrommarna)
     f.SSTab1.setFlik(1);
     f.InmatnBox.setValtIndex(GetParam().skydd);
     skriv(f.InmatnText, GetParam().installning);
-    f.Ledning.setValtIndex(3);
+    f.Ledning.setValtIndex(Ledningstyp::Hangspiral_ALUS);
     EXPECT_EQ(f.Material.text(), "Al/Al");
     EXPECT_EQ(f.Isol.text(), "PEX/EPR");
     EXPECT_EQ(f.DirLuft(14).varde(), 0);
@@ -77,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
     Start, AlusSida1,
     testing::Values(
         // Fuse 25 A: Krav_Sakring(25) = 28 A <= 95 gives 25 mm², rated 95 A; fuse 80 A for 95 A.
-        AlusArea{"Sakring25", 0, "25", "25 mm²", "95", "Max säkr =  80 A"},
+        AlusArea{"Sakring25", Skyddstyp::Individuell_Sakring, "25", "25 mm²", "95", "Max säkr =  80 A"},
         // MCCB 150 A: each cable needs 150 A; 140 < 150 <= 220 gives 95 mm², rated 220 A.
-        AlusArea{"Mccb150", 3, "150", "95 mm²", "220", "Max Ir =  220 A"}),
+        AlusArea{"Mccb150", Skyddstyp::MCCB, "150", "95 mm²", "220", "Max Ir =  220 A"}),
     Namn<AlusArea>);
 
 // A bare overhead line can only hang in air: the calculation unticks every other box, and the
@@ -89,8 +90,8 @@ TEST_F(Fonster, OisoleradLuftledningAvmarkerarAndraForlaggningar)
 {
     kryssa(f.RorLuft(1));
     kryssa(f.Mark1);
-    f.Ledning.setValtIndex(4);
-    f.Isol.setValtIndex(4);
+    f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt);
+    f.Isol.setValtIndex(Isoleringstyp::Oisolerad);
     EXPECT_EQ(f.Material.text(), "Cu/Cu");
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(f.DirLuft(i).varde(), i == 15 ? 1 : 0) << "DirLuft(" << i << ")";
     EXPECT_EQ(f.RorLuft(1).varde(), 0);
@@ -141,11 +142,11 @@ TEST_F(Fonster, IndataFoljerKontrollerna)
 
 TEST_F(Fonster, EttIndexUtanPostLamnarValet)
 {
-    f.Material.setValtIndex(1);
-    f.Material.setValtIndex(-1);
-    f.Material.setValtIndex(5);
-    EXPECT_EQ(f.Material.valtIndex(), 1);
-    EXPECT_EQ(f.Las_Indata().Material, 1);
+    f.Material.setValtIndex(Ledarmaterial::Al_Cu);
+    f.Material.setValtIndex(Inget_Val);
+    f.Material.setValtIndex(Ledarmaterial::FeAl + 1);
+    EXPECT_EQ(f.Material.valtIndex(), Ledarmaterial::Al_Cu);
+    EXPECT_EQ(f.Las_Indata().Material, Ledarmaterial::Al_Cu);
 }
 
 // How many calculations one user action runs, nested runs included. Each real change of a
@@ -192,15 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
                  [](NyOverlast& f) { f.Markror.tappaFokus(); }, 2},
         Handling{"IsolberorFullskarm",
                  [](NyOverlast& f) {
-                     f.Material.setValtIndex(1);
-                     f.Isol.setValtIndex(1);
+                     f.Material.setValtIndex(Ledarmaterial::Al_Cu);
+                     f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
                  },
                  [](NyOverlast& f) { f.Isolberor.setVarde(1); }, 0},
-        Handling{"IsolberorMineral", [](NyOverlast& f) { f.Isol.setValtIndex(2); },
+        Handling{"IsolberorMineral", [](NyOverlast& f) { f.Isol.setValtIndex(Isoleringstyp::Mineral_70); },
                  [](NyOverlast& f) { f.Isolberor.setVarde(1); }, 1},
         Handling{"SammaValIgen", inget,
                  [](NyOverlast& f) {
-                     f.Ledning.setValtIndex(0);
+                     f.Ledning.setValtIndex(Ledningstyp::Flerledare);
                      f.DirLuft(14).setVarde(1);
                      f.Stegavst(0).valj();
                      f.InmatnText.setText("25");
@@ -208,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0},
         // The tick of DirLuft(15) calculates, then the insulation rule.
-        Handling{"Luftledning", inget, [](NyOverlast& f) { f.Ledning.setValtIndex(4); }, 2},
+        Handling{"Luftledning", inget, [](NyOverlast& f) { f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt); }, 2},
         // The spacing reset calculates through its option, then the tick's own handler.
         Handling{"Mark1MedAvstand",
                  [](NyOverlast& f) {
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](NyOverlast& f) { f.Mark1.setVarde(0); }, 2},
         Handling{"Mark1", inget, [](NyOverlast& f) { f.Mark1.setVarde(1); }, 1},
         Handling{"Flikbyte", inget, [](NyOverlast& f) { f.SSTab1.setFlik(1); }, 1},
-        Handling{"Skyddstyp", inget, [](NyOverlast& f) { f.InmatnBox.setValtIndex(2); }, 1},
+        Handling{"Skyddstyp", inget, [](NyOverlast& f) { f.InmatnBox.setValtIndex(Skyddstyp::Dvargbrytare); }, 1},
         Handling{"HjalpOchGranska", inget,
                  [](NyOverlast& f) {
                      f.Command2.klicka();

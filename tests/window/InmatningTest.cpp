@@ -4,6 +4,7 @@
 // The numbers below are those of the start-up case (multi-core Cu PVC on one ladder,
 // 26-30 °C, temperature factor 1) unless a test changes it. Method E, copper PVC:
 // 12.9 * S^0.64 for S >= 17, 14.3 * S^0.62 for S < 17.
+#include "records/Listindex.h"
 #include "tests/window/Fonster.h"
 
 #include <string>
@@ -15,8 +16,8 @@ using test::PrintTo;
 
 TEST_F(Fonster, LuftledningKryssarHangkabelOchFlerledareAvmarkerarDen)
 {
-    f.Ledning.setValtIndex(4);  // "Luftledn. vågrätt"
-    EXPECT_EQ(f.T.Ledningstyp, 4);
+    f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt);  // "Luftledn. vågrätt"
+    EXPECT_EQ(f.T.Ledningstyp, Ledningstyp::Luftledning_Vagratt);
     EXPECT_EQ(f.DirLuft(15).varde(), 1);
     // An insulated overhead line hangs in free air: method G, Cu PVC horizontal
     // 18.75 * 25^0.637 = 18.75 * 7.7711 = 145.71 A, no factor. The ladder stays ticked but
@@ -29,13 +30,14 @@ TEST_F(Fonster, LuftledningKryssarHangkabelOchFlerledareAvmarkerarDen)
     kryssa(f.DirLuft(15));
     EXPECT_EQ(f.DirLuft(15).varde(), 1);
 
-    f.Ledning.setValtIndex(0);  // "Flerledare"
+    f.Ledning.setValtIndex(Ledningstyp::Flerledare);  // "Flerledare"
     EXPECT_EQ(f.DirLuft(15).varde(), 0);
     EXPECT_EQ(visat(f), (Visat{"E", "1,000", "101", "101 A", "Max säkr =  80 A"}));
 }
 
-// Whatever the user had ticked, the cable type decides: types above 2 hang in free air.
-class Kabeltyp : public Fonster, public testing::WithParamInterface<int> {};
+// Whatever the user had ticked, the cable type decides: ALUS and the overhead lines hang in
+// free air.
+class Kabeltyp : public Fonster, public testing::WithParamInterface<std::int16_t> {};
 
 TEST_P(Kabeltyp, BestammerHangkabelnAvenOmAnvandarenKryssatDen)
 {
@@ -43,17 +45,21 @@ TEST_P(Kabeltyp, BestammerHangkabelnAvenOmAnvandarenKryssatDen)
     ASSERT_EQ(f.DirLuft(15).varde(), 1);
     f.Ledning.setValtIndex(GetParam());
     EXPECT_EQ(f.T.Ledningstyp, GetParam());
-    EXPECT_EQ(f.DirLuft(15).varde(), GetParam() > 2 ? 1 : 0);
+    EXPECT_EQ(f.DirLuft(15).varde(), GetParam() >= Ledningstyp::Hangspiral_ALUS ? 1 : 0);
     forvantaEnHelBerakning();
 }
 
-std::string Kabeltypnamn(const testing::TestParamInfo<int>& i)
+std::string Kabeltypnamn(const testing::TestParamInfo<std::int16_t>& i)
 {
     const char* namn[] = {"", "EnledareTriangel", "EnledarePlan", "ALUS", "LuftlednVagratt", "LuftlednLodratt"};
     return namn[i.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Start, Kabeltyp, testing::Values(1, 2, 3, 4, 5), Kabeltypnamn);
+INSTANTIATE_TEST_SUITE_P(Start, Kabeltyp,
+                         testing::Values(Ledningstyp::Enledare_Triangel, Ledningstyp::Enledare_Plan,
+                                         Ledningstyp::Hangspiral_ALUS, Ledningstyp::Luftledning_Vagratt,
+                                         Ledningstyp::Luftledning_Lodratt),
+                         Kabeltypnamn);
 
 constexpr const char* Fullskarm = "Fullskärm";
 constexpr const char* Fullskarm_Tips = "Ange om fullskärmsutförande eller inte";
@@ -62,7 +68,7 @@ constexpr const char* Mineral_Tips = "Ange om 70 °C kabel går att beröra";
 
 struct Kabel {
     const char* namn;
-    int ledning, material, isol;
+    std::int16_t ledning, material, isol;
     const char* caption;  // nullptr: Isolberor hidden
     const char* tooltip;
 };
@@ -86,37 +92,37 @@ TEST_P(Isolering, VisarIsolberorBaraForSinaTvaFall)
 
 INSTANTIATE_TEST_SUITE_P(
     Start, Isolering,
-    testing::Values(Kabel{"Flerledare_AlCu_PEX", 0, 1, 1, Fullskarm, Fullskarm_Tips},
-                    Kabel{"Flerledare_CuCu_PEX", 0, 0, 1, nullptr, nullptr},
-                    Kabel{"Flerledare_AlAl_PEX", 0, 2, 1, nullptr, nullptr},
-                    Kabel{"Flerledare_AlCu_PVC", 0, 1, 0, nullptr, nullptr},
-                    Kabel{"Triangel_AlCu_PEX", 1, 1, 1, nullptr, nullptr},
-                    Kabel{"Flerledare_CuCu_Mineral70", 0, 0, 2, Mineral, Mineral_Tips},
-                    Kabel{"Plan_AlAl_Mineral70", 2, 2, 2, Mineral, Mineral_Tips},
-                    Kabel{"Lodratt_FeAl_Mineral70", 5, 4, 2, Mineral, Mineral_Tips},
-                    Kabel{"Flerledare_AlCu_Mineral70", 0, 1, 2, Mineral, Mineral_Tips},
-                    Kabel{"Flerledare_CuCu_Mineral105", 0, 0, 3, nullptr, nullptr},
-                    Kabel{"Flerledare_AlCu_Oisolerad", 0, 1, 4, nullptr, nullptr}),
+    testing::Values(Kabel{"Flerledare_AlCu_PEX", Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::PEX_EPR, Fullskarm, Fullskarm_Tips},
+                    Kabel{"Flerledare_CuCu_PEX", Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::PEX_EPR, nullptr, nullptr},
+                    Kabel{"Flerledare_AlAl_PEX", Ledningstyp::Flerledare, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR, nullptr, nullptr},
+                    Kabel{"Flerledare_AlCu_PVC", Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::PVC, nullptr, nullptr},
+                    Kabel{"Triangel_AlCu_PEX", Ledningstyp::Enledare_Triangel, Ledarmaterial::Al_Cu, Isoleringstyp::PEX_EPR, nullptr, nullptr},
+                    Kabel{"Flerledare_CuCu_Mineral70", Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::Mineral_70, Mineral, Mineral_Tips},
+                    Kabel{"Plan_AlAl_Mineral70", Ledningstyp::Enledare_Plan, Ledarmaterial::Al_Al, Isoleringstyp::Mineral_70, Mineral, Mineral_Tips},
+                    Kabel{"Lodratt_FeAl_Mineral70", Ledningstyp::Luftledning_Lodratt, Ledarmaterial::FeAl, Isoleringstyp::Mineral_70, Mineral, Mineral_Tips},
+                    Kabel{"Flerledare_AlCu_Mineral70", Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::Mineral_70, Mineral, Mineral_Tips},
+                    Kabel{"Flerledare_CuCu_Mineral105", Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::Mineral_105, nullptr, nullptr},
+                    Kabel{"Flerledare_AlCu_Oisolerad", Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::Oisolerad, nullptr, nullptr}),
     Namn<Kabel>);
 
 TEST_F(Fonster, FullskarmDoljsPaCuCuOchBytsMotMineral)
 {
-    f.Material.setValtIndex(1);  // "Al/Cu"
-    f.Isol.setValtIndex(1);      // "PEX/EPR"
+    f.Material.setValtIndex(Ledarmaterial::Al_Cu);  // "Al/Cu"
+    f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);      // "PEX/EPR"
     ASSERT_TRUE(f.Isolberor.synlig());
     kryssa(f.Isolberor);
 
-    f.Material.setValtIndex(0);  // "Cu/Cu"
+    f.Material.setValtIndex(Ledarmaterial::Cu_Cu);  // "Cu/Cu"
     EXPECT_FALSE(f.Isolberor.synlig());
     EXPECT_EQ(f.Isolberor.varde(), 1) << "hiding keeps the tick";
 
-    f.Material.setValtIndex(1);
+    f.Material.setValtIndex(Ledarmaterial::Al_Cu);
     EXPECT_TRUE(f.Isolberor.synlig());
     EXPECT_EQ(f.Isolberor.caption(), Fullskarm);
-    f.Isol.setValtIndex(2);  // "Mineral 70°C"
+    f.Isol.setValtIndex(Isoleringstyp::Mineral_70);  // "Mineral 70°C"
     EXPECT_EQ(f.Isolberor.caption(), Mineral);
     EXPECT_EQ(f.Isolberor.tooltip(), Mineral_Tips);
-    f.Isol.setValtIndex(1);
+    f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
     EXPECT_EQ(f.Isolberor.caption(), Fullskarm);
     EXPECT_EQ(f.Isolberor.tooltip(), Fullskarm_Tips);
 }
@@ -125,7 +131,7 @@ TEST_F(Fonster, FullskarmDoljsPaCuCuOchBytsMotMineral)
 // = 120.04 A; accessible to touch 0.9 * 120.04 = 108.03 A. The factor stays 1.
 TEST_F(Fonster, MineralAtkomligForBeroringRaknasOm)
 {
-    f.Isol.setValtIndex(2);
+    f.Isol.setValtIndex(Isoleringstyp::Mineral_70);
     EXPECT_EQ(visat(f), (Visat{"E", "1,000", "120", "120 A", "Max säkr =  100 A"}));
     kryssa(f.Isolberor);
     EXPECT_EQ(visat(f), (Visat{"E", "1,000", "108", "108 A", "Max säkr =  80 A"}));

@@ -1,8 +1,10 @@
 // Start-up: the lists and their first selections, the state the user first sees, and the
 // first calculation, with nothing of the calculations that ran before it left on display.
+#include "records/Listindex.h"
 #include "tests/window/Fonster.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dim::test {
@@ -39,9 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
         Lista{"Ledning", L(Ledning),
               {"Flerledare", "Enledare triangel", "Enledare plan", "Hängspiral ALUS", "Luftledn. vågrätt",
                "Luftledn. lodrätt"},
-              0},
-        Lista{"Material", L(Material), {"Cu/Cu", "Al/Cu", "Al/Al", "AlMg/", "FeAl/"}, 0},
-        Lista{"Isol", L(Isol), {"PVC", "PEX/EPR", "Mineral 70°C", "Mineral 105°C", "Oisolerad"}, 0},
+              Ledningstyp::Flerledare},
+        Lista{"Material", L(Material), {"Cu/Cu", "Al/Cu", "Al/Al", "AlMg/", "FeAl/"}, Ledarmaterial::Cu_Cu},
+        Lista{"Isol", L(Isol), {"PVC", "PEX/EPR", "Mineral 70°C", "Mineral 105°C", "Oisolerad"}, Isoleringstyp::PVC},
         Lista{"LuftTemp", L(LuftTemp),
               {"<11", "11-15", "16-20", "21-25", "26-30", "31-35", "36-40", "41-45", "46-50", "51-55", "56-60",
                "61-65", "66-70", "71-75", "76-80", "81-85", "86-90", "91-95"},
@@ -55,10 +57,48 @@ INSTANTIATE_TEST_SUITE_P(
         Lista{"Antrann", L(Antrann), Antal, 0}, Lista{"Antsteg", L(Antsteg), Antal, 0},
         Lista{"InmatnBox", L(InmatnBox),
               {"Individuell säkring", "Gemensam säkring", "Dvärgbrytare", "MCCB", "Effektbrytare"},
-              0}),
+              Skyddstyp::Individuell_Sakring}),
     Namn<Lista>);
 
 #undef L
+
+// The names that the rules and the calculation use for the list indexes name the items
+// that the lists show at those places.
+TEST_F(Fonster, ListindexensNamnPekarPaSinaPoster)
+{
+    const std::pair<const Kombinationsruta&, std::vector<std::pair<int, std::string>>> listor[] = {
+        {f.Ledning,
+         {{Ledningstyp::Flerledare, "Flerledare"},
+          {Ledningstyp::Enledare_Triangel, "Enledare triangel"},
+          {Ledningstyp::Enledare_Plan, "Enledare plan"},
+          {Ledningstyp::Hangspiral_ALUS, "Hängspiral ALUS"},
+          {Ledningstyp::Luftledning_Vagratt, "Luftledn. vågrätt"},
+          {Ledningstyp::Luftledning_Lodratt, "Luftledn. lodrätt"}}},
+        {f.Material,
+         {{Ledarmaterial::Cu_Cu, "Cu/Cu"},
+          {Ledarmaterial::Al_Cu, "Al/Cu"},
+          {Ledarmaterial::Al_Al, "Al/Al"},
+          {Ledarmaterial::AlMg, "AlMg/"},
+          {Ledarmaterial::FeAl, "FeAl/"}}},
+        {f.Isol,
+         {{Isoleringstyp::PVC, "PVC"},
+          {Isoleringstyp::PEX_EPR, "PEX/EPR"},
+          {Isoleringstyp::Mineral_70, "Mineral 70°C"},
+          {Isoleringstyp::Mineral_105, "Mineral 105°C"},
+          {Isoleringstyp::Oisolerad, "Oisolerad"}}},
+        {f.InmatnBox,
+         {{Skyddstyp::Individuell_Sakring, "Individuell säkring"},
+          {Skyddstyp::Gemensam_Sakring, "Gemensam säkring"},
+          {Skyddstyp::Dvargbrytare, "Dvärgbrytare"},
+          {Skyddstyp::MCCB, "MCCB"},
+          {Skyddstyp::Effektbrytare, "Effektbrytare"}}},
+    };
+    for (const auto& [lista, namn] : listor) {
+        EXPECT_EQ(lista.poster().size(), namn.size()) << lista.namn();
+        for (const auto& [index, post] : namn) EXPECT_EQ(lista.post(index), post) << lista.namn() << " " << index;
+    }
+    EXPECT_EQ(f.Ledning.post(Inget_Val), "") << "nothing selected names no item";
+}
 
 TEST_F(Fonster, FonstretSidanOchInmatningen)
 {
@@ -69,9 +109,9 @@ TEST_F(Fonster, FonstretSidanOchInmatningen)
     EXPECT_EQ(f.InmatnText.text(), "25");
     EXPECT_EQ(f.T.Kabelarea.tal(), 25.0);
     EXPECT_EQ(f.T.Uppstart, 0);
-    EXPECT_EQ(f.T.Ledningstyp, 0);
-    EXPECT_EQ(f.T.Ledarmaterial, 0);
-    EXPECT_EQ(f.T.Isoleringstyp, 0);
+    EXPECT_EQ(f.T.Ledningstyp, Ledningstyp::Flerledare);
+    EXPECT_EQ(f.T.Ledarmaterial, Ledarmaterial::Cu_Cu);
+    EXPECT_EQ(f.T.Isoleringstyp, Isoleringstyp::PVC);
     EXPECT_FALSE(f.Isolberor.synlig());
 }
 
