@@ -1,4 +1,6 @@
-// The program: the main window's model, its Qt presentation, start-up and the event loop.
+// The program: the main window's model, its Qt presentation, the review window, start-up
+// and the event loop.
+#include "report/qt/Granskningsfonster.h"
 #include "window/NyOverlast.h"
 #include "window/qt/Decimaltecken.h"
 #include "window/qt/Fonstertjanster.h"
@@ -22,6 +24,8 @@ int main(int argc, char* argv[])
     dim::Programslut slut;
     dim::NyOverlast modell(hjalp, slut, dim::decimaltecken(QLocale()));
     dim::NyOverlastFonster fonster(modell);
+    dim::Granskningsfonster granskning(modell, &fonster);
+    modell.anslut(granskning);
 
     modell.Form_Load();
     fonster.centrera();

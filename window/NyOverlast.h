@@ -158,6 +158,10 @@ public:
     void SSTab1_Click();
     void Command2_Click();
     void Avbryt_Click();
+    void Granska_Click();
+
+    // The review window that Granska opens; until one is set the button does nothing.
+    void anslut(Granskare& granskare) { granskare_ = &granskare; }
 
     char decimaltecken() const { return decimaltecken_; }
 
@@ -174,6 +178,7 @@ private:
 
     Hjalpvisare& hjalp_;
     Avslutare& avslutare_;
+    Granskare* granskare_ = nullptr;
     char decimaltecken_;
     int antalBerakningar_ = 0;
 };

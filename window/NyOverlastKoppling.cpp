@@ -50,7 +50,7 @@ void NyOverlast::kopplaHandlers()
     SSTab1.Click = [this] { SSTab1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Avbryt.Click = [this] { Avbryt_Click(); };
-    // Granska and SkrivUt belong to the review window, which is not built yet.
+    Granska.Click = [this] { Granska_Click(); };
 }
 
 }  // namespace dim

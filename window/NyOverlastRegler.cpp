@@ -139,4 +139,9 @@ void NyOverlast::SSTab1_Click()
 void NyOverlast::Command2_Click() { hjalp_.Oppna_Hjalp(); }
 void NyOverlast::Avbryt_Click() { avslutare_.Avsluta(); }
 
+void NyOverlast::Granska_Click()
+{
+    if (granskare_) granskare_->Granska();
+}
+
 }  // namespace dim

@@ -1,6 +1,7 @@
 #pragma once
 // What the window model needs from its surroundings but cannot do itself without a
-// toolkit: open the help file and end the program. The presentation supplies both.
+// toolkit: open the help file, end the program, show and print the result report. The
+// presentation supplies them.
 
 namespace dim {
 
@@ -16,6 +17,15 @@ public:
     virtual ~Avslutare() = default;
     // Close the main window (and the review window with it) and end the program.
     virtual void Avsluta() = 0;
+};
+
+// The review window and the printout live above the window model, which reads them only
+// through this.
+class Granskare {
+public:
+    virtual ~Granskare() = default;
+    // Show the review window, brought forward, with the report of the current case drawn afresh.
+    virtual void Granska() = 0;
 };
 
 }  // namespace dim

@@ -1,0 +1,56 @@
+#include "report/Aterledare.h"
+
+#include "window/NyOverlast.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+namespace dim {
+namespace {
+
+struct Grans {
+    double under;
+    std::int16_t area;
+};
+
+// The first bound that the area lies strictly below gives the value; above all of them the
+// last value holds.
+std::int16_t ur(std::initializer_list<Grans> lista, std::int16_t resten, double area)
+{
+    for (const Grans& g : lista)
+        if (area < g.under) return g.area;
+    return resten;
+}
+
+std::int16_t alCu(double a)
+{
+    return ur({{36, 10}, {51, 15}, {71, 21}, {96, 29}, {151, 41}, {186, 57}, {241, 72}, {301, 88}}, 111, a);
+}
+
+// A full-screen cable's own list ends at 240 mm²; larger ones take the ordinary Al/Cu value.
+std::int16_t alCuFullskarm(double a)
+{
+    return a < 241 ? ur({{51, 29}, {96, 57}, {151, 88}}, 146, a) : alCu(a);
+}
+
+std::int16_t koppar(double a)
+{
+    return ur({{36, 16}, {51, 25}, {71, 35}, {96, 50}, {151, 70}, {186, 95}, {241, 120}, {301, 150}}, 185, a);
+}
+
+}  // namespace
+
+Varde Area_Aterledare(const NyOverlast& f)
+{
+    constexpr int Enledare_Triangel = 1, AlCu = 1, AlAl = 2, PEX_EPR = 1, Luftledning = 4;
+    const int ledning = f.Ledning.valtIndex();
+    const int material = f.Material.valtIndex();
+    const double area = f.T.Kabelarea.tal();
+    if (ledning >= Luftledning) return f.T.Kabelarea;
+    if (area < 16 || ledning >= Enledare_Triangel || material == AlAl) return f.T.Kabelarea;
+    if (f.Isolberor.varde() == 1 && f.Isol.valtIndex() == PEX_EPR && material == AlCu) return alCuFullskarm(area);
+    if (material == AlCu) return alCu(area);
+    return koppar(area);
+}
+
+}  // namespace dim

@@ -1,0 +1,35 @@
+#include "report/Rapport.h"
+
+#include "report/Aterledare.h"
+#include "report/Kabelbeteckning.h"
+#include "report/Rapportform.h"
+#include "report/Rapportrader.h"
+#include "report/Rityta.h"
+#include "report/Skiss.h"
+#include "window/NyOverlast.h"
+
+#include <string>
+
+namespace dim {
+
+void Rita_Rapport(NyOverlast& f, Rityta& yta, const Rapportform& form)
+{
+    f.T.Area_Aterledare = Area_Aterledare(f);
+    const Kabelbeteckning k = Las_Kabelbeteckning(f);
+    Rita_Skiss(f, k, yta, form);
+
+    yta.Satt_Position({yta.Position().x, Rapportrader_Y});
+    for (const std::string& rad : Rapportrader(f, k)) {
+        // A blank line stands where the previous line left the position.
+        if (!rad.empty()) yta.Satt_Position({form.marginal, yta.Position().y});
+        yta.Skriv_Rad(rad);
+    }
+}
+
+void Granska(NyOverlast& f, Rityta& yta)
+{
+    yta.Rensa();
+    Rita_Rapport(f, yta, Rapportform::Skarm());
+}
+
+}  // namespace dim

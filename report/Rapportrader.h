@@ -1,0 +1,19 @@
+#pragma once
+// The text of the report below the sketch: the notice, the inputs and results of the page
+// in use, the details of the winning installation and its sentence. An empty text is a
+// blank line.
+
+#include <string>
+#include <vector>
+
+namespace dim {
+
+class NyOverlast;
+struct Kabelbeteckning;
+
+std::vector<std::string> Rapportrader(const NyOverlast& f, const Kabelbeteckning& k);
+
+// The lines of the winning installation's conditions and part factors; none without a result.
+std::vector<std::string> Forlaggningsblock(const NyOverlast& f);
+
+}  // namespace dim

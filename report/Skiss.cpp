@@ -1,0 +1,69 @@
+#include "report/Skiss.h"
+
+#include "common/LasTal.h"
+#include "common/Talformer.h"
+#include "report/Kabelbeteckning.h"
+#include "report/Rapportform.h"
+#include "report/Rityta.h"
+#include "window/NyOverlast.h"
+
+#include <optional>
+#include <string>
+
+namespace dim {
+namespace {
+
+// InmatnBox: 0 "Individuell säkring", 1 "Gemensam säkring", 2 "Dvärgbrytare", 3 "MCCB",
+// 4 "Effektbrytare".
+constexpr int Individuell_Sakring = 0, Gemensam_Sakring = 1, Dvargbrytare = 2;
+
+struct Skissfall {
+    bool sakring;       // a fuse; else a circuit-breaker
+    bool parallellbar;  // the bar that joins the parallel cables
+    int vardeX;
+    std::string varde;
+};
+
+std::optional<Skissfall> valjFall(const NyOverlast& f, double P, int S)
+{
+    const std::string skydd = SignedText(Varde(f.T.Skydd_Varde));
+    const bool en = P <= 1;
+    if (en && S < Dvargbrytare) return Skissfall{true, false, 500, skydd + " A"};
+    if (!en && S == Individuell_Sakring) return Skissfall{true, false, 400, skydd + " A/kabel"};
+    if (S == Gemensam_Sakring) return Skissfall{true, true, 400, skydd + " A"};
+    if (S == Dvargbrytare) return Skissfall{false, !en, 500, skydd + " A"};
+    if (S > Dvargbrytare) {
+        // An adjustable breaker is set to the current value of all the cables together.
+        const std::string varde = en ? SignedText(Varde(f.Stromv.text()))
+                                     : SignedText(Varde(P * Las_Tal(f.Stromv.text())));
+        return Skissfall{false, !en, 500, varde + " A"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Rita_Skiss(const NyOverlast& f, const Kabelbeteckning& k, Rityta& yta, const Rapportform& form)
+{
+    const std::optional<Skissfall> fall = valjFall(f, k.P, f.InmatnBox.valtIndex());
+    if (!fall) return;
+    const auto p = [&form](int x, int y) { return Punkt{x + form.marginal, y}; };
+    const auto parallellbar = [&] { yta.Linje(p(1400, 200), p(1400, 600)); };
+
+    yta.Linje(p(100, 200), p(100, 600));
+    yta.Linje(p(100, 400), p(5000, 400));
+    if (fall->sakring) {
+        yta.Rektangel(p(500, 300), p(1000, 500));
+        if (fall->parallellbar) parallellbar();
+    } else {
+        if (fall->parallellbar) parallellbar();
+        yta.Linje(p(600, 300), p(800, 500));
+        yta.Linje(p(600, 500), p(800, 300));
+    }
+    yta.Satt_Position(p(fall->vardeX, form.vardeY));
+    yta.Skriv_Rad(fall->varde);
+    yta.Satt_Position(p(1500, form.beteckningY));
+    yta.Skriv_Rad(k.P <= 1 ? k.beteckning : k.paralleltext);
+}
+
+}  // namespace dim

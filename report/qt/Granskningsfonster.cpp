@@ -1,0 +1,22 @@
+#include "report/qt/Granskningsfonster.h"
+
+#include "report/qt/Utskrift.h"
+
+namespace dim {
+
+Granskningsfonster::Granskningsfonster(NyOverlast& f, QWidget* agare) : f_(f), agare_(agare) {}
+
+Granskningsfonster::~Granskningsfonster()
+{
+    if (!agare_) delete fonster_.data();
+}
+
+Utskrift* Granskningsfonster::fonster()
+{
+    if (!fonster_) fonster_ = new Utskrift(agare_);
+    return fonster_;
+}
+
+void Granskningsfonster::Granska() { fonster()->Granska(f_); }
+
+}  // namespace dim

@@ -1,0 +1,122 @@
+// The review window: opened by Granska beside a main window that stays usable, its client
+// area painted from the recorded report whenever it is exposed.
+#include "tests/gui/Granskningsfixtur.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPalette>
+
+namespace dim::test {
+namespace {
+
+TEST_F(GranskningsTest, GranskaOppnarFonstretUtanAttLasaHuvudfonstret)
+{
+    EXPECT_EQ(granskning->finns(), nullptr) << "created before it was needed";
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(u->isVisible());
+    EXPECT_EQ(u->windowTitle(), QString::fromUtf8("Granskning av resultatet"));
+    EXPECT_EQ(u->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The main window goes on working while the review is open.
+    klicka(m.DirLuft(13));
+    EXPECT_TRUE(m.DirLuft(13).ikryssad());
+}
+
+TEST_F(GranskningsTest, KlientytanIFastaTwips)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    const QWidget* yta = u->yta();
+    EXPECT_EQ(yta->size(), QSize(Malaryta::Pixlar(7845, yta->logicalDpiX()), Malaryta::Pixlar(8310, yta->logicalDpiY())));
+    EXPECT_EQ(u->centralWidget(), yta);
+    const QList<QAction*> kommandon = u->menuBar()->actions();
+    ASSERT_EQ(kommandon.size(), 2);
+    EXPECT_EQ(kommandon[0]->text(), QString::fromUtf8("Stäng"));
+    EXPECT_EQ(kommandon[1]->text(), QString::fromUtf8("Skriv ut"));
+    EXPECT_EQ(kommandon[0]->menu(), nullptr);
+}
+
+TEST_F(GranskningsTest, SkissenSynsDarDenStar)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    const QImage b = bild(u);
+    const QWidget* yta = u->yta();
+    // The cable from x 600 to 5500 at y 400, the busbar at x 600 from y 200 to 600.
+    for (int x : {700, 2500, 4000, 5400}) EXPECT_TRUE(mork(b.pixel(punkt(yta, x, 400)))) << "cable at " << x;
+    for (int y : {250, 550}) EXPECT_TRUE(mork(b.pixel(punkt(yta, 600, y)))) << "busbar at " << y;
+    // The fuse's outline, above and below the cable.
+    EXPECT_TRUE(mork(b.pixel(punkt(yta, 1250, 300))));
+    EXPECT_TRUE(mork(b.pixel(punkt(yta, 1250, 500))));
+    // Beside the sketch, the window's own background.
+    const QColor bakgrund = yta->palette().color(QPalette::Base);
+    EXPECT_EQ(b.pixelColor(punkt(yta, 7000, 650)), bakgrund);
+    EXPECT_EQ(b.pixelColor(punkt(yta, 3000, 560)), bakgrund);
+}
+
+TEST_F(GranskningsTest, TextenIFonstretsTypsnitt)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    const Inspelning& rapport = u->yta()->inspelning();
+    EXPECT_EQ(rapport.radhojd(), Malaryta::Radhojd(u->yta()->font(), u->yta()));
+    // "OBS!!" on the second line, from x 500: its letters leave dark pixels there.
+    const QImage b = bild(u);
+    const QPoint start = punkt(u->yta(), 500, 700 + rapport.radhojd());
+    const int hojd = QFontMetrics(u->yta()->font()).height();
+    const int bredd = QFontMetrics(u->yta()->font()).horizontalAdvance(QStringLiteral("OBS!!"));
+    int morka = 0;
+    for (int y = start.y(); y < start.y() + hojd; ++y)
+        for (int x = start.x(); x < start.x() + bredd; ++x) morka += mork(b.pixel(x, y));
+    EXPECT_GT(morka, 10);
+    int fore = 0;  // nothing left of the margin on that line
+    for (int y = start.y(); y < start.y() + hojd; ++y)
+        for (int x = 0; x < start.x() - 1; ++x) fore += mork(b.pixel(x, y));
+    EXPECT_EQ(fore, 0);
+}
+
+// What is painted comes from the recording, so it is the same however often the window
+// is exposed, and the report is there once however often Granska is pressed.
+TEST_F(GranskningsTest, SammaBildEfterTackningOchNyGranskning)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    const QImage forsta = bild(u);
+    u->yta()->repaint();
+    EXPECT_EQ(bild(u), forsta);
+    EXPECT_EQ(granska(), u) << "a second window";
+    EXPECT_EQ(bild(u), forsta);
+}
+
+// The review is a snapshot: the main window's changes show at the next review only.
+TEST_F(GranskningsTest, OgonblicksbildTillNastaGranskning)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    const QImage fore = bild(u);
+    m.Paraledn.setText("3");
+    EXPECT_EQ(bild(u), fore);
+    granska();
+    EXPECT_NE(bild(u), fore);
+    const std::vector<std::string> rader = u->yta()->inspelning().rader();
+    EXPECT_NE(std::find(rader.begin(), rader.end(), " 3//  25/ 16 mm²  Cu/Cu  PVC"), rader.end());
+}
+
+TEST_F(GranskningsTest, StangDoljerOchGranskaVisarIgen)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    u->Stang()->trigger();
+    EXPECT_FALSE(u->isVisible());
+    EXPECT_EQ(granskning->finns(), u) << "closing must keep the window";
+    m.InmatnText.setText("95");
+    EXPECT_EQ(granska(), u);
+    EXPECT_TRUE(u->isVisible());
+    const std::vector<std::string> rader = u->yta()->inspelning().rader();
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "Enkel kabel  95/ 50 mm²  Cu/Cu  PVC"), rader.end());
+}
+
+}  // namespace
+}  // namespace dim::test
