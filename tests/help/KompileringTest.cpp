@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 namespace dim::test {
@@ -30,6 +31,16 @@ TEST(Hjalpfilen, ListarVarjeSida)
                                               << lista.utdata.toStdString();
 }
 
+// The viewer reads the words of a binary index wrongly ("?verlastvillkoret"), and those of
+// the text index right.
+TEST(Hjalpfilen, HarRegistretSomTextOchIngetBinartRegister)
+{
+    const Utfall lista = kor(QString::fromUtf8(DIM_CHMLS), {"--no-page", "--name-only", "list", byggdHjalpfil()});
+    ASSERT_EQ(lista.status, 0) << lista.utdata.toStdString();
+    EXPECT_TRUE(lista.utdata.contains("/Vektaron.hhk\n"));
+    EXPECT_FALSE(lista.utdata.contains("/$WWKeywordLinks/BTree"));
+}
+
 class Utpackad : public testing::Test {
 protected:
     static inline QTemporaryDir* katalog = nullptr;
@@ -48,18 +59,26 @@ protected:
     static QByteArray fil(const QString& namn) { return lasFil(katalog->path() + '/' + namn); }
 };
 
-TEST_F(Utpackad, SidornaLasesTillbakaOforandrade)
+// Inside the compiled file the pages are Windows-1252 and say so; read so, they are the
+// sources.
+QString fran1252(const QByteArray& b) { return QStringDecoder("windows-1252")(b); }
+
+TEST_F(Utpackad, SidornaLasesTillbakaSomKallornaIWindows1252)
 {
-    for (const QString& sida : webbfiler())
-        EXPECT_EQ(fil(sida), lasFil(kallkatalog() + '/' + sida)) << sida.toStdString();
+    for (const QString& sida : sidor()) {
+        QString kalla = QString::fromUtf8(lasFil(kallkatalog() + '/' + sida));
+        kalla.replace("charset=utf-8", "charset=windows-1252");
+        EXPECT_EQ(fran1252(fil(sida)), kalla) << sida.toStdString();
+    }
+    EXPECT_EQ(fil("hjalp.css"), lasFil(kallkatalog() + "/hjalp.css"));
 }
 
-TEST_F(Utpackad, SvenskaTeckenLasesSomUtf8)
+TEST_F(Utpackad, SvenskaTeckenLasesTillbaka)
 {
-    const QString start = QString::fromUtf8(fil("index.html"));
+    const QString start = fran1252(fil("index.html"));
     EXPECT_TRUE(start.contains(QString::fromUtf8("Dimensionering av lågspänningsledning")));
     EXPECT_TRUE(start.contains(QString::fromUtf8("25 mm²")));
-    const QString luft = QString::fromUtf8(fil("luft.html"));
+    const QString luft = fran1252(fil("luft.html"));
     EXPECT_TRUE(luft.contains(QString::fromUtf8("Förläggning i luft")));
     EXPECT_TRUE(luft.contains(QString::fromUtf8("26–30 °C")));
 }
@@ -68,10 +87,10 @@ TEST_F(Utpackad, SvenskaTeckenLasesSomUtf8)
 // pages' own titles and words.
 TEST_F(Utpackad, InnehalletArIWindows1252)
 {
-    const QString innehall = QString::fromLatin1(fil("Vektaron.hhc"));
+    const QString innehall = fran1252(fil("Vektaron.hhc"));
     EXPECT_TRUE(innehall.contains(QString::fromUtf8("value=\"Förläggning i mark\"")));
     EXPECT_FALSE(innehall.contains(QString::fromUtf8("Ã"))) << "the contents are in UTF-8";
-    const QString register_ = QString::fromLatin1(fil("Vektaron.hhk"));
+    const QString register_ = fran1252(fil("Vektaron.hhk"));
     EXPECT_TRUE(register_.contains(QString::fromUtf8("value=\"Överlastvillkoret\"")));
     EXPECT_TRUE(register_.contains(QString::fromUtf8("value=\"Mineral 70°C\"")));
 }
@@ -86,6 +105,23 @@ TEST(Hjalpfilen, ArSvenskMedTitelnIWindows1252)
     EXPECT_EQ(lcid.captured(1).toInt(), 0x041d);
     const auto rubrik = QRegularExpression(R"(Title from \[options\]\s*:([^\n]*))").match(text);
     EXPECT_EQ(rubrik.captured(1).remove(QChar(0)).trimmed(), QString::fromUtf8("Dimensionering av lågspänningsledning"));
+}
+
+// The viewer lists search hits under the titles kept in the compiled file.
+TEST(Hjalpfilen, HarSidornasRubrikerForSokningen)
+{
+    const Utfall amnen = kor(QString::fromUtf8(DIM_CHMLS), {"printtopics", byggdHjalpfil()});
+    ASSERT_EQ(amnen.status, 0) << amnen.utdata.toStdString();
+    const QString text = QStringDecoder("windows-1252")(amnen.utdata);
+    static const QRegularExpression post(R"(Tag name\s*:([^\n]*)\(\d+\)\n\s*Tag value\s*:([^\n(]*)\()");
+    int rubriker = 0;
+    for (const auto& m : post.globalMatch(text)) {
+        const QString sida = m.captured(2);
+        if (!sidor().contains(sida)) continue;
+        EXPECT_EQ(m.captured(1), titel(QString::fromUtf8(lasFil(kallkatalog() + '/' + sida)))) << sida.toStdString();
+        ++rubriker;
+    }
+    EXPECT_EQ(rubriker, sidor().size()) << amnen.utdata.toStdString();
 }
 
 TEST(Installationen, LaggerHjalpenIProgrammetsKatalog)
