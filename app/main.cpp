@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::system());
 
-    dim::Hjalpfil hjalp;
+    dim::Systemstartare startare;
+    dim::Hjalpfil hjalp(startare);
     dim::Programslut slut;
     dim::NyOverlast modell(hjalp, slut, dim::decimaltecken(QLocale()));
     dim::NyOverlastFonster fonster(modell);

@@ -11,8 +11,9 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n
   xvfb xauth
-  # help: the compiler of the help file, its viewer
-  fp-utils xchm
+  # help: the compiler of the help file, its viewer, a second reader of the compiled file
+  # and the window lister that finds the viewer on the test display
+  fp-utils xchm libchm-bin x11-utils
   # printing tests: a private CUPS scheduler with a PDF queue, and reading the PDF back
   cups printer-driver-cups-pdf poppler-utils
   # fuzzing with libFuzzer and the sanitizers

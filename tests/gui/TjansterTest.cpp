@@ -1,49 +1,10 @@
-// The services the window gives its model: the help file, the exit and the regional
+// The services the window gives its model: the help button, the exit and the regional
 // decimal separator.
 #include "tests/gui/Fonsterfixtur.h"
 #include "window/qt/Fonstertjanster.h"
 
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QUrl>
-
-#include <vector>
-
 namespace dim::test {
 namespace {
-
-class Oppnare : public QObject {
-    Q_OBJECT
-
-public:
-    std::vector<QUrl> oppnade;
-
-public slots:
-    void oppna(const QUrl& url) { oppnade.push_back(url); }
-};
-
-TEST(Hjalpfil, OppnasBaraNarDenFinnsIProgrammetsKatalog)
-{
-    const QString fil = QDir(QCoreApplication::applicationDirPath()).filePath("Vektaron.chm");
-    QFile::remove(fil);
-    Oppnare oppnare;
-    QDesktopServices::setUrlHandler("file", &oppnare, "oppna");
-    Hjalpfil hjalp;
-
-    hjalp.Oppna_Hjalp();
-    EXPECT_TRUE(oppnare.oppnade.empty());
-
-    {
-        QFile ny(fil);
-        ASSERT_TRUE(ny.open(QIODevice::WriteOnly));
-    }
-    hjalp.Oppna_Hjalp();
-    QFile::remove(fil);
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(oppnare.oppnade.size(), 1u);
-    EXPECT_EQ(oppnare.oppnade.front(), QUrl::fromLocalFile(fil));
-}
 
 using Kommandon = FonsterTest;
 
@@ -57,7 +18,7 @@ TEST_F(Kommandon, HjalpOchAvslutaNarModellen)
 
 TEST(Programslut, AvslutaStangerFonstret)
 {
-    Hjalpfil hjalp;
+    FalskHjalp hjalp;
     Programslut slut;
     NyOverlast m(hjalp, slut, ',');
     NyOverlastFonster fonster(m);
@@ -96,5 +57,3 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace dim::test
-
-#include "TjansterTest.moc"

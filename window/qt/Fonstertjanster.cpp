@@ -1,23 +1,33 @@
 #include "window/qt/Fonstertjanster.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
+#include <utility>
+
 namespace dim {
 
-QString Hjalpfil::sokvag()
+Hjalpfil::Hjalpfil(Programstartare& startare) : Hjalpfil(startare, QCoreApplication::applicationDirPath()) {}
+
+Hjalpfil::Hjalpfil(Programstartare& startare, QString programkatalog)
+    : startare_(startare), katalog_(std::move(programkatalog))
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(Filnamn));
 }
+
+QString Hjalpfil::sokvag() const { return QDir(katalog_).absoluteFilePath(QString::fromLatin1(Filnamn)); }
+
+QString Hjalpfil::startsida() const { return QDir(katalog_).absoluteFilePath(QString::fromLatin1(Startsida)); }
 
 void Hjalpfil::Oppna_Hjalp()
 {
+    // An absolute path cannot be taken for an option of the viewer.
     const QString fil = sokvag();
-    // The system's viewer for the file type shows it; its success is not the window's concern.
-    if (QFileInfo::exists(fil)) QDesktopServices::openUrl(QUrl::fromLocalFile(fil));
+    if (QFileInfo::exists(fil) && startare_.starta(QString::fromLatin1(Visare), {QDir::toNativeSeparators(fil)}))
+        return;
+    const QString sida = startsida();
+    if (QFileInfo::exists(sida)) startare_.oppna(QUrl::fromLocalFile(sida));
 }
 
 void Programslut::Avsluta()

@@ -2,19 +2,37 @@
 // The services that the window model asks of its surroundings, done with Qt.
 
 #include "window/Tjanster.h"
+#include "window/qt/Programstart.h"
 
 #include <QString>
 
 namespace dim {
 
-// The help file lies beside the program; without it the button does nothing.
+// The help lies beside the program's own file: compiled as Vektaron.chm for the platform's
+// help viewer, and as plain pages in hjalp/ for a web browser where no viewer can be
+// started. When neither can be shown the button does nothing, and says nothing.
 class Hjalpfil : public Hjalpvisare {
 public:
     static constexpr const char* Filnamn = "Vektaron.chm";
+    static constexpr const char* Startsida = "hjalp/index.html";
+#ifdef Q_OS_WIN
+    static constexpr const char* Visare = "hh.exe";
+#else
+    static constexpr const char* Visare = "xchm";
+#endif
+
+    // The help beside the running program's file (links to the program resolved).
+    explicit Hjalpfil(Programstartare& startare);
+    Hjalpfil(Programstartare& startare, QString programkatalog);
 
     void Oppna_Hjalp() override;
-    // Where the help file is looked for.
-    static QString sokvag();
+    // The absolute paths where the help file and the start page are looked for.
+    QString sokvag() const;
+    QString startsida() const;
+
+private:
+    Programstartare& startare_;
+    QString katalog_;
 };
 
 // Closes every window, the review window with the main window, and ends the event loop.

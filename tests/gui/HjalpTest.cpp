@@ -1,0 +1,282 @@
+// The help button's platform layer: the program it starts and the one argument it hands
+// over, the web browser when no viewer can be started, and a help that cannot be shown at
+// all, which must leave the window as it was.
+#include "tests/gui/Fonsterfixtur.h"
+#include "window/qt/Fonstertjanster.h"
+#include "window/qt/Programstart.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace dim::test {
+namespace {
+
+#ifdef Q_OS_WIN
+constexpr const char* Visaren = "hh.exe";
+#else
+constexpr const char* Visaren = "xchm";
+#endif
+
+struct Start {
+    QString program;
+    QStringList argument;
+};
+
+class FalskStartare : public Programstartare {
+public:
+    bool visareFinns = true;
+    bool webblasareFinns = true;
+    std::vector<Start> startade;
+    std::vector<QUrl> oppnade;
+
+    bool starta(const QString& program, const QStringList& argument) override
+    {
+        startade.push_back({program, argument});
+        return visareFinns;
+    }
+    bool oppna(const QUrl& adress) override
+    {
+        oppnade.push_back(adress);
+        return webblasareFinns;
+    }
+};
+
+// A folder of the program, under a temporary folder, with as much of the help as asked for.
+class Programkatalog {
+public:
+    explicit Programkatalog(const QString& namn, bool chm = true, bool sidor = true)
+        : sokvag_(QDir(rot_.path()).filePath(namn))
+    {
+        QDir().mkpath(sokvag_ + "/hjalp");
+        if (chm) skapa("Vektaron.chm");
+        if (sidor) skapa("hjalp/index.html");
+    }
+    QString sokvag() const { return sokvag_; }
+    QString fil(const QString& namn) const { return sokvag_ + '/' + namn; }
+
+private:
+    void skapa(const QString& namn) const
+    {
+        QFile f(fil(namn));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << namn.toStdString();
+    }
+
+    QTemporaryDir rot_;
+    QString sokvag_;
+};
+
+struct Katalognamn {
+    const char* namn;
+    const char* katalog;
+};
+
+// A folder name reaches the viewer as part of one argument, and the browser as a file URL.
+class Hjalpknappen : public testing::TestWithParam<Katalognamn> {
+protected:
+    FalskStartare startare;
+    Programkatalog katalog{QString::fromUtf8(GetParam().katalog)};
+    Hjalpfil hjalp{startare, katalog.sokvag()};
+};
+
+TEST_P(Hjalpknappen, StartarVisarenMedHjalpfilensAbsolutaSokvagSomEttArgument)
+{
+    hjalp.Oppna_Hjalp();
+    ASSERT_EQ(startare.startade.size(), 1u);
+    EXPECT_EQ(startare.startade[0].program, QString::fromLatin1(Visaren));
+    const QStringList forvantat{QDir::toNativeSeparators(katalog.fil("Vektaron.chm"))};
+    EXPECT_EQ(startare.startade[0].argument, forvantat);
+    EXPECT_TRUE(QFileInfo(startare.startade[0].argument.value(0)).isAbsolute());
+    EXPECT_TRUE(startare.oppnade.empty()) << "the browser was asked although the viewer started";
+}
+
+TEST_P(Hjalpknappen, UtanVisareOppnasStartsidanIWebblasaren)
+{
+    startare.visareFinns = false;
+    hjalp.Oppna_Hjalp();
+    EXPECT_EQ(startare.startade.size(), 1u);
+    ASSERT_EQ(startare.oppnade.size(), 1u);
+    const QUrl& adress = startare.oppnade[0];
+    EXPECT_TRUE(adress.isLocalFile()) << adress.toString().toStdString();
+    EXPECT_EQ(adress.toLocalFile(), katalog.fil("hjalp/index.html"));
+    EXPECT_TRUE(adress.fragment().isEmpty() && adress.query().isEmpty()) << adress.toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kataloger, Hjalpknappen,
+    testing::Values(Katalognamn{"Enkel", "dimensionering"},
+                    Katalognamn{"BlankerCitatSemikolon", "Mina program/\"Vektaron\" 'prov'; rm -rf x"},
+                    Katalognamn{"UrlTecken", "kablar #2 100% & ström?"},
+                    Katalognamn{"Svenska", "Lågspänning åäö ÅÄÖ"}),
+    [](const testing::TestParamInfo<Katalognamn>& i) { return std::string(i.param.namn); });
+
+TEST(Hjalpfil, EnRelativProgramkatalogGerAndaEnAbsolutSokvag)
+{
+    Programkatalog katalog("prog");
+    const QString forut = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFileInfo(katalog.sokvag()).path()));
+    FalskStartare startare;
+    Hjalpfil hjalp(startare, "prog");
+    hjalp.Oppna_Hjalp();
+    QDir::setCurrent(forut);
+    ASSERT_EQ(startare.startade.size(), 1u);
+    EXPECT_EQ(startare.startade[0].argument,
+              QStringList{QDir::toNativeSeparators(QFileInfo(katalog.fil("Vektaron.chm")).absoluteFilePath())});
+}
+
+TEST(Hjalpfil, UtanHjalpfilStartasIngenVisareUtanStartsidanOppnas)
+{
+    Programkatalog katalog("prog", false, true);
+    FalskStartare startare;
+    Hjalpfil(startare, katalog.sokvag()).Oppna_Hjalp();
+    EXPECT_TRUE(startare.startade.empty());
+    ASSERT_EQ(startare.oppnade.size(), 1u);
+    EXPECT_EQ(startare.oppnade[0].toLocalFile(), katalog.fil("hjalp/index.html"));
+}
+
+struct Saknas {
+    const char* namn;
+    bool chm, sidor, visare;
+};
+
+class IngenHjalp : public testing::TestWithParam<Saknas> {};
+
+TEST_P(IngenHjalp, GerIngetAnropAvWebblasaren)
+{
+    Programkatalog katalog("prog", GetParam().chm, GetParam().sidor);
+    FalskStartare startare;
+    startare.visareFinns = GetParam().visare;
+    Hjalpfil(startare, katalog.sokvag()).Oppna_Hjalp();
+    EXPECT_TRUE(startare.oppnade.empty());
+    if (!GetParam().chm) {
+        EXPECT_TRUE(startare.startade.empty()) << "a viewer was started without a help file";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fall, IngenHjalp,
+                         testing::Values(Saknas{"VisareOchSidor", true, false, false},
+                                         Saknas{"FilOchSidor", false, false, true},
+                                         Saknas{"Allt", false, false, false}),
+                         [](const testing::TestParamInfo<Saknas>& i) { return std::string(i.param.namn); });
+
+QSet<QWidget*> allaFonster()
+{
+    const QWidgetList alla = QApplication::topLevelWidgets();
+    return {alla.begin(), alla.end()};
+}
+
+// The real window over a help that cannot be shown in any way: the button says nothing,
+// opens nothing, and the window goes on calculating.
+TEST(Hjalpknapp, SomIngetKanVisaLamnarFonstretAnvandbartUtanMeddelande)
+{
+    Programkatalog katalog("prog", false, false);
+    FalskStartare startare;
+    startare.visareFinns = startare.webblasareFinns = false;
+    Hjalpfil hjalp(startare, katalog.sokvag());
+    FalskAvslutare slut;
+    NyOverlast m(hjalp, slut, decimaltecken(QLocale()));
+    NyOverlastFonster fonster(m);
+    m.Form_Load();
+    fonster.show();
+    fonster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fonster));
+    const QSet<QWidget*> fonsterForut = allaFonster();
+
+    auto* knapp = fonster.findChild<QWidget*>("Command2");
+    ASSERT_NE(knapp, nullptr);
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    QTest::qWait(50);
+
+    EXPECT_EQ(allaFonster(), fonsterForut) << "the help button opened a window";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(fonster.isVisible());
+
+    auto* area = fonster.findChild<QLineEdit*>("InmatnText");
+    ASSERT_NE(area, nullptr);
+    area->setFocus();
+    area->selectAll();
+    QTest::keyClicks(area, "35");
+    EXPECT_EQ(m.Stromv.text(), "126");  // 12.9 * 35^0.64 on the start-up ladder
+    EXPECT_EQ(fonster.findChild<QLineEdit*>("Stromv")->text(), "126");
+}
+
+// What the real launcher does with an argument: it reaches the program whole, with no shell
+// between to split it or run what follows a semicolon.
+TEST(Systemstartare, GerProgrammetArgumentetOdelat)
+{
+    const QString touch = QStandardPaths::findExecutable("touch");
+    if (touch.isEmpty()) GTEST_SKIP() << "no touch program";
+    QTemporaryDir rot;
+    const QString namn = "a b \"c\" 'd'; touch e & f $(g) #h";
+    const QString fil = QDir(rot.path()).filePath(namn);
+    Systemstartare startare;
+    ASSERT_TRUE(startare.starta(touch, {fil}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(fil); }, 10000));
+    QTest::qWait(200);  // anything a shell would have made besides has had its time
+    EXPECT_EQ(QDir(rot.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{namn});
+}
+
+TEST(Systemstartare, SvararNejForEttProgramSomInteFinns)
+{
+    Systemstartare startare;
+    EXPECT_FALSE(startare.starta("dimensionering-saknat-program", {"x"}));
+}
+
+class Webblasare : public QObject {
+    Q_OBJECT
+
+public:
+    std::vector<QUrl> oppnade;
+
+public slots:
+    void oppna(const QUrl& url) { oppnade.push_back(url); }
+};
+
+// With the real launcher and no viewer on the search path, the desktop's handler of file
+// addresses gets the start page.
+class UtanVisarePaSokvagen : public testing::Test {
+protected:
+    QTemporaryDir tom;
+    QByteArray sokvagForut = qgetenv("PATH");
+    Webblasare webblasare;
+    Systemstartare startare;
+
+    void SetUp() override
+    {
+        qputenv("PATH", QFile::encodeName(tom.path()));
+        QDesktopServices::setUrlHandler("file", &webblasare, "oppna");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        qputenv("PATH", sokvagForut);
+    }
+};
+
+TEST_F(UtanVisarePaSokvagen, OppnasStartsidanIWebblasaren)
+{
+    Programkatalog katalog("mina program; 'x'");
+    Hjalpfil(startare, katalog.sokvag()).Oppna_Hjalp();
+    ASSERT_EQ(webblasare.oppnade.size(), 1u);
+    EXPECT_EQ(webblasare.oppnade[0].toLocalFile(), katalog.fil("hjalp/index.html"));
+}
+
+TEST_F(UtanVisarePaSokvagen, OchUtanSidorHanderIngenting)
+{
+    Programkatalog katalog("prog", true, false);
+    Hjalpfil(startare, katalog.sokvag()).Oppna_Hjalp();
+    EXPECT_TRUE(webblasare.oppnade.empty());
+}
+
+}  // namespace
+}  // namespace dim::test
+
+#include "HjalpTest.moc"

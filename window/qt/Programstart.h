@@ -1,0 +1,27 @@
+#pragma once
+// The help button's way out of the program: starting another program and opening a page in
+// the user's web browser. Behind an interface, so that a test sees what would be started.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace dim {
+
+class Programstartare {
+public:
+    virtual ~Programstartare() = default;
+    // Starts the program detached from this one, each argument handed over as it stands;
+    // no shell sees them. False when the program could not be started.
+    virtual bool starta(const QString& program, const QStringList& argument) = 0;
+    // Opens the address in the program that the desktop has for it. False when none took it.
+    virtual bool oppna(const QUrl& adress) = 0;
+};
+
+class Systemstartare : public Programstartare {
+public:
+    bool starta(const QString& program, const QStringList& argument) override;
+    bool oppna(const QUrl& adress) override;
+};
+
+}  // namespace dim
