@@ -127,7 +127,7 @@ void NyOverlast::SSTab1_Click()
 {
     if (SSTab1.flik() == 0) {
         T.Kabelarea = Las_Tal(InmatnText.text());
-        Label8.setCaption("Ange kabelaren mm²:");
+        Label8.setCaption("Ange kabelarean mm²:");
         Label9.setCaption("Strömvärde A:");
     } else {
         Label8.setCaption("Ange önskad inställning på skyddet A:");

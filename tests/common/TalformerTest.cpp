@@ -81,7 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
         FormFall{"TreDecimalerAvrundas", Form::TreDecimaler, Varde(0.7126), ',', "0,713"},
         FormFall{"TreDecimalerNoll", Form::TreDecimaler, tom, ',', "0,000"},
         FormFall{"TreDecimalerEtt", Form::TreDecimaler, Varde(static_cast<std::int16_t>(1)), ',', "1,000"},
-        FormFall{"TreDecimalerNegativNollUtanMinus", Form::TreDecimaler, Varde(-0.0001), ',', "0,000"}),
+        FormFall{"TreDecimalerNegativNollUtanMinus", Form::TreDecimaler, Varde(-0.0001), ',', "0,000"},
+        // Exact ties round away from zero; a double just below a tie rounds down.
+        FormFall{"TreDecimalerJamnTreUppat", Form::TreDecimaler, Varde(0.8125), ',', "0,813"},
+        FormFall{"TreDecimalerJamnTvaUppat", Form::TreDecimaler, Varde(0.0625), ',', "0,063"},
+        FormFall{"TreDecimalerNegativJamnBortFranNoll", Form::TreDecimaler, Varde(-0.0625), ',', "-0,063"},
+        FormFall{"TreDecimalerUdda", Form::TreDecimaler, Varde(0.1875), ',', "0,188"},
+        FormFall{"TreDecimalerStortJamnt", Form::TreDecimaler, Varde(1048576.0625), ',', "1048576,063"},
+        FormFall{"TreDecimalerFlyt32Jamnt", Form::TreDecimaler, Varde(0.8125f), ',', "0,813"},
+        FormFall{"TreDecimalerStraxUnderJamnt", Form::TreDecimaler, Varde(1.0005), ',', "1,000"},
+        FormFall{"TreDecimalerStraxOverJamnt", Form::TreDecimaler, Varde(2.0005), ',', "2,001"}),
     [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(Bindning, SidbytetByterTextenPaLabel8OchLabel9)
     ASSERT_TRUE(rad->hasFocus());
     QTest::keyClick(rad, Qt::Key_Left);
     EXPECT_EQ(m.SSTab1.flik(), 0);
-    EXPECT_EQ(hitta<QLabel>(m.Label8)->text(), QString::fromUtf8("Ange kabelaren mm²:"));
+    EXPECT_EQ(hitta<QLabel>(m.Label8)->text(), QString::fromUtf8("Ange kabelarean mm²:"));
     EXPECT_EQ(hitta<QLabel>(m.Label9)->text(), QString::fromUtf8("Strömvärde A:"));
     forvantaOverensstammelse(m, *fonster);
 }

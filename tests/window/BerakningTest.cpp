@@ -104,6 +104,24 @@ TEST_F(Fonster, OisoleradLuftledningAvmarkerarAndraForlaggningar)
     forvantaEnHelBerakning();
 }
 
+// A total factor of exactly 0.8125 lies halfway between two thousandths and shows rounded
+// away from zero. Three cables touching directly in ground at "<-4", 2,5 K*m/W and 0,25-0,7 m.
+TEST_F(Fonster, ReduktionsfaktornPaEttJamntMittemellanAvrundasUppat)
+{
+    kryssa(f.DirLuft(14));
+    kryssa(f.Mark1);
+    f.MarkTemp.setValtIndex(0);
+    f.Resistiv.setValtIndex(5);
+    f.ForlDjup.setValtIndex(0);
+    skriv(f.Markkab, "3");
+    f.MarkAvst(0).valj();
+    ASSERT_EQ(f.T.Tot_Faktor, 0.8125f);
+    EXPECT_EQ(f.Forlsatt.text(), "D2");
+    EXPECT_EQ(f.Stromv.text(), "74");
+    EXPECT_EQ(f.RedtionFaktor.text(), "0,813");
+    forvantaEnHelBerakning();
+}
+
 TEST_F(Fonster, IndataFoljerKontrollerna)
 {
     f.Rannlok(1).valj();

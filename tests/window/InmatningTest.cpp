@@ -238,7 +238,7 @@ TEST_P(Flikar, SammaTalLasesSomInstallningOchSomArea)
     EXPECT_FLOAT_EQ(static_cast<float>(f.T.Kabelarea.tal()), static_cast<float>(b.area1));
 
     f.SSTab1.setFlik(0);
-    EXPECT_EQ(f.Label8.caption(), "Ange kabelaren mm²:");
+    EXPECT_EQ(f.Label8.caption(), "Ange kabelarean mm²:");
     EXPECT_EQ(f.Label9.caption(), "Strömvärde A:");
     EXPECT_EQ(f.T.Kabelarea.tal(), std::stod(b.inmatning));
     EXPECT_EQ(visat(f), b.sida0);
