@@ -5,6 +5,7 @@
 #include "window/qt/Decimaltecken.h"
 #include "window/qt/Fonstertjanster.h"
 #include "window/qt/NyOverlastFonster.h"
+#include "window/qt/QtOversattning.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     // number conversion depends on them.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::system());
+    dim::laddaQtsOversattning(app);
 
     dim::Systemstartare startare;
     dim::Hjalpfil hjalp(startare);

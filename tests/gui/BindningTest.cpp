@@ -190,8 +190,17 @@ TEST_F(Bindning, IsolberorVisasOchTextasOmSomModellenSager)
     EXPECT_FALSE(synlig(m.Isolberor));
     valjIListan(m.Isol, QString::fromUtf8("Mineral 70°C"));
     EXPECT_TRUE(synlig(m.Isolberor));
-    EXPECT_EQ(hitta<QCheckBox>(m.Isolberor)->text(), QString::fromUtf8("Mineral åtkom- lig för beröring"));
+    // The hyphen of the caption marks where it breaks onto its second line; read aloud, it
+    // is one word.
+    EXPECT_EQ(hitta<QCheckBox>(m.Isolberor)->text(), QString::fromUtf8("Mineral åtkom-\nlig för beröring"));
+    EXPECT_EQ(hitta(m.Isolberor)->accessibleName(), QString::fromUtf8("Mineral åtkomlig för beröring"));
     forvantaOverensstammelse(m, *fonster);
+
+    // PEX/EPR with Al/Cu: the same box, captioned anew by the model.
+    m.Isol.setValtIndex(1);
+    m.Material.setValtIndex(1);
+    EXPECT_EQ(hitta<QCheckBox>(m.Isolberor)->text(), QString::fromUtf8("Fullskärm"));
+    EXPECT_EQ(hitta(m.Isolberor)->accessibleName(), QString::fromUtf8("Fullskärm"));
 }
 
 // The number of pixels drawn near this colour: the text of a check box shows in it.

@@ -1,7 +1,10 @@
 // Test programs of the Qt window. The platform comes from QT_QPA_PLATFORM (CTest sets it);
 // when nothing is set, as when the build lists the tests, the window draws offscreen.
 // The C library keeps the locale that QApplication takes from the environment, so a run
-// under a Swedish locale catches number handling that leans on strtod or printf.
+// under a Swedish locale catches number handling that leans on strtod or printf, and
+// shows Qt's own texts in Swedish as the program does.
+#include "window/qt/QtOversattning.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +21,8 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::system());
+    // Qt's own texts in the user's language, as the program starts.
+    dim::laddaQtsOversattning(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

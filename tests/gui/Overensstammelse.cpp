@@ -22,6 +22,17 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// A caption as it reads: without the mark of its access key, a doubled '&' as one.
+QString utanAtkomsttangent(const QString& text)
+{
+    QString ut;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        ut += text[i];
+    }
+    return ut;
+}
+
 // The one widget of the control's name, of the control's kind.
 template <class W>
 W* enda(const NyOverlastFonster& fonster, const Kontroll& k)
@@ -44,7 +55,7 @@ void knappar(const Kontrollkatalog& kat, const NyOverlastFonster& f)
 {
     for (Knapp* k : kat.knappar)
         if (auto* w = enda<QPushButton>(f, *k)) {
-            EXPECT_EQ(w->text(), q(k->caption())) << k->objektnamn();
+            EXPECT_EQ(utanAtkomsttangent(w->text()), q(k->caption())) << k->objektnamn();
             EXPECT_TRUE(w->font().bold()) << k->objektnamn();
             gemensamt(*k, w);
         }
@@ -72,7 +83,9 @@ void kryssrutor(const Kontrollkatalog& kat, const NyOverlastFonster& f)
     for (Kryssruta* k : kat.kryssrutor)
         if (auto* w = enda<QCheckBox>(f, *k)) {
             EXPECT_EQ(w->isChecked(), k->varde() == 1) << k->objektnamn();
-            EXPECT_EQ(w->text(), q(k->caption())) << k->objektnamn();
+            // A caption may break onto a second line where its blank stands.
+            EXPECT_EQ(QString(w->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')), q(k->caption()))
+                << k->objektnamn();
             EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::WindowText), modellfarg(k->forgrundsfarg()))
                 << k->objektnamn();
             gemensamt(*k, w);
@@ -124,7 +137,7 @@ void flikar(NyOverlast& m, const NyOverlastFonster& f)
     auto* rad = enda<QTabBar>(f, m.SSTab1);
     if (!rad) return;
     ASSERT_EQ(rad->count(), static_cast<int>(m.SSTab1.flikar.size()));
-    for (int i = 0; i < rad->count(); ++i) EXPECT_EQ(rad->tabText(i), q(m.SSTab1.flikar[std::size_t(i)]));
+    for (int i = 0; i < rad->count(); ++i) EXPECT_EQ(utanAtkomsttangent(rad->tabText(i)), q(m.SSTab1.flikar[std::size_t(i)]));
     EXPECT_EQ(rad->currentIndex(), m.SSTab1.flik());
     // The labels of the current page show; those of the other do not.
     for (Grupp<Etikett>* g : {&m.Label1, &m.Label2, &m.Label3})

@@ -22,9 +22,11 @@ void Bindning::folj()
     visa();
 }
 
+QString Bindning::visadTooltip() const { return qtext(kontroll_.tooltip()); }
+
 void Bindning::visaGemensamt()
 {
-    const QString tips = qtext(kontroll_.tooltip());
+    const QString tips = visadTooltip();
     if (widget_->toolTip() != tips) widget_->setToolTip(tips);
     if (widget_->isHidden() == kontroll_.synlig()) widget_->setHidden(!kontroll_.synlig());
 }

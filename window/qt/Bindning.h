@@ -36,6 +36,8 @@ protected:
     virtual void visa() = 0;
     // The tooltip and the visibility, which every kind of control has.
     void visaGemensamt();
+    // The tooltip to show: the control's own, unless a kind of widget adds to it.
+    virtual QString visadTooltip() const;
 
 private:
     Kontroll& kontroll_;

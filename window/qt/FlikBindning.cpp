@@ -1,5 +1,7 @@
 #include "window/qt/FlikBindning.h"
 
+#include "window/qt/Atkomsttangent.h"
+
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -42,6 +44,12 @@ FlikBindning::FlikBindning(Flikkontroll& flikar, QTabBar* rad) : Bindning(flikar
 
 void FlikBindning::foljsAv(QStackedWidget* sidor) { new Sidfoljare(flikar_, sidor); }
 
+void FlikBindning::setAtkomsttangenter(const QString& tangenter)
+{
+    tangenter_ = tangenter;
+    visa();
+}
+
 void FlikBindning::visa()
 {
     const QSignalBlocker blockera(rad_);
@@ -56,10 +64,11 @@ void FlikBindning::visaFlikar()
     while (rad_->count() > static_cast<int>(texter.size())) rad_->removeTab(rad_->count() - 1);
     for (std::size_t i = 0; i < texter.size(); ++i) {
         const int flik = static_cast<int>(i);
+        const QString text = medAtkomsttangent(qtext(texter[i]), flik < tangenter_.size() ? tangenter_[flik] : QChar());
         if (flik == rad_->count())
-            rad_->addTab(qtext(texter[i]));
-        else if (rad_->tabText(flik) != qtext(texter[i]))
-            rad_->setTabText(flik, qtext(texter[i]));
+            rad_->addTab(text);
+        else if (rad_->tabText(flik) != text)
+            rad_->setTabText(flik, text);
     }
 }
 

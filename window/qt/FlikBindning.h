@@ -18,6 +18,8 @@ public:
 
     // A stack whose widget i belongs to page i; it follows the page for as long as it lives.
     void foljsAv(QStackedWidget* sidor);
+    // Alt and letter i of this text choose page i.
+    void setAtkomsttangenter(const QString& tangenter);
 
 protected:
     void visa() override;
@@ -27,6 +29,7 @@ private:
 
     Flikkontroll& flikar_;
     QTabBar* rad_;
+    QString tangenter_;
 };
 
 }  // namespace dim

@@ -35,14 +35,16 @@ QWidget* barn(const QWidget* block, const Kontroll& k)
     return block->findChild<QWidget*>(QString::fromStdString(k.objektnamn()));
 }
 
-// The two options of a group side by side, and a count with its caption below them.
-void alternativOchAntal(QGridLayout* g, QButtonGroup* knappar, QLabel* etikett, QComboBox* antal)
+// The two options of a group side by side, and after them a count with its caption.
+void alternativOchAntal(QHBoxLayout* l, QButtonGroup* knappar, QLabel* etikett, QComboBox* antal)
 {
-    g->addWidget(knappar->button(0), 0, 0);
-    g->addWidget(knappar->button(1), 0, 1);
-    g->addWidget(etikett, 1, 0);
-    g->addWidget(antal, 1, 1, Qt::AlignLeft);
-    g->setColumnStretch(2, 1);
+    l->addWidget(knappar->button(0));
+    l->addWidget(knappar->button(1));
+    l->addSpacing(8);
+    l->addWidget(etikett);
+    l->addWidget(antal);
+    l->addStretch(1);
+    etikett->setBuddy(antal);
     lager::behallPlats({knappar->button(0), knappar->button(1), etikett, antal});
 }
 
@@ -65,12 +67,17 @@ QWidget* NyOverlastFonster::skapaLuft(QWidget* forelder)
     auto* kolumn = lager::kolumn(luft, 6);
 
     auto* omgivning = lager::rad();
-    omgivning->addWidget(skapaEtikett(m_.Omgivgrad, luft));
-    omgivning->addWidget(skapaKombinationsruta(m_.LuftTemp, luft));
+    QLabel* omgivgrad = skapaEtikett(m_.Omgivgrad, luft);
+    QComboBox* lufttemp = skapaKombinationsruta(m_.LuftTemp, luft);
+    omgivgrad->setBuddy(lufttemp);
+    omgivning->addWidget(omgivgrad);
+    omgivning->addWidget(lufttemp);
     omgivning->addSpacing(24);
-    omgivning->addWidget(skapaEtikett(m_.Anhop(1), luft));
+    QLabel* anhopning = skapaEtikett(m_.Anhop(1), luft);
     QLineEdit* luftkab = skapaTextruta(m_.Luftkab, luft);
+    anhopning->setBuddy(luftkab);
     lager::bredd(luftkab, 4);
+    omgivning->addWidget(anhopning);
     omgivning->addWidget(luftkab);
     omgivning->addStretch(1);
     kolumn->addLayout(omgivning);
@@ -83,32 +90,33 @@ QWidget* NyOverlastFonster::skapaLuft(QWidget* forelder)
 
 QWidget* NyOverlastFonster::skapaDirektLuft(QWidget* forelder)
 {
+    // The twelve simple boxes in two columns of six, read top to bottom, then left to right;
+    // the three with controls of their own in a third column as tall as those.
     QGroupBox* direkt = skapaRam(m_.Luft1, forelder);
     auto* rad = lager::rad(direkt);
 
-    auto* vanster = new QVBoxLayout;
-    vanster->setSpacing(lager::Tatt);
-    for (int i = 1; i <= 12; ++i) vanster->addWidget(skapaKryssruta(m_.DirLuft(i), direkt));
-    vanster->addStretch(1);
+    QVBoxLayout* kolumner[] = {new QVBoxLayout, new QVBoxLayout, new QVBoxLayout};
+    for (QVBoxLayout* k : kolumner) k->setSpacing(lager::Tatt);
+    for (int i = 1; i <= 12; ++i) kolumner[i <= 6 ? 0 : 1]->addWidget(skapaKryssruta(m_.DirLuft(i), direkt));
 
-    auto* hoger = new QVBoxLayout;
-    hoger->setSpacing(lager::Tatt);
+    QVBoxLayout* hoger = kolumner[2];
     hoger->addWidget(skapaKryssruta(m_.DirLuft(13), direkt));
     hoger->addWidget(skapaRanna(direkt));
-    hoger->addSpacing(lager::Tatt);
     hoger->addWidget(skapaKryssruta(m_.DirLuft(14), direkt));
     hoger->addWidget(skapaStegar(direkt));
-    hoger->addSpacing(lager::Tatt);
     hoger->addWidget(skapaKryssruta(m_.DirLuft(15), direkt));
-    hoger->addStretch(1);
 
-    rad->addLayout(vanster);
-    rad->addSpacing(16);
-    rad->addLayout(hoger);
+    for (QVBoxLayout* k : kolumner) {
+        k->addStretch(1);
+        if (k != kolumner[0]) rad->addSpacing(12);
+        rad->addLayout(k);
+    }
     rad->addStretch(1);
 
-    lager::likaBredd({barn(direkt, m_.Rannlok(0)), barn(direkt, m_.Rannavst(0)), barn(direkt, m_.Rannant),
-                      barn(direkt, m_.Stegavst(0)), barn(direkt, m_.Stegant)});
+    // The options of the trays and the ladders stand in one column each.
+    lager::likaBredd({barn(direkt, m_.Rannlok(0)), barn(direkt, m_.Rannavst(0)), barn(direkt, m_.Stegavst(0))});
+    lager::likaBredd({barn(direkt, m_.Rannlok(1)), barn(direkt, m_.Rannavst(1)), barn(direkt, m_.Stegavst(1))});
+    lager::likaBredd({barn(direkt, m_.Rannant), barn(direkt, m_.Stegant)});
     return direkt;
 }
 
@@ -127,7 +135,7 @@ QWidget* NyOverlastFonster::skapaRanna(QWidget* forelder)
 
     // Borderless, so that the spacing options form a group apart from the orientation.
     QFrame* perforer = skapaKantlosRam(m_.Perforer, block);
-    auto* p = lager::rutnat(perforer);
+    auto* p = lager::rad(perforer);
     p->setContentsMargins(0, 0, 0, 0);
     alternativOchAntal(p, skapaAlternativgrupp(m_.Rannavst, perforer), skapaEtikett(m_.Rannant, perforer),
                        skapaKombinationsruta(m_.Antrann, perforer));
@@ -141,7 +149,7 @@ QWidget* NyOverlastFonster::skapaStegar(QWidget* forelder)
     QWidget* block = indraget(forelder, "Stegar", l);
 
     QFrame* stege = skapaKantlosRam(m_.Stege, block);
-    auto* s = lager::rutnat(stege);
+    auto* s = lager::rad(stege);
     s->setContentsMargins(0, 0, 0, 0);
     alternativOchAntal(s, skapaAlternativgrupp(m_.Stegavst, stege), skapaEtikett(m_.Stegant, stege),
                        skapaKombinationsruta(m_.Antsteg, stege));
@@ -175,18 +183,19 @@ QWidget* NyOverlastFonster::skapaMark(QWidget* forelder)
         {&m_.Label4, &m_.MarkTemp}, {&m_.Label5, &m_.Resistiv}, {&m_.Label7, &m_.ForlDjup}};
     int r = 0;
     for (const auto& [etikett, ruta] : rader) {
-        forhallanden->addWidget(skapaEtikett(*etikett, mark), r, 0);
-        forhallanden->addWidget(skapaKombinationsruta(*ruta, mark), r, 1);
+        QLabel* text = skapaEtikett(*etikett, mark);
+        QComboBox* lista = skapaKombinationsruta(*ruta, mark);
+        text->setBuddy(lista);
+        forhallanden->addWidget(text, r, 0);
+        forhallanden->addWidget(lista, r, 1);
         ++r;
     }
     forhallanden->setColumnStretch(2, 1);
     kolumn->addLayout(forhallanden);
 
     kolumn->addSpacing(lager::Tatt);
-    kolumn->addWidget(skapaKryssruta(m_.Mark1, mark));
     kolumn->addWidget(skapaMarkDirekt(mark));
     kolumn->addSpacing(lager::Tatt);
-    kolumn->addWidget(skapaKryssruta(m_.Mark2, mark));
     kolumn->addWidget(skapaMarkRor(mark));
     kolumn->addStretch(1);
     return mark;
@@ -194,41 +203,62 @@ QWidget* NyOverlastFonster::skapaMark(QWidget* forelder)
 
 namespace {
 
-// A grouping count with its caption, and the frame of spacing options below it.
-void anhopningOchAvstand(QVBoxLayout* l, QLabel* etikett, QLineEdit* antal, QGroupBox* ram, QButtonGroup* knappar)
+// A ground choice with its grouping count beside it, and below, indented, the frame of its
+// spacing options in two columns: the band stays low, and the ground frame narrow.
+void markval(QWidget* block, QCheckBox* val, QLabel* etikett, QLineEdit* antal, QGroupBox* ram,
+             QButtonGroup* knappar)
 {
-    auto* rad = lager::rad();
+    auto* g = lager::rutnat(block);
+    g->setContentsMargins(0, 0, 0, 0);
     lager::bredd(antal, 4);
+    etikett->setBuddy(antal);
+    auto* rad = lager::rad();
+    rad->addWidget(val);
+    rad->addSpacing(16);
     rad->addWidget(etikett);
     rad->addWidget(antal);
     rad->addStretch(1);
-    l->addLayout(rad);
+    g->addLayout(rad, 0, 0, 1, 2);
+    g->setColumnMinimumWidth(0, lager::indrag(val));
+    g->addWidget(ram, 1, 1);
 
-    auto* a = lager::kolumn(ram, 2);
-    for (QAbstractButton* k : knappar->buttons()) a->addWidget(k);
-    l->addWidget(ram);
+    auto* a = lager::rutnat(ram);
+    const QList<QAbstractButton*> alla = knappar->buttons();
+    const int perKolumn = static_cast<int>((alla.size() + 1) / 2);
+    for (int i = 0; i < alla.size(); ++i) a->addWidget(alla[i], i % perKolumn, i / perKolumn);
+    a->setVerticalSpacing(2);
+    a->setColumnStretch(2, 1);
     lager::behallPlats({etikett, antal, ram});
+}
+
+QWidget* markblock(QWidget* forelder, const char* namn)
+{
+    auto* block = new QWidget(forelder);
+    block->setObjectName(QString::fromLatin1(namn));
+    return block;
 }
 
 }  // namespace
 
 QWidget* NyOverlastFonster::skapaMarkDirekt(QWidget* forelder)
 {
-    QVBoxLayout* l = nullptr;
-    QWidget* block = indraget(forelder, "MarkDirekt", l);
+    QWidget* block = markblock(forelder, "MarkDirekt");
+    QCheckBox* val = skapaKryssruta(m_.Mark1, block);
+    QLabel* etikett = skapaEtikett(m_.Anhop(2), block);
+    QLineEdit* antal = skapaTextruta(m_.Markkab, block);
     QGroupBox* ram = skapaRam(m_.Mavstand, block);
-    anhopningOchAvstand(l, skapaEtikett(m_.Anhop(2), block), skapaTextruta(m_.Markkab, block), ram,
-                        skapaAlternativgrupp(m_.MarkAvst, ram));
+    markval(block, val, etikett, antal, ram, skapaAlternativgrupp(m_.MarkAvst, ram));
     return block;
 }
 
 QWidget* NyOverlastFonster::skapaMarkRor(QWidget* forelder)
 {
-    QVBoxLayout* l = nullptr;
-    QWidget* block = indraget(forelder, "MarkRor", l);
+    QWidget* block = markblock(forelder, "MarkRor");
+    QCheckBox* val = skapaKryssruta(m_.Mark2, block);
+    QLabel* etikett = skapaEtikett(m_.Anhop(3), block);
+    QLineEdit* antal = skapaTextruta(m_.Markror, block);
     QGroupBox* ram = skapaRam(m_.Roravstand, block);
-    anhopningOchAvstand(l, skapaEtikett(m_.Anhop(3), block), skapaTextruta(m_.Markror, block), ram,
-                        skapaAlternativgrupp(m_.RorAvst, ram));
+    markval(block, val, etikett, antal, ram, skapaAlternativgrupp(m_.RorAvst, ram));
     return block;
 }
 

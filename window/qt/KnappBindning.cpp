@@ -1,5 +1,7 @@
 #include "window/qt/KnappBindning.h"
 
+#include "window/qt/Atkomsttangent.h"
+
 #include <QPushButton>
 
 namespace dim {
@@ -10,9 +12,15 @@ KnappBindning::KnappBindning(Knapp& knapp, QPushButton* button) : Bindning(knapp
     folj();
 }
 
+void KnappBindning::setAtkomsttangent(QChar tangent)
+{
+    tangent_ = tangent;
+    visa();
+}
+
 void KnappBindning::visa()
 {
-    const QString text = qtext(knapp_.caption());
+    const QString text = medAtkomsttangent(qtext(knapp_.caption()), tangent_);
     if (button_->text() != text) button_->setText(text);
     visaGemensamt();
 }

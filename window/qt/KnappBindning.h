@@ -3,6 +3,8 @@
 
 #include "window/qt/Bindning.h"
 
+#include <QChar>
+
 class QPushButton;
 
 namespace dim {
@@ -13,12 +15,16 @@ class KnappBindning : public Bindning {
 public:
     KnappBindning(Knapp& knapp, QPushButton* button);
 
+    // Alt and this letter of the caption click the button.
+    void setAtkomsttangent(QChar tangent);
+
 protected:
     void visa() override;
 
 private:
     Knapp& knapp_;
     QPushButton* button_;
+    QChar tangent_;
 };
 
 }  // namespace dim

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace dim {
@@ -16,11 +17,24 @@ KryssrutaBindning::KryssrutaBindning(Kryssruta& ruta, QCheckBox* box) : Bindning
     folj();
 }
 
+void KryssrutaBindning::brytVidAvstavning()
+{
+    avstava_ = true;
+    visa();
+}
+
 void KryssrutaBindning::visa()
 {
     const QSignalBlocker blockera(box_);
     if (box_->isChecked() != ruta_.ikryssad()) box_->setChecked(ruta_.ikryssad());
-    const QString text = qtext(ruta_.caption());
+    QString text = qtext(ruta_.caption());
+    if (avstava_) {
+        static const QRegularExpression brytning(QStringLiteral("(?<=\\w-) (?=\\w)"));
+        static const QRegularExpression bindestreck(QStringLiteral("(?<=\\w)- (?=\\w)"));
+        const QString hel = QString(text).replace(bindestreck, QString());
+        if (box_->accessibleName() != hel) box_->setAccessibleName(hel);
+        text.replace(brytning, QStringLiteral("\n"));
+    }
     if (box_->text() != text) box_->setText(text);
     visaFarg();
     visaGemensamt();

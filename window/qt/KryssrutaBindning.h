@@ -17,6 +17,10 @@ class KryssrutaBindning : public Bindning {
 public:
     KryssrutaBindning(Kryssruta& ruta, QCheckBox* box);
 
+    // A caption that marks a word's break with a hyphen and a blank ("åtkom- lig") shows
+    // on two lines there; its accessible name is the word whole.
+    void brytVidAvstavning();
+
 protected:
     void visa() override;
 
@@ -26,6 +30,7 @@ private:
     Kryssruta& ruta_;
     QCheckBox* box_;
     std::optional<std::uint32_t> visadFarg_;
+    bool avstava_ = false;
 };
 
 }  // namespace dim

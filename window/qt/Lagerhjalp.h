@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QStyle>
 #include <QWidget>
 
@@ -16,10 +17,18 @@ namespace dim::lager {
 // Space between the controls of one group.
 constexpr int Tatt = 4;
 
+// A titled frame holds its controls close to its edge, so that the window fits a laptop
+// screen; the frames nest up to three deep.
+inline void ramkant(QLayout* l, const QWidget* agare)
+{
+    if (qobject_cast<const QGroupBox*>(agare)) l->setContentsMargins(6, 4, 6, 6);
+}
+
 inline QVBoxLayout* kolumn(QWidget* agare, int mellanrum = Tatt)
 {
     auto* l = new QVBoxLayout(agare);
     l->setSpacing(mellanrum);
+    ramkant(l, agare);
     return l;
 }
 
@@ -27,6 +36,7 @@ inline QHBoxLayout* rad(QWidget* agare = nullptr)
 {
     auto* l = new QHBoxLayout(agare);
     if (!agare) l->setContentsMargins(0, 0, 0, 0);
+    ramkant(l, agare);
     return l;
 }
 
@@ -35,6 +45,7 @@ inline QGridLayout* rutnat(QWidget* agare = nullptr)
     auto* l = new QGridLayout(agare);
     if (!agare) l->setContentsMargins(0, 0, 0, 0);
     l->setVerticalSpacing(Tatt);
+    ramkant(l, agare);
     return l;
 }
 

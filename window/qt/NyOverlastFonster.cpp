@@ -5,20 +5,28 @@
 #include "window/qt/FlikBindning.h"
 #include "window/qt/Flikyta.h"
 #include "window/qt/FonsterBindning.h"
+#include "window/qt/KnappBindning.h"
 #include "window/qt/Kontrollfabrik.h"
+#include "window/qt/KryssrutaBindning.h"
 #include "window/qt/Lagerhjalp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 
+#include <algorithm>
 #include <utility>
 
 namespace dim {
@@ -31,6 +39,15 @@ void resultatfarg(QLineEdit* ruta)
     QPalette p = ruta->palette();
     p.setColor(QPalette::Base, QColor(Qt::blue));
     p.setColor(QPalette::Text, QColor(Qt::white));
+    ruta->setPalette(p);
+}
+
+// A box the user reads but cannot type in lies on the window's own background, as
+// read-only boxes do on the desktops, and not on the white of the input boxes.
+void lasfarg(QLineEdit* ruta)
+{
+    QPalette p = ruta->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
     ruta->setPalette(p);
 }
 
@@ -49,6 +66,13 @@ QWidget* behallare(QWidget* forelder, const char* namn)
     return w;
 }
 
+// The label in front of a box names it, for the keyboard and for a screen reader.
+QLabel* framfor(QLabel* etikett, QWidget* ruta)
+{
+    etikett->setBuddy(ruta);
+    return etikett;
+}
+
 }  // namespace
 
 NyOverlastFonster::NyOverlastFonster(NyOverlast& modell, QWidget* forelder) : QMainWindow(forelder), m_(modell)
@@ -56,6 +80,9 @@ NyOverlastFonster::NyOverlastFonster(NyOverlast& modell, QWidget* forelder) : QM
     new FonsterBindning(m_.Fonster, this);
     skapaFlikar();
     kopplaTabbordning();
+    skapaTangenter();
+    // Each list is as wide as its longest item, once start-up has filled it.
+    for (QComboBox* lista : findChildren<QComboBox*>()) lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The user starts with the number to calculate for.
     widget(m_.InmatnText)->setFocus(Qt::OtherFocusReason);
 }
@@ -63,27 +90,36 @@ NyOverlastFonster::NyOverlastFonster(NyOverlast& modell, QWidget* forelder) : QM
 
 void NyOverlastFonster::skapaFlikar()
 {
-    QWidget* mitt = behallare(this, "Mitt");
-    setCentralWidget(mitt);
+    // The whole pane scrolls on a screen too small for it; on others the scroll bars never show.
+    rullyta_ = new QScrollArea(this);
+    rullyta_->setObjectName(QStringLiteral("Rullyta"));
+    rullyta_->setFrameShape(QFrame::NoFrame);
+    rullyta_->setWidgetResizable(true);
+    rullyta_->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(rullyta_);
+
+    QWidget* mitt = behallare(rullyta_, "Mitt");
     auto* ram = lager::kolumn(mitt);
-    ram->setContentsMargins(6, 6, 6, 6);
+    ram->setContentsMargins(4, 4, 4, 4);
 
     auto* yta = new Flikyta(mitt);
     yta->setObjectName(QStringLiteral("Flikyta"));
     flikrad_ = skapaFlikrad(m_.SSTab1, yta);
     flikbindning_ = flikrad_->findChild<FlikBindning*>();
+    flikbindning_->setAtkomsttangenter(QStringLiteral("sk"));
     // Clicking a tab takes the focus like any control, so a box being left hears of it.
     flikrad_->setFocusPolicy(Qt::StrongFocus);
 
     QWidget* innehall = behallare(yta, "Sidinnehall");
-    auto* band = lager::kolumn(innehall, 8);
-    band->setContentsMargins(8, 8, 8, 8);
+    auto* band = lager::kolumn(innehall, 6);
+    band->setContentsMargins(6, 6, 6, 6);
     band->addWidget(skapaToppband(innehall));
     band->addWidget(skapaKabelband(innehall));
     band->addWidget(skapaBottenband(innehall), 1);
 
     yta->satt(flikrad_, innehall);
     ram->addWidget(yta);
+    rullyta_->setWidget(mitt);
 }
 
 QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
@@ -94,27 +130,28 @@ QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
 
     QGroupBox* forutsattningar = skapaRam(m_.Frame2, band);
     auto* f = lager::rutnat(forutsattningar);
-    f->addWidget(behallBredd(skapaEtikett(m_.Label8, forutsattningar)), 0, 0);
     QLineEdit* inmatning = skapaTextruta(m_.InmatnText, forutsattningar);
     lager::bredd(inmatning, 8);
+    QComboBox* skydd = skapaKombinationsruta(m_.InmatnBox, forutsattningar);
+    f->addWidget(framfor(behallBredd(skapaEtikett(m_.Label8, forutsattningar)), inmatning), 0, 0);
     f->addWidget(inmatning, 0, 1, Qt::AlignLeft);
-    f->addWidget(skapaEtikett(m_.Label3(2), forutsattningar), 1, 0);
-    f->addWidget(skapaKombinationsruta(m_.InmatnBox, forutsattningar), 1, 1);
+    f->addWidget(framfor(skapaEtikett(m_.Label3(2), forutsattningar), skydd), 1, 0);
+    f->addWidget(skydd, 1, 1);
     f->setColumnStretch(2, 1);
     f->setRowStretch(2, 1);
 
     QGroupBox* resultat = skapaRam(m_.Frame1, band);
     auto* r = lager::rutnat(resultat);
-    r->addWidget(behallBredd(skapaEtikett(m_.Label9, resultat)), 0, 0);
     QLineEdit* restext = skapaTextruta(m_.ResText, resultat);
-    r->addWidget(restext, 0, 1);
-    r->addWidget(skapaEtikett(m_.Label3(6), resultat), 1, 0);
     QLineEdit* strominst = skapaTextruta(m_.StromInst, resultat);
+    r->addWidget(framfor(behallBredd(skapaEtikett(m_.Label9, resultat)), restext), 0, 0);
+    r->addWidget(restext, 0, 1);
+    r->addWidget(framfor(skapaEtikett(m_.Label3(6), resultat), strominst), 1, 0);
     r->addWidget(strominst, 1, 1);
     for (QLineEdit* ruta : {restext, strominst}) {
         resultatfarg(ruta);
-        // Room for the longest settings, as "Märkström In = 1250 A".
-        lager::bredd(ruta, 18);
+        // Room for the longest settings, as "Märkström In = 1250 A" or "Max Ir = 4543,2098 A".
+        lager::bredd(ruta, 22);
     }
     r->setColumnStretch(2, 1);
     r->setRowStretch(2, 1);
@@ -128,10 +165,16 @@ QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
 {
     QWidget* kommandon = behallare(forelder, "Kommandon");
-    auto* kolumn = lager::kolumn(kommandon);
+    auto* kolumn = lager::kolumn(kommandon, 2);
     kolumn->setContentsMargins(0, 0, 0, 0);
-    for (Knapp* knapp : {&m_.Granska, &m_.SkrivUt, &m_.Avbryt, &m_.Command2}) {
+    // Access keys that no other caption of the window takes: the tabs hold S and K.
+    const std::pair<Knapp*, QChar> knappar[] = {{&m_.Granska, QLatin1Char('G')},
+                                                {&m_.SkrivUt, QLatin1Char('u')},
+                                                {&m_.Avbryt, QLatin1Char('A')},
+                                                {&m_.Command2, QLatin1Char('H')}};
+    for (const auto& [knapp, tangent] : knappar) {
         QPushButton* button = skapaKnapp(*knapp, kommandon);
+        button->findChild<KnappBindning*>()->setAtkomsttangent(tangent);
         lager::fet(button);
         button->setAutoDefault(false);
         kolumn->addWidget(button);
@@ -149,9 +192,9 @@ QWidget* NyOverlastFonster::skapaKabelband(QWidget* forelder)
     QGroupBox* kabeltyp = skapaRam(m_.Ledn0, band);
     auto* k = lager::rutnat(kabeltyp);
     k->addWidget(skapaKombinationsruta(m_.Ledning, kabeltyp), 0, 0, 1, 2);
-    k->addWidget(skapaEtikett(m_.Anhop(0), kabeltyp), 1, 0);
     QLineEdit* paraledn = skapaTextruta(m_.Paraledn, kabeltyp);
     lager::bredd(paraledn, 4);
+    k->addWidget(framfor(skapaEtikett(m_.Anhop(0), kabeltyp), paraledn), 1, 0);
     k->addWidget(paraledn, 1, 1, Qt::AlignLeft);
     k->setColumnStretch(1, 1);
     k->setRowStretch(2, 1);
@@ -161,13 +204,18 @@ QWidget* NyOverlastFonster::skapaKabelband(QWidget* forelder)
     ma->addWidget(skapaKombinationsruta(m_.Material, material));
     ma->addStretch(1);
 
+    // The box beside the list: on two lines it is no taller than the band. Its room is that
+    // of its longest caption, which it has when the window is built, whichever caption the
+    // rules give it later.
     QGroupBox* isolering = skapaRam(m_.Ledn2, band);
-    auto* is = lager::kolumn(isolering);
-    is->addWidget(skapaKombinationsruta(m_.Isol, isolering));
+    auto* is = lager::rutnat(isolering);
+    is->addWidget(skapaKombinationsruta(m_.Isol, isolering), 0, 0, Qt::AlignTop);
     QCheckBox* isolberor = skapaKryssruta(m_.Isolberor, isolering);
+    isolberor->findChild<KryssrutaBindning*>()->brytVidAvstavning();
+    isolberor->setFixedSize(isolberor->sizeHint());
     lager::behallPlats({isolberor});
-    is->addWidget(isolberor);
-    is->addStretch(1);
+    is->addWidget(isolberor, 0, 1, Qt::AlignTop);
+    is->setRowStretch(1, 1);
 
     rad->addWidget(kabeltyp);
     rad->addWidget(material);
@@ -186,9 +234,21 @@ QWidget* NyOverlastFonster::skapaResultatrader(QWidget* forelder)
         {&m_.Label1, &m_.Forlsatt}, {&m_.Label2, &m_.RedtionFaktor}, {&m_.Label3, &m_.Stromv}};
     int r = 0;
     for (const auto& [etiketter, ruta] : linjer) {
-        g->addWidget(skapaSidetiketter(*etiketter, rader), r, 0);
         QLineEdit* edit = skapaTextruta(*ruta, rader);
         lager::bredd(edit, 10);
+        lasfarg(edit);
+        QStackedWidget* sidor = skapaSidetiketter(*etiketter, rader);
+        // The labels stand on the pages of a stack, not beside the box, so the box takes
+        // its name from the label of the page on show.
+        auto namnge = [sidor, edit] {
+            if (auto* etikett = sidor->currentWidget()->findChild<QLabel*>()) {
+                etikett->setBuddy(edit);
+                edit->setAccessibleName(etikett->text());
+            }
+        };
+        connect(sidor, &QStackedWidget::currentChanged, edit, namnge);
+        namnge();
+        g->addWidget(sidor, r, 0);
         g->addWidget(edit, r, 1);
         ++r;
     }
@@ -214,11 +274,63 @@ QStackedWidget* NyOverlastFonster::skapaSidetiketter(Grupp<Etikett>& etiketter, 
     return sidor;
 }
 
+void NyOverlastFonster::skapaTangenter()
+{
+    // The page changes from anywhere in the window, as in tabbed windows everywhere.
+    const std::pair<QKeySequence, int> tangenter[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& [tangent, steg] : tangenter) {
+        auto* genvag = new QShortcut(tangent, this);
+        connect(genvag, &QShortcut::activated, this, [this, steg = steg] { bytSida(steg); });
+    }
+}
+
+void NyOverlastFonster::bytSida(int steg)
+{
+    const int antal = flikrad_->count();
+    if (antal > 0) flikrad_->setCurrentIndex((flikrad_->currentIndex() + steg + antal) % antal);
+}
+
+QMargins NyOverlastFonster::ram() const
+{
+    const QRect inre = geometry();
+    const QRect yttre = frameGeometry();
+    const QMargins verklig(inre.left() - yttre.left(), inre.top() - yttre.top(), yttre.right() - inre.right(),
+                           yttre.bottom() - inre.bottom());
+    if (!verklig.isNull()) return verklig;
+    // A title bar and a thin border as common desktops draw them at 96 dpi.
+    return QMargins(1, 32, 1, 1);
+}
+
 void NyOverlastFonster::centrera()
 {
-    adjustSize();
+    ensurePolished();
+    // A list measures its least width once, while start-up has yet to fill it; its items
+    // are there now and stay, and so does its width.
+    for (QComboBox* lista : findChildren<QComboBox*>()) lista->setFixedWidth(lista->sizeHint().width());
+    // Start-up shortened captions, and layouts that are not on show keep what they measured
+    // before: every layout and every widget's place in one measure again.
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
     const QRect skarm = screen()->availableGeometry();
-    move(skarm.left() + skarm.width() / 2 - width() / 2, skarm.top() + skarm.height() / 2 - height() / 2);
+    const QMargins kant = ram();
+    const QSize fri = skarm.size().shrunkBy(kant);
+    // The scroll area's own size hint is bounded; the window wants what the pane wants,
+    // and room for a scroll bar across a side that it cannot have whole.
+    QSize onskad = rullyta_->widget()->sizeHint();
+    const int rullist = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rullyta_);
+    if (onskad.height() > fri.height()) onskad.rwidth() += rullist;
+    if (onskad.width() > fri.width()) onskad.rheight() += rullist;
+    const QSize storlek = onskad.boundedTo(fri);
+    // The frame centred, and never a part of it off the screen. The position is the inner
+    // one, which the window manager keeps, so that a frame it has not told yet fits too.
+    const int x = skarm.left() + std::max(0, (fri.width() - storlek.width()) / 2) + kant.left();
+    const int y = skarm.top() + std::max(0, (fri.height() - storlek.height()) / 2) + kant.top();
+    setGeometry(QRect(QPoint(x, y), storlek));
 }
 
 QWidget* NyOverlastFonster::widget(const Kontroll& kontroll) const

@@ -8,10 +8,14 @@
 // It is built in code in three bands on one tab pane: the top band (input, result,
 // commands), the cable band (cable type, material, insulation, result lines), the bottom
 // band (installation in air and in ground). Each widget's objectName is its control's name.
+// The bands are packed to fit a laptop screen with its title bar; on a smaller screen the
+// pane scrolls. Hidden controls keep their room, so nothing moves as controls come and go.
 
 #include <QMainWindow>
+#include <QMargins>
 
 class QButtonGroup;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 
@@ -30,9 +34,14 @@ class NyOverlastFonster : public QMainWindow {
 public:
     explicit NyOverlastFonster(NyOverlast& modell, QWidget* forelder = nullptr);
 
-    // The first step of start-up, which needs the screen: size the window to its contents
-    // and centre it on its screen. Call before show().
+    // The first step of start-up, which needs the screen: size the window to its contents,
+    // or to the screen's free area where that is smaller, and centre it there with its
+    // frame. Call before show().
     void centrera();
+
+    // The window frame's margins: those the window manager drew, or before the window is
+    // first shown those of a common title bar and border.
+    QMargins ram() const;
 
     // The widget of a control of the model.
     QWidget* widget(const Kontroll& kontroll) const;
@@ -55,8 +64,11 @@ private:
     QWidget* skapaMarkDirekt(QWidget* forelder);
     QWidget* skapaMarkRor(QWidget* forelder);
     void kopplaTabbordning();
+    void skapaTangenter();
+    void bytSida(int steg);
 
     NyOverlast& m_;
+    QScrollArea* rullyta_ = nullptr;
     QTabBar* flikrad_ = nullptr;
     FlikBindning* flikbindning_ = nullptr;
 };

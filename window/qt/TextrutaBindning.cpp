@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace dim {
 
@@ -22,13 +24,38 @@ void TextrutaBindning::visa()
     const QSignalBlocker blockera(edit_);
     const QString text = qtext(ruta_.text());
     // Setting the same text again would move the user's cursor.
-    if (edit_->text() != text) edit_->setText(text);
+    if (edit_->text() != text) {
+        edit_->setText(text);
+        // A result reads from its first character; setText left the cursor at the end,
+        // where a long text would scroll its beginning out of view.
+        if (ruta_.skrivskyddad()) edit_->setCursorPosition(0);
+    }
     if (edit_->isReadOnly() != ruta_.skrivskyddad()) edit_->setReadOnly(ruta_.skrivskyddad());
     visaGemensamt();
 }
 
+bool TextrutaBindning::visarHelaTexten() const
+{
+    QStyleOptionFrame ram;
+    ram.initFrom(edit_);
+    ram.lineWidth = edit_->hasFrame() ? edit_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &ram, edit_) : 0;
+    const QRect yta = edit_->style()->subElementRect(QStyle::SE_LineEditContents, &ram, edit_) - edit_->textMargins();
+    // The box keeps two pixels each side and one for the cursor.
+    return edit_->fontMetrics().horizontalAdvance(edit_->text()) + 1 <= yta.width() - 4;
+}
+
+QString TextrutaBindning::visadTooltip() const
+{
+    const QString egen = Bindning::visadTooltip();
+    if (!ruta_.skrivskyddad() || visarHelaTexten()) return egen;
+    // A result too long for its box: the whole text, above the box's own tip.
+    return egen.isEmpty() ? edit_->text() : edit_->text() + QLatin1Char('\n') + egen;
+}
+
 bool TextrutaBindning::eventFilter(QObject* objekt, QEvent* handelse)
 {
+    // A box that grows or shrinks may come to show its whole text, or no longer.
+    if (objekt == edit_ && handelse->type() == QEvent::Resize) visaGemensamt();
     if (objekt == edit_ && handelse->type() == QEvent::FocusOut) {
         // Switching to another program or opening a context menu does not leave the box.
         const Qt::FocusReason orsak = static_cast<QFocusEvent*>(handelse)->reason();

@@ -1,7 +1,8 @@
 #pragma once
 // A one-line text box: every keystroke of the user sets the model's text, and leaving the
 // box is forwarded as the control's lost focus. The model's text and read-only state are
-// shown.
+// shown; a read-only text that is longer than its box shows from its first character, and
+// whole in the tooltip.
 
 #include "window/qt/Bindning.h"
 
@@ -19,8 +20,11 @@ public:
 protected:
     void visa() override;
     bool eventFilter(QObject* objekt, QEvent* handelse) override;
+    QString visadTooltip() const override;
 
 private:
+    bool visarHelaTexten() const;
+
     Textruta& ruta_;
     QLineEdit* edit_;
 };
