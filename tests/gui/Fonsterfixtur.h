@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QString>
@@ -34,10 +35,13 @@ protected:
     FalskAvslutare slut;
     NyOverlast m{hjalp, slut, decimaltecken(QLocale())};
     std::unique_ptr<NyOverlastFonster> fonster;
+    // The screen the window opens on; the primary one unless a test chooses another.
+    QScreen* skarm = nullptr;
 
     void SetUp() override
     {
         fonster = std::make_unique<NyOverlastFonster>(m);
+        if (skarm) fonster->setScreen(skarm);
         m.Form_Load();
         fonster->centrera();
         fonster->show();

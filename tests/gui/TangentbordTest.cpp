@@ -4,9 +4,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabBar>
 
+#include <map>
 #include <vector>
 
 namespace dim::test {
@@ -115,6 +121,92 @@ TEST_F(Tangentbord, KommandonaKorsMedMellanslag)
     hitta(m.Avbryt)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(fokus(), Qt::Key_Space);
     EXPECT_EQ(slut.anrop, 1);
+}
+
+struct Sidtangent {
+    const char* namn;
+    Qt::Key tangent;
+    Qt::KeyboardModifiers med;
+};
+
+// The page changes from any control of the window, forwards and backwards, round the end.
+TEST_F(Tangentbord, CtrlTabOchCtrlPgDnByterSidaVarhelstFokusStar)
+{
+    const Sidtangent fram[] = {{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+                               {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier}};
+    // X delivers Shift+Tab as Backtab; a test may send either.
+    const Sidtangent bak[] = {{"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                              {"Ctrl+Shift+Tab as Tab", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier},
+                              {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier}};
+    const Kontroll* platser[] = {&m.InmatnText, &m.Stromv, &m.Ledning, &m.DirLuft(3), &m.MarkTemp, &m.Granska};
+    for (const Kontroll* k : platser) {
+        for (const Sidtangent& t : fram) {
+            hitta(*k)->setFocus(Qt::TabFocusReason);
+            const int fore = m.SSTab1.flik();
+            QTest::keyClick(fokus(), t.tangent, t.med);
+            EXPECT_EQ(m.SSTab1.flik(), 1 - fore) << t.namn << " in " << k->objektnamn();
+            EXPECT_EQ(hitta<QTabBar>(m.SSTab1)->currentIndex(), m.SSTab1.flik());
+            EXPECT_EQ(fokus(), hitta(*k)) << t.namn << " took the focus away";
+        }
+        for (const Sidtangent& t : bak) {
+            hitta(*k)->setFocus(Qt::TabFocusReason);
+            const int fore = m.SSTab1.flik();
+            QTest::keyClick(fokus(), t.tangent, t.med);
+            EXPECT_EQ(m.SSTab1.flik(), 1 - fore) << t.namn << " in " << k->objektnamn();
+        }
+    }
+    // Ctrl+Tab does not move the focus on as Tab does.
+    hitta(m.InmatnText)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fokus(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(fokus(), hitta(m.InmatnText));
+}
+
+// Every caption with an access key, by the letter it takes.
+std::multimap<QString, std::string> atkomsttangenter(const QWidget* fonster)
+{
+    std::multimap<QString, std::string> ut;
+    auto lagg = [&](const QString& text, const std::string& vem) {
+        const QKeySequence tangent = QKeySequence::mnemonic(text);
+        if (!tangent.isEmpty()) ut.emplace(tangent.toString(), vem);
+    };
+    for (const QAbstractButton* b : fonster->findChildren<QAbstractButton*>()) lagg(b->text(), b->objectName().toStdString());
+    for (const QLabel* l : fonster->findChildren<QLabel*>()) lagg(l->text(), l->objectName().toStdString());
+    for (const QGroupBox* g : fonster->findChildren<QGroupBox*>()) lagg(g->title(), g->objectName().toStdString());
+    if (const auto* rad = fonster->findChild<QTabBar*>("SSTab1"))
+        for (int i = 0; i < rad->count(); ++i) lagg(rad->tabText(i), "SSTab1 tab " + std::to_string(i));
+    return ut;
+}
+
+TEST_F(Tangentbord, KnapparOchFlikarHarEgnaAtkomsttangenter)
+{
+    const auto tangenter = atkomsttangenter(fonster.get());
+    std::map<std::string, QString> per;
+    for (const auto& [tangent, vem] : tangenter) {
+        EXPECT_EQ(tangenter.count(tangent), 1u) << tangent.toStdString() << " is taken by " << vem << " and another";
+        per[vem] = tangent;
+    }
+    for (const char* vem : {"Granska", "SkrivUt", "Avbryt", "Command2", "SSTab1 tab 0", "SSTab1 tab 1"})
+        EXPECT_TRUE(per.count(vem)) << vem << " has no access key";
+
+    // Alt and the letter do what a click does.
+    auto* rad = hitta<QTabBar>(m.SSTab1);
+    const QString flik1 = per["SSTab1 tab 1"];
+    const QString flik0 = per["SSTab1 tab 0"];
+    QTest::keySequence(fonster.get(), QKeySequence(flik1));
+    EXPECT_EQ(m.SSTab1.flik(), 1) << flik1.toStdString();
+    EXPECT_EQ(rad->currentIndex(), 1);
+    QTest::keySequence(fonster.get(), QKeySequence(flik0));
+    EXPECT_EQ(m.SSTab1.flik(), 0) << flik0.toStdString();
+
+    for (const Knapp* knapp : {&m.Granska, &m.SkrivUt}) {
+        QSignalSpy klick(hitta<QPushButton>(*knapp), &QPushButton::clicked);
+        QTest::keySequence(fonster.get(), QKeySequence(per[knapp->objektnamn()]));
+        EXPECT_TRUE(klick.wait(1000) || klick.count() == 1) << knapp->objektnamn();
+    }
+    QTest::keySequence(fonster.get(), QKeySequence(per["Command2"]));
+    QTRY_COMPARE_WITH_TIMEOUT(hjalp.anrop, 1, 1000);
+    QTest::keySequence(fonster.get(), QKeySequence(per["Avbryt"]));
+    QTRY_COMPARE_WITH_TIMEOUT(slut.anrop, 1, 1000);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Screenshots of the real window in a few states, written to the build folder, each held
 // to the rules of a tidy layout: every control inside its parent, no two side by side
 // controls on top of each other, no text cut short, the window on the screen and centred.
+// The test command's display has a 1280x1024 screen, a 1366x768 laptop screen and a
+// 1024x600 one; the window opens on each in turn.
 #include "tests/gui/Fonsterfixtur.h"
 
 #include <QCheckBox>
@@ -13,12 +15,34 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include <map>
 
 namespace dim::test {
 namespace {
+
+// Xvfb runs no window manager and so draws no frame. A title bar and a border as a desktop
+// draws them at 96 dpi stand in for the frame it would add.
+constexpr QMargins Titelrad(1, 32, 1, 1);
+
+// The largest window, frame included, that leaves a 1366x768 laptop screen its task bar.
+constexpr QSize Laptopfonster(1340, 690);
+
+QRect medRam(const QWidget* fonster)
+{
+    const QRect ram = fonster->frameGeometry();
+    return ram == fonster->geometry() ? fonster->geometry().marginsAdded(Titelrad) : ram;
+}
+
+QScreen* skarmMed(QSize storlek)
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry().size() == storlek) return s;
+    return nullptr;
+}
 
 bool eget(const QWidget* w) { return !w->isWindow() && !w->objectName().startsWith("qt_"); }
 
@@ -67,13 +91,28 @@ protected:
                     << namn(barn[i]) << " overlaps " << namn(barn[j]);
     }
 
+    // The whole window, title bar included, on the screen's free area, and no larger than a
+    // laptop screen allows.
     void forvantaPaSkarmen()
     {
-        const QRect skarm = fonster->screen()->geometry();
-        EXPECT_LE(fonster->frameGeometry().width(), 1280);
-        EXPECT_LE(fonster->frameGeometry().height(), 1024);
-        EXPECT_TRUE(skarm.contains(fonster->frameGeometry()));
+        const QRect yta = fonster->screen()->availableGeometry();
+        const QRect ram = medRam(fonster.get());
+        EXPECT_TRUE(yta.contains(ram)) << "window with its frame at " << ram.x() << "," << ram.y() << " " << ram.width()
+                                       << "x" << ram.height() << " on " << yta.width() << "x" << yta.height();
+        EXPECT_LE(ram.width(), Laptopfonster.width());
+        EXPECT_LE(ram.height(), Laptopfonster.height());
     }
+
+    // The frame centred on the screen's free area, to the pixel that halving may lose.
+    void forvantaCentrerat()
+    {
+        const QRect yta = fonster->screen()->availableGeometry();
+        const QRect ram = fonster->geometry().marginsAdded(fonster->ram());
+        EXPECT_LE(std::abs(ram.center().x() - yta.center().x()), 1);
+        EXPECT_LE(std::abs(ram.center().y() - yta.center().y()), 1);
+    }
+
+    QScrollArea* rullyta() const { return hitta<QScrollArea>("Rullyta"); }
 
     std::map<std::string, QRect> platser() const
     {
@@ -90,10 +129,7 @@ TEST_F(Skarmbild, Start)
     spara("start.png");
     forvantaPrydlig(fonster.get());
     forvantaPaSkarmen();
-    // Centred on the screen's free area, to the pixel that halving may lose.
-    const QRect yta = fonster->screen()->availableGeometry();
-    EXPECT_LE(std::abs(fonster->geometry().center().x() - yta.center().x()), 1);
-    EXPECT_LE(std::abs(fonster->geometry().center().y() - yta.center().y()), 1);
+    forvantaCentrerat();
 
     // The Swedish letters and signs of the captions are in the font that draws them.
     const QFontMetrics tecken(hitta(m.Ledn1)->font());
@@ -133,6 +169,64 @@ TEST_F(Skarmbild, SidaEttMedMineralkabel)
     const Kontroll* boxar[] = {&m.InmatnText, &m.InmatnBox, &m.ResText, &m.StromInst, &m.Forlsatt};
     for (const Kontroll* k : boxar)
         EXPECT_EQ(efter.at(k->objektnamn()), fore.at(k->objektnamn())) << k->objektnamn() << " moved";
+}
+
+// The same window on a screen of another size.
+class SkarmbildPa : public Skarmbild {
+protected:
+    void oppnaPa(QSize storlek)
+    {
+        skarm = skarmMed(storlek);
+        if (!skarm) GTEST_SKIP() << "no " << storlek.width() << "x" << storlek.height() << " screen: run the test command";
+        Skarmbild::SetUp();
+        ASSERT_EQ(fonster->screen(), skarm);
+    }
+    void SetUp() override {}
+};
+
+TEST_F(SkarmbildPa, LaptopVisarHelaFonstretUtanRullning)
+{
+    oppnaPa({1366, 768});
+    if (IsSkipped() || HasFatalFailure()) return;
+    spara("laptop_1366x768.png");
+    forvantaPrydlig(fonster.get());
+    forvantaPaSkarmen();
+    forvantaCentrerat();
+    EXPECT_FALSE(rullyta()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(rullyta()->horizontalScrollBar()->isVisible());
+
+    // Every dependent control shown as well: they had their room already.
+    klicka(m.DirLuft(13));
+    klicka(m.Mark1);
+    klicka(m.Mark2);
+    spara("laptop_trays_ground.png");
+    forvantaPrydlig(fonster.get());
+    forvantaPaSkarmen();
+}
+
+TEST_F(SkarmbildPa, LitenSkarmRullarInnehallet)
+{
+    oppnaPa({1024, 600});
+    if (IsSkipped() || HasFatalFailure()) return;
+    spara("small_1024x600.png");
+    // The window takes the free area, frame and all, and no more; its pane scrolls.
+    const QRect yta = fonster->screen()->availableGeometry();
+    const QRect ram = medRam(fonster.get());
+    EXPECT_TRUE(yta.contains(ram));
+    EXPECT_EQ(ram.size(), yta.size());
+    QScrollArea* rull = rullyta();
+    EXPECT_TRUE(rull->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(rull->horizontalScrollBar()->isVisible());
+
+    // The last control of the window can be scrolled into view, inside the window.
+    QWidget* sista = hitta(m.RorLuft(7));
+    QWidget* hogerNederst = hitta(m.Mark0);
+    for (QWidget* w : {sista, hogerNederst}) {
+        rull->ensureWidgetVisible(w, 0, 0);
+        QApplication::processEvents();
+        const QRect plats(w->mapTo(rull->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(rull->viewport()->rect().contains(plats)) << namn(w) << " cannot be scrolled into view";
+    }
 }
 
 }  // namespace

@@ -280,7 +280,9 @@ void NyOverlastFonster::skapaTangenter()
     const std::pair<QKeySequence, int> tangenter[] = {
         {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
         {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        // Shift+Tab arrives as Backtab from most keyboards, as Tab from some.
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
         {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
     };
     for (const auto& [tangent, steg] : tangenter) {
