@@ -73,6 +73,14 @@ protected:
         EXPECT_TRUE(fonster->grab().save(sokvag)) << sokvag.toStdString();
     }
 
+    // The whole screen, to see where the window stands on it.
+    void sparaSkarmen(const char* fil)
+    {
+        QApplication::processEvents();
+        const QString sokvag = QDir(QString::fromUtf8(DIM_SKARMBILDER)).filePath(QString::fromLatin1(fil));
+        EXPECT_TRUE(fonster->screen()->grabWindow(0).save(sokvag)) << sokvag.toStdString();
+    }
+
     void forvantaPrydlig(const QWidget* forelder)
     {
         std::vector<const QWidget*> barn;
@@ -189,6 +197,7 @@ TEST_F(SkarmbildPa, LaptopVisarHelaFonstretUtanRullning)
     oppnaPa({1366, 768});
     if (IsSkipped() || HasFatalFailure()) return;
     spara("laptop_1366x768.png");
+    sparaSkarmen("laptop_screen.png");
     forvantaPrydlig(fonster.get());
     forvantaPaSkarmen();
     forvantaCentrerat();
@@ -209,6 +218,7 @@ TEST_F(SkarmbildPa, LitenSkarmRullarInnehallet)
     oppnaPa({1024, 600});
     if (IsSkipped() || HasFatalFailure()) return;
     spara("small_1024x600.png");
+    sparaSkarmen("small_screen.png");
     // The window takes the free area, frame and all, and no more; its pane scrolls.
     const QRect yta = fonster->screen()->availableGeometry();
     const QRect ram = medRam(fonster.get());
