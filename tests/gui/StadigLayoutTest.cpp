@@ -18,10 +18,12 @@ protected:
     Platser platser() const
     {
         QApplication::processEvents();
+        // Measured in the scrolled pane, which a small screen scrolls as the focus moves.
+        const QWidget* ruta = hitta("Mitt");
         Platser ut;
-        for (const QWidget* w : fonster->findChildren<QWidget*>())
+        for (const QWidget* w : ruta->findChildren<QWidget*>())
             if (w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
-                ut[w->objectName().toStdString()] = QRect(w->mapTo(fonster.get(), QPoint(0, 0)), w->size());
+                ut[w->objectName().toStdString()] = QRect(w->mapTo(ruta, QPoint(0, 0)), w->size());
         return ut;
     }
 
