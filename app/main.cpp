@@ -15,6 +15,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(DIM_SKRIVBORDSID));
     // Shown numbers follow the user's regional settings through QLocale; the C library,
     // which QApplication has just set from the environment, goes back to "C" so that no
     // number conversion depends on them.

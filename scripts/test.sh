@@ -14,3 +14,8 @@ for loc in C sv_SE.UTF-8; do
   LC_ALL=$loc LANG=$loc xvfb-run -a -s "-screen 0 1280x1024x24 -screen 1 1366x768x24 -screen 2 1024x600x24" \
     ctest --preset dev -j "$(nproc)"
 done
+
+# --- Package: the .deb from the release build, its contents, and the unpacked program.
+echo "=== Package"
+scripts/test-paket.sh
+# --- End of package
