@@ -45,7 +45,7 @@ std::string las_Cell(const Plats& p, std::size_t k, const std::string& cell, Rad
     case S::Indata: return p.kolumn->las(p.rubrik, cell, val);
     case S::Utdata: return {};
     case S::Dubblett:
-        return "Kolumnen " + Citerad(p.rubrik) + " står två gånger; värdet " + Citerad(cell) +
+        return "Kolumnen " + Citerad(p.rubrik) + " står två gånger, och värdet " + Citerad(cell) +
                " i den senare används inte.";
     case S::Okand: return "Okänd kolumn " + Citerad(p.rubrik) + " med värdet " + Citerad(cell) + ".";
     case S::Utan_Rubrik:

@@ -23,7 +23,7 @@ std::string giltiga(const Poster& poster)
 
 std::string okant(std::string_view kolumn, const std::string& cell, const Poster& poster)
 {
-    return std::string(kolumn) + ": okänt värde " + Citerad(cell) + "; giltiga är " + giltiga(poster) + ".";
+    return std::string(kolumn) + ": okänt värde " + Citerad(cell) + " (giltiga: " + giltiga(poster) + ").";
 }
 
 std::optional<int> index_I(const Poster& poster, const std::string& cell)
@@ -115,8 +115,8 @@ Kolumn forlaggning(std::vector<Rutnamn> namn)
                     if (del.empty()) return std::string(kolumn) + ": tom förläggning i " + Citerad(cell) + ".";
                     if (it == namn.end())
                         return std::string(kolumn) + ": okänd förläggning " + Citerad(del) +
-                               "; giltiga är DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, " +
-                               "förenade med +.";
+                               " (giltiga: DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, " +
+                               "förenade med +).";
                     valda.push_back(it->ruta);
                     if (plus == std::string::npos) break;
                     start = plus + 1;

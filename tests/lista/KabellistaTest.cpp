@@ -34,16 +34,16 @@ TEST(Kabellista, FelaktigaRaderBarFelStallOchDeAndraDimensioneras)
     EXPECT_NE(ut.cell(0, "Strömvärde"), "");
     EXPECT_NE(ut.cell(3, "Strömvärde"), "");
 
-    EXPECT_EQ(ut.cell(1, "Fel"), "Kabeltyp: okänt värde ”Flerledar”; giltiga är ”Flerledare”, ”Enledare triangel”, "
-                                 "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”.");
-    EXPECT_EQ(ut.cell(2, "Fel"), "Förläggning: okänd förläggning ”DirLuft16”; giltiga är DirLuft1 till DirLuft15, "
-                                 "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +.");
+    EXPECT_EQ(ut.cell(1, "Fel"), "Kabeltyp: okänt värde ”Flerledar” (giltiga: ”Flerledare”, ”Enledare triangel”, "
+                                 "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”).");
+    EXPECT_EQ(ut.cell(2, "Fel"), "Förläggning: okänd förläggning ”DirLuft16” (giltiga: DirLuft1 till DirLuft15, "
+                                 "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +).");
     EXPECT_EQ(ut.cell(4, "Fel"), "Okänd kolumn ”Anteckning” med värdet ”ny kabel”.");
     // Every fault of a row is named, not only the first.
-    EXPECT_EQ(ut.cell(5, "Fel"), "Kabeltyp: okänt värde ”Kabel”; giltiga är ”Flerledare”, ”Enledare triangel”, "
-                                 "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”. "
-                                 "Förläggning: okänd förläggning ”Mark3”; giltiga är DirLuft1 till DirLuft15, "
-                                 "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +. "
+    EXPECT_EQ(ut.cell(5, "Fel"), "Kabeltyp: okänt värde ”Kabel” (giltiga: ”Flerledare”, ”Enledare triangel”, "
+                                 "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”). "
+                                 "Förläggning: okänd förläggning ”Mark3” (giltiga: DirLuft1 till DirLuft15, "
+                                 "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +). "
                                  "Okänd kolumn ”Anteckning” med värdet ”x”.");
     for (std::size_t rad : {1u, 2u, 4u, 5u})
         for (const char* r : {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor", "Resultat", "Skyddets inställning"})
@@ -55,8 +55,8 @@ TEST(Kabellista, FelISjalvaVardetNamnerKolumnenSomFilenSkriverDen)
 {
     const Utlista ut = Dimensionera("Ledning;Sida;Beröring;Förläggning\nFlerledare;Area;kanske;DirLuft1++RorLuft2\n");
     ASSERT_EQ(ut.rader.size(), 1u);
-    EXPECT_EQ(ut.cell(0, "Fel"), "Sida: okänt värde ”Area”; giltiga är ”ström”, ”area”. "
-                                 "Beröring: okänt värde ”kanske”; giltiga är ”nej”, ”ja”. "
+    EXPECT_EQ(ut.cell(0, "Fel"), "Sida: okänt värde ”Area” (giltiga: ”ström”, ”area”). "
+                                 "Beröring: okänt värde ”kanske” (giltiga: ”nej”, ”ja”). "
                                  "Förläggning: tom förläggning i ”DirLuft1++RorLuft2”.");
 }
 
@@ -76,7 +76,7 @@ TEST(Kabellista, DubblettOchFaltUtanRubrikArFel)
     const Utlista ut = Dimensionera("Kabeltyp;Ledning\nFlerledare;\nFlerledare;Enledare plan\n;;extra\n", &res);
     EXPECT_EQ(res.felrader, 2);
     EXPECT_EQ(ut.cell(0, "Fel"), "");
-    EXPECT_EQ(ut.cell(1, "Fel"), "Kolumnen ”Ledning” står två gånger; värdet ”Enledare plan” i den senare används inte.");
+    EXPECT_EQ(ut.cell(1, "Fel"), "Kolumnen ”Ledning” står två gånger, och värdet ”Enledare plan” i den senare används inte.");
     EXPECT_EQ(ut.cell(2, "Fel"), "Fält 3 har värdet ”extra” men ingen kolumnrubrik.");
     // The longest row widens the heading, so every result stands in its column.
     EXPECT_EQ(ut.rubriker, (Csvrad{"Kabeltyp", "Ledning", "", "Strömvärde", "Förläggningssätt", "Reduktionsfaktor",
@@ -123,8 +123,8 @@ TEST(Kabellista, ResistivitetSomTalMotsvararListansPost)
     EXPECT_EQ(ut.cell(3, "Fel"), "");
     EXPECT_EQ(ut.cell(4, "Fel"), "");
     EXPECT_NE(ut.cell(2, "Strömvärde"), ut.cell(0, "Strömvärde")) << "2 is read as 2,0, not as the start-up 1,0";
-    EXPECT_EQ(ut.cell(5, "Fel"), "Värmeresistivitet: okänt värde ”1,2”; giltiga är ”0,5”, ”0,8”, ”1,0”, ”1,5”, "
-                                 "”2,0”, ”2,5”, ”3,0”.");
+    EXPECT_EQ(ut.cell(5, "Fel"), "Värmeresistivitet: okänt värde ”1,2” (giltiga: ”0,5”, ”0,8”, ”1,0”, ”1,5”, "
+                                 "”2,0”, ”2,5”, ”3,0”).");
 }
 
 // 2,5 mm² on a ladder: method E carries 25 A, which allows a 20 A fuse.
