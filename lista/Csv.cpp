@@ -14,7 +14,8 @@ std::size_t Utf8_Langd(std::string_view s, std::size_t i)
     if (c < 0x80) return 1;
     std::size_t n = 0;
     unsigned char lag = 0x80, hog = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) n = 2;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
     else if (c >= 0xE0 && c <= 0xEF) {
         n = 3;
         if (c == 0xE0) lag = 0xA0;

@@ -2,11 +2,11 @@
 
 #include "lista/Celltext.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace dim {
 namespace {
@@ -14,14 +14,14 @@ namespace {
 std::string orsak(int fel, bool skriva)
 {
     switch (fel) {
-    case ENOENT: return skriva ? "mappen finns inte" : "filen finns inte";
-    case EACCES:
-    case EPERM: return "behörighet saknas";
-    case EISDIR: return "det är en mapp";
-    case ENOTDIR: return "en del av sökvägen är ingen mapp";
-    case ENOSPC: return "disken är full";
-    case EROFS: return "filsystemet är skrivskyddat";
-    default: return std::strerror(fel);
+        case ENOENT: return skriva ? "mappen finns inte" : "filen finns inte";
+        case EACCES:
+        case EPERM: return "behörighet saknas";
+        case EISDIR: return "det är en mapp";
+        case ENOTDIR: return "en del av sökvägen är ingen mapp";
+        case ENOSPC: return "disken är full";
+        case EROFS: return "filsystemet är skrivskyddat";
+        default: return std::strerror(fel);
     }
 }
 

@@ -26,10 +26,14 @@ std::vector<Plats> tolka_Rubriker(const Csvrad& rubriker, std::size_t bredd, con
     for (std::size_t k = 0; k < bredd; ++k) {
         const std::string r = k < rubriker.size() ? Trimmad(rubriker[k]) : std::string();
         const Kolumn* kol = r.empty() ? nullptr : kolumner.hitta(r);
-        if (r.empty()) ut.push_back({S::Utan_Rubrik, r});
-        else if (Ar_Utkolumn(r)) ut.push_back({S::Utdata, r});
-        else if (!kol) ut.push_back({S::Okand, r});
-        else if (std::find(sedda.begin(), sedda.end(), kol) != sedda.end()) ut.push_back({S::Dubblett, r, kol});
+        if (r.empty())
+            ut.push_back({S::Utan_Rubrik, r});
+        else if (Ar_Utkolumn(r))
+            ut.push_back({S::Utdata, r});
+        else if (!kol)
+            ut.push_back({S::Okand, r});
+        else if (std::find(sedda.begin(), sedda.end(), kol) != sedda.end())
+            ut.push_back({S::Dubblett, r, kol});
         else {
             sedda.push_back(kol);
             ut.push_back({S::Indata, r, kol});
@@ -42,14 +46,14 @@ std::string las_Cell(const Plats& p, std::size_t k, const std::string& cell, Rad
 {
     using S = Plats::Slag;
     switch (p.slag) {
-    case S::Indata: return p.kolumn->las(p.rubrik, cell, val);
-    case S::Utdata: return {};
-    case S::Dubblett:
-        return "Kolumnen " + Citerad(p.rubrik) + " står två gånger, och värdet " + Citerad(cell) +
-               " i den senare används inte.";
-    case S::Okand: return "Okänd kolumn " + Citerad(p.rubrik) + " med värdet " + Citerad(cell) + ".";
-    case S::Utan_Rubrik:
-        return "Fält " + std::to_string(k + 1) + " har värdet " + Citerad(cell) + " men ingen kolumnrubrik.";
+        case S::Indata: return p.kolumn->las(p.rubrik, cell, val);
+        case S::Utdata: return {};
+        case S::Dubblett:
+            return "Kolumnen " + Citerad(p.rubrik) + " står två gånger, och värdet " + Citerad(cell) +
+                   " i den senare används inte.";
+        case S::Okand: return "Okänd kolumn " + Citerad(p.rubrik) + " med värdet " + Citerad(cell) + ".";
+        case S::Utan_Rubrik:
+            return "Fält " + std::to_string(k + 1) + " har värdet " + Citerad(cell) + " men ingen kolumnrubrik.";
     }
     return {};
 }

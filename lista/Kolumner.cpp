@@ -39,8 +39,10 @@ bool ar_Tal(const std::string& s)
 {
     int tecken = 0;
     for (char c : s) {
-        if (c == ',' || c == '.') ++tecken;
-        else if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        if (c == ',' || c == '.')
+            ++tecken;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
     }
     return tecken <= 1 && s.size() > static_cast<std::size_t>(tecken);
 }
@@ -58,7 +60,7 @@ Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optio
 {
     return {rubrik, kortnamn,
             [poster = std::move(poster), falt, efterVarde](std::string_view kolumn, const std::string& cell,
-                                                          Radval& val) -> std::string {
+                                                           Radval& val) -> std::string {
                 std::optional<int> i = index_I(poster, cell);
                 if (!i && efterVarde) i = index_Efter_Varde(poster, cell);
                 if (!i) return okant(kolumn, cell, poster);
@@ -101,35 +103,43 @@ std::vector<Rutnamn> rutnamn(const NyOverlast& f)
     return ut;
 }
 
+std::string okand_Forlaggning(std::string_view kolumn, const std::string& del)
+{
+    return std::string(kolumn) + ": okänd förläggning " + Citerad(del) +
+           " (giltiga: DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +).";
+}
+
 // "DirLuft13+RorLuft3": the boxes to tick, by their short names.
+std::string las_Forlaggning(const std::vector<Rutnamn>& namn, std::string_view kolumn, const std::string& cell,
+                            Radval& val)
+{
+    std::vector<Forlaggningsruta> valda;
+    for (std::size_t start = 0;;) {
+        const std::size_t plus = cell.find('+', start);
+        const std::string del = Trimmad(std::string_view(cell).substr(start, plus - start));
+        if (del.empty()) return std::string(kolumn) + ": tom förläggning i " + Citerad(cell) + ".";
+        const auto it = std::find_if(namn.begin(), namn.end(), [&](const Rutnamn& r) { return r.namn == del; });
+        if (it == namn.end()) return okand_Forlaggning(kolumn, del);
+        valda.push_back(it->ruta);
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    val.Forlaggning = std::move(valda);
+    return {};
+}
+
 Kolumn forlaggning(std::vector<Rutnamn> namn)
 {
-    return {"Förläggning", "", [namn = std::move(namn)](std::string_view kolumn, const std::string& cell,
-                                                        Radval& val) -> std::string {
-                std::vector<Forlaggningsruta> valda;
-                std::size_t start = 0;
-                for (;;) {
-                    const std::size_t plus = cell.find('+', start);
-                    const std::string del = Trimmad(std::string_view(cell).substr(start, plus - start));
-                    const auto it = std::find_if(namn.begin(), namn.end(), [&](const Rutnamn& r) { return r.namn == del; });
-                    if (del.empty()) return std::string(kolumn) + ": tom förläggning i " + Citerad(cell) + ".";
-                    if (it == namn.end())
-                        return std::string(kolumn) + ": okänd förläggning " + Citerad(del) +
-                               " (giltiga: DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, " +
-                               "förenade med +).";
-                    valda.push_back(it->ruta);
-                    if (plus == std::string::npos) break;
-                    start = plus + 1;
-                }
-                val.Forlaggning = std::move(valda);
-                return {};
+    return {"Förläggning", "", [namn = std::move(namn)](std::string_view kolumn, const std::string& cell, Radval& val) {
+                return las_Forlaggning(namn, kolumn, cell, val);
             }};
 }
 
 std::vector<Kolumn> bygg(const NyOverlast& f)
 {
     return {
-        {std::string(Kolumn_Beteckning), "", [](std::string_view, const std::string&, Radval&) { return std::string(); }},
+        {std::string(Kolumn_Beteckning), "",
+         [](std::string_view, const std::string&, Radval&) { return std::string(); }},
         lista("Sida", "SSTab1", {"ström", "area"}, &Radval::Sida),
         text("Area eller inställning", "InmatnText", &Radval::InmatnText),
         lista("Skydd", "InmatnBox", poster(f.InmatnBox), &Radval::InmatnBox),

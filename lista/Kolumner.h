@@ -25,7 +25,7 @@ struct Kolumn {
 inline constexpr std::string_view Kolumn_Beteckning = "Beteckning";
 // The results, in the order they are written, and the error column after them.
 inline constexpr std::string_view Resultatkolumner[] = {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor",
-                                                       "Resultat", "Skyddets inställning"};
+                                                        "Resultat", "Skyddets inställning"};
 inline constexpr std::string_view Kolumn_Fel = "Fel";
 
 class Kolumner {

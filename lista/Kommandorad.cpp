@@ -57,8 +57,10 @@ bool las_Alternativ(std::string_view namn, const std::vector<std::string_view>& 
     if (a != namn && !(a.size() > namn.size() && a.substr(0, namn.size()) == namn && a[namn.size()] == '='))
         return false;
     std::optional<std::string> v;
-    if (a.size() > namn.size()) v = std::string(a.substr(namn.size() + 1));
-    else if (i + 1 < arg.size()) v = std::string(arg[++i]);
+    if (a.size() > namn.size())
+        v = std::string(a.substr(namn.size() + 1));
+    else if (i + 1 < arg.size())
+        v = std::string(arg[++i]);
     if (fel.empty() && (!v || v->empty())) fel = std::string(namn) + " behöver ett filnamn.";
     if (fel.empty() && varde) fel = std::string(namn) + " står två gånger.";
     varde = v;
@@ -70,7 +72,8 @@ Val tolka(int argc, const char* const* argv)
     const std::vector<std::string_view> arg(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
     Val val;
     for (std::size_t i = 0; i < arg.size(); ++i) {
-        if (arg[i] == "--help" || arg[i] == "-h") val.hjalp = true;
+        if (arg[i] == "--help" || arg[i] == "-h")
+            val.hjalp = true;
         else if (!las_Alternativ("--lista", arg, i, val.lista, val.fel) &&
                  !las_Alternativ("--ut", arg, i, val.ut, val.fel))
             val.okanda.emplace_back(arg[i]);

@@ -28,10 +28,10 @@ Kryssruta& ruta(NyOverlast& f, const Forlaggningsruta& r)
 {
     using G = Forlaggningsruta::Grupp;
     switch (r.grupp) {
-    case G::DirLuft: return f.DirLuft(r.index);
-    case G::RorLuft: return f.RorLuft(r.index);
-    case G::Mark1: return f.Mark1;
-    case G::Mark2: return f.Mark2;
+        case G::DirLuft: return f.DirLuft(r.index);
+        case G::RorLuft: return f.RorLuft(r.index);
+        case G::Mark1: return f.Mark1;
+        case G::Mark2: return f.Mark2;
     }
     return f.Mark2;
 }

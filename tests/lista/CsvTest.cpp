@@ -43,14 +43,22 @@ INSTANTIATE_TEST_SUITE_P(
         Dialekt{"LF", "a;b\n1;2\n", {{"a", "b"}, {"1", "2"}}, false, "\n"},
         Dialekt{"CRLF", "a;b\r\n1;2\r\n", {{"a", "b"}, {"1", "2"}}, false, "\r\n"},
         Dialekt{"CR", "a;b\r1;2\r", {{"a", "b"}, {"1", "2"}}, false, "\r"},
-        Dialekt{"BOM", "\xEF\xBB\xBF" "Beteckning;Kabeltyp\r\nK1;Flerledare\r\n",
-                {{"Beteckning", "Kabeltyp"}, {"K1", "Flerledare"}}, true, "\r\n"},
+        Dialekt{"BOM",
+                "\xEF\xBB\xBF"
+                "Beteckning;Kabeltyp\r\nK1;Flerledare\r\n",
+                {{"Beteckning", "Kabeltyp"}, {"K1", "Flerledare"}},
+                true,
+                "\r\n"},
         Dialekt{"SistaRadUtanRadslut", "a;b\n1;2", {{"a", "b"}, {"1", "2"}}, false, "\n"},
-        Dialekt{"DecimalkommaOciterat", "Area;Värmeresistivitet\n2,5;0,5\n", {{"Area", "Värmeresistivitet"}, {"2,5", "0,5"}},
-                false, "\n"},
+        Dialekt{"DecimalkommaOciterat",
+                "Area;Värmeresistivitet\n2,5;0,5\n",
+                {{"Area", "Värmeresistivitet"}, {"2,5", "0,5"}},
+                false,
+                "\n"},
         Dialekt{"SemikolonICitat", "a;b\n\"Hus A; plan 2\";x\n", {{"a", "b"}, {"Hus A; plan 2", "x"}}, false, "\n"},
         Dialekt{"DubblaCitattecken", "a\n\"Skåp \"\"U1\"\"\"\n", {{"a"}, {"Skåp \"U1\""}}, false, "\n"},
-        Dialekt{"RadslutICitat", "a;b\r\n\"rad 1\r\nrad 2\";x\r\n", {{"a", "b"}, {"rad 1\r\nrad 2", "x"}}, false, "\r\n"},
+        Dialekt{
+            "RadslutICitat", "a;b\r\n\"rad 1\r\nrad 2\";x\r\n", {{"a", "b"}, {"rad 1\r\nrad 2", "x"}}, false, "\r\n"},
         Dialekt{"TomtCitat", "a;b\n\"\";x\n", {{"a", "b"}, {"", "x"}}, false, "\n"},
         Dialekt{"TommaFaltISlutet", "a;b;c\n1;;\n", {{"a", "b", "c"}, {"1", "", ""}}, false, "\n"},
         Dialekt{"TomRadMittI", "a\n\nb\n", {{"a"}, {""}, {"b"}}, false, "\n"},
@@ -61,13 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CsvSkriv, CiterarBaraDetSomMasteOchBehallerDialekten)
 {
     Csvtext csv{{{"Beteckning", "Skydd"}, {"Hus A; plan 2", "Skåp \"U1\""}, {"rad 1\nrad 2", "2,5"}}, true, "\r\n"};
-    EXPECT_EQ(Skriv_Csv(csv), "\xEF\xBB\xBF" "Beteckning;Skydd\r\n\"Hus A; plan 2\";\"Skåp \"\"U1\"\"\"\r\n"
-                              "\"rad 1\nrad 2\";2,5\r\n");
+    EXPECT_EQ(Skriv_Csv(csv),
+              "\xEF\xBB\xBF"
+              "Beteckning;Skydd\r\n\"Hus A; plan 2\";\"Skåp \"\"U1\"\"\"\r\n"
+              "\"rad 1\nrad 2\";2,5\r\n");
 }
 
 TEST(CsvSkriv, LastTillbakaGerSammaText)
 {
-    const std::string text = "\xEF\xBB\xBF" "a;b;c\r\n\"x;y\";\"\"\"\";\r\n;;\r\n";
+    const std::string text =
+        "\xEF\xBB\xBF"
+        "a;b;c\r\n\"x;y\";\"\"\"\";\r\n;;\r\n";
     Csvfel fel;
     const std::optional<Csvtext> csv = Las_Csv(text, fel);
     ASSERT_TRUE(csv) << fel.text;
@@ -103,8 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         Trasig{"Surrogat", "a\n\xED\xA0\x80", "Rad 2 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"CitatSlutarAldrig", "a;b\r\n1;2\r\n\"K3;x\r\n4;5\r\n",
                "Citattecknet som börjar på rad 3 avslutas aldrig."},
-        Trasig{"CitatEfterFlerradigtFalt", "a\n\"x\ny\"\n\"z\n",
-               "Citattecknet som börjar på rad 4 avslutas aldrig."}),
+        Trasig{"CitatEfterFlerradigtFalt", "a\n\"x\ny\"\n\"z\n", "Citattecknet som börjar på rad 4 avslutas aldrig."}),
     [](const testing::TestParamInfo<Trasig>& i) { return std::string(i.param.namn); });
 
 }  // namespace

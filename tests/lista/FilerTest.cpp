@@ -79,7 +79,8 @@ TEST(Skriv_Fil, SkrivskyddadMapp)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     Tillfalligmapp mapp;
-    std::filesystem::permissions(mapp.sokvag(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(mapp.sokvag(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::string fel;
     EXPECT_FALSE(Skriv_Fil(mapp / "ut.csv", "a\n", fel));
     EXPECT_EQ(fel, "Kan inte skriva ”" + (mapp / "ut.csv") + "”: behörighet saknas.");
@@ -89,7 +90,11 @@ TEST(Skriv_Fil, SkrivskyddadMapp)
 TEST(Las_Fil, LaserHelaFilenOrordad)
 {
     Tillfalligmapp mapp;
-    const std::string text = std::string("\xEF\xBB\xBF" "a;b\r\n\0;c\r", 11) + std::string(200000, 'x');
+    const std::string text = std::string(
+                                 "\xEF\xBB\xBF"
+                                 "a;b\r\n\0;c\r",
+                                 11) +
+                             std::string(200000, 'x');
     Skriv(mapp / "lista.csv", text);
     std::string fel;
     const std::optional<std::string> last = Las_Fil(mapp / "lista.csv", fel);

@@ -54,8 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kryssa(f.DirLuft(14));
                 }},
         Radfall{"Sida1_EnledareParallella",
-                {{"Sida", "area"}, {"Area eller inställning", "63"}, {"Kabeltyp", "Enledare triangel"},
-                 {"Material", "Al/Al"}, {"Isolering", "PEX/EPR"}, {"Parallella", "2"}},
+                {{"Sida", "area"},
+                 {"Area eller inställning", "63"},
+                 {"Kabeltyp", "Enledare triangel"},
+                 {"Material", "Al/Al"},
+                 {"Isolering", "PEX/EPR"},
+                 {"Parallella", "2"}},
                 [](NyOverlast& f) {
                     f.Ledning.setValtIndex(1);
                     f.Material.setValtIndex(2);
@@ -69,8 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         // calculation, and the material the row asks for gives way to Al/Al. The row names
         // "hängkabel, isolator" too: its boxes are exactly the ones ticked.
         Radfall{"Sida1_AlusMedAndraRutor",
-                {{"Material", "Cu/Cu"}, {"Förläggning", "DirLuft13+DirLuft15+Mark1"}, {"Kabeltyp", "Hängspiral ALUS"},
-                 {"Sida", "area"}, {"Area eller inställning", "50"}},
+                {{"Material", "Cu/Cu"},
+                 {"Förläggning", "DirLuft13+DirLuft15+Mark1"},
+                 {"Kabeltyp", "Hängspiral ALUS"},
+                 {"Sida", "area"},
+                 {"Area eller inställning", "50"}},
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
                     skriv(f.InmatnText, "50");
@@ -79,8 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kryssa(f.Mark1);
                 }},
         Radfall{"Sida0_DirektIMark",
-                {{"Förläggning", "Mark1"}, {"Marktemperatur", "21-25"}, {"Värmeresistivitet", "2,5"},
-                 {"Förläggningsdjup", "0,71-0,9"}, {"Anhopning mark", "3"}, {"Avstånd mark", "0,250 m avstånd"},
+                {{"Förläggning", "Mark1"},
+                 {"Marktemperatur", "21-25"},
+                 {"Värmeresistivitet", "2,5"},
+                 {"Förläggningsdjup", "0,71-0,9"},
+                 {"Anhopning mark", "3"},
+                 {"Avstånd mark", "0,250 m avstånd"},
                  {"Area eller inställning", "35"}},
                 [](NyOverlast& f) {
                     skriv(f.InmatnText, "35");
@@ -93,8 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                     f.ForlDjup.setValtIndex(1);
                 }},
         Radfall{"Sida1_RorIMarkParallella",
-                {{"Sida", "area"}, {"Area eller inställning", "100"}, {"Parallella", "2"}, {"Förläggning", "Mark2"},
-                 {"Anhopning rör", "4"}, {"Avstånd rör", "0,50 m avstånd"}, {"Skydd", "Gemensam säkring"}},
+                {{"Sida", "area"},
+                 {"Area eller inställning", "100"},
+                 {"Parallella", "2"},
+                 {"Förläggning", "Mark2"},
+                 {"Anhopning rör", "4"},
+                 {"Avstånd rör", "0,50 m avstånd"},
+                 {"Skydd", "Gemensam säkring"}},
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
                     skriv(f.InmatnText, "100");
@@ -106,9 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                     f.RorAvst(2).valj();
                 }},
         Radfall{"Sida0_FleraRutorRannaOchStege",
-                {{"Förläggning", "DirLuft13+DirLuft14+RorLuft3+Mark1"}, {"Rännor läge", "Vertikalt"},
-                 {"Rännor avstånd", "Med avstånd"}, {"Antal rännor", ">2"}, {"Stegar avstånd", "Med avstånd"},
-                 {"Antal stegar", "2"}, {"Lufttemperatur", "36-40"}, {"Anhopning luft", "4"},
+                {{"Förläggning", "DirLuft13+DirLuft14+RorLuft3+Mark1"},
+                 {"Rännor läge", "Vertikalt"},
+                 {"Rännor avstånd", "Med avstånd"},
+                 {"Antal rännor", ">2"},
+                 {"Stegar avstånd", "Med avstånd"},
+                 {"Antal stegar", "2"},
+                 {"Lufttemperatur", "36-40"},
+                 {"Anhopning luft", "4"},
                  {"Area eller inställning", "16"}},
                 [](NyOverlast& f) {
                     skriv(f.InmatnText, "16");
@@ -124,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kryssa(f.Mark1);
                 }},
         Radfall{"Sida0_MineralBeroring",
-                {{"Isolering", "Mineral 70°C"}, {"Beröring", "ja"}, {"Förläggning", "DirLuft11"},
+                {{"Isolering", "Mineral 70°C"},
+                 {"Beröring", "ja"},
+                 {"Förläggning", "DirLuft11"},
                  {"Area eller inställning", "10"}},
                 [](NyOverlast& f) {
                     skriv(f.InmatnText, "10");
@@ -134,8 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                     kryssa(f.DirLuft(14));
                 }},
         Radfall{"Sida0_LuftledningOisolerad",
-                {{"Kabeltyp", "Luftledn. vågrätt"}, {"Material", "AlMg/"}, {"Isolering", "Oisolerad"},
-                 {"Area eller inställning", "50"}, {"Skydd", "Effektbrytare"}},
+                {{"Kabeltyp", "Luftledn. vågrätt"},
+                 {"Material", "AlMg/"},
+                 {"Isolering", "Oisolerad"},
+                 {"Area eller inställning", "50"},
+                 {"Skydd", "Effektbrytare"}},
                 [](NyOverlast& f) {
                     f.Ledning.setValtIndex(4);
                     f.Material.setValtIndex(3);
@@ -154,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kryssa(f.DirLuft(14));
                 }},
         Radfall{"Sida1_Dvargbrytare",
-                {{"Sida", "area"}, {"Area eller inställning", "16"}, {"Skydd", "Dvärgbrytare"},
+                {{"Sida", "area"},
+                 {"Area eller inställning", "16"},
+                 {"Skydd", "Dvärgbrytare"},
                  {"Förläggning", "RorLuft1+RorLuft7"}},
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
@@ -167,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The parallel count refills the grouping counts; a grouping count of the row's own
         // overrides it afterwards.
         Radfall{"Sida0_ParallellaOchEgenAnhopning",
-                {{"Anhopning luft", "6"}, {"Parallella", "3"}, {"Förläggning", "DirLuft11+Mark1"},
-                 {"Skydd", "MCCB"}},
+                {{"Anhopning luft", "6"}, {"Parallella", "3"}, {"Förläggning", "DirLuft11+Mark1"}, {"Skydd", "MCCB"}},
                 [](NyOverlast& f) {
                     skriv(f.Paraledn, "3");
                     skriv(f.Luftkab, "6");
@@ -178,8 +205,14 @@ INSTANTIATE_TEST_SUITE_P(
                     kryssa(f.Mark1);
                 }},
         Radfall{"KortaNamn",
-                {{"SSTab1", "area"}, {"InmatnText", "40"}, {"Ledning", "Enledare plan"}, {"Isol", "PEX/EPR"},
-                 {"Paraledn", "2"}, {"LuftTemp", "41-45"}, {"Antsteg", ">2"}, {"Stegavst", "Med avstånd"}},
+                {{"SSTab1", "area"},
+                 {"InmatnText", "40"},
+                 {"Ledning", "Enledare plan"},
+                 {"Isol", "PEX/EPR"},
+                 {"Paraledn", "2"},
+                 {"LuftTemp", "41-45"},
+                 {"Antsteg", ">2"},
+                 {"Stegavst", "Med avstånd"}},
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
                     skriv(f.InmatnText, "40");

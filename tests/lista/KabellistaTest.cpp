@@ -22,8 +22,8 @@ TEST(Kabellista, FelaktigaRaderBarFelStallOchDeAndraDimensioneras)
     const std::string bra1 = "K1;Flerledare;DirLuft11;";
     const std::string bra2 = "K4;Enledare plan;RorLuft3+Mark1;";
     Listresultat res;
-    const Utlista ut = Dimensionera(rubrik + "\n" + bra1 + "\nK2;Flerledar;DirLuft11;\nK3; ;DirLuft16+Mark1;\n" +
-                                        bra2 + "\nK5;;;ny kabel\nK6;Kabel;Mark3;x\n",
+    const Utlista ut = Dimensionera(rubrik + "\n" + bra1 + "\nK2;Flerledar;DirLuft11;\nK3; ;DirLuft16+Mark1;\n" + bra2 +
+                                        "\nK5;;;ny kabel\nK6;Kabel;Mark3;x\n",
                                     &res);
     ASSERT_EQ(ut.rader.size(), 6u);
     EXPECT_EQ(res.rader, 6);
@@ -34,17 +34,20 @@ TEST(Kabellista, FelaktigaRaderBarFelStallOchDeAndraDimensioneras)
     EXPECT_NE(ut.cell(0, "Strömvärde"), "");
     EXPECT_NE(ut.cell(3, "Strömvärde"), "");
 
-    EXPECT_EQ(ut.cell(1, "Fel"), "Kabeltyp: okänt värde ”Flerledar” (giltiga: ”Flerledare”, ”Enledare triangel”, "
-                                 "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”).");
-    EXPECT_EQ(ut.cell(2, "Fel"), "Förläggning: okänd förläggning ”DirLuft16” (giltiga: DirLuft1 till DirLuft15, "
-                                 "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +).");
+    EXPECT_EQ(ut.cell(1, "Fel"),
+              "Kabeltyp: okänt värde ”Flerledar” (giltiga: ”Flerledare”, ”Enledare triangel”, "
+              "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”).");
+    EXPECT_EQ(ut.cell(2, "Fel"),
+              "Förläggning: okänd förläggning ”DirLuft16” (giltiga: DirLuft1 till DirLuft15, "
+              "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +).");
     EXPECT_EQ(ut.cell(4, "Fel"), "Okänd kolumn ”Anteckning” med värdet ”ny kabel”.");
     // Every fault of a row is named, not only the first.
-    EXPECT_EQ(ut.cell(5, "Fel"), "Kabeltyp: okänt värde ”Kabel” (giltiga: ”Flerledare”, ”Enledare triangel”, "
-                                 "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”). "
-                                 "Förläggning: okänd förläggning ”Mark3” (giltiga: DirLuft1 till DirLuft15, "
-                                 "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +). "
-                                 "Okänd kolumn ”Anteckning” med värdet ”x”.");
+    EXPECT_EQ(ut.cell(5, "Fel"),
+              "Kabeltyp: okänt värde ”Kabel” (giltiga: ”Flerledare”, ”Enledare triangel”, "
+              "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”). "
+              "Förläggning: okänd förläggning ”Mark3” (giltiga: DirLuft1 till DirLuft15, "
+              "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +). "
+              "Okänd kolumn ”Anteckning” med värdet ”x”.");
     for (std::size_t rad : {1u, 2u, 4u, 5u})
         for (const char* r : {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor", "Resultat", "Skyddets inställning"})
             EXPECT_EQ(ut.cell(rad, r), "") << "a row with an error is not calculated: row " << rad << ", " << r;
@@ -55,9 +58,10 @@ TEST(Kabellista, FelISjalvaVardetNamnerKolumnenSomFilenSkriverDen)
 {
     const Utlista ut = Dimensionera("Ledning;Sida;Beröring;Förläggning\nFlerledare;Area;kanske;DirLuft1++RorLuft2\n");
     ASSERT_EQ(ut.rader.size(), 1u);
-    EXPECT_EQ(ut.cell(0, "Fel"), "Sida: okänt värde ”Area” (giltiga: ”ström”, ”area”). "
-                                 "Beröring: okänt värde ”kanske” (giltiga: ”nej”, ”ja”). "
-                                 "Förläggning: tom förläggning i ”DirLuft1++RorLuft2”.");
+    EXPECT_EQ(ut.cell(0, "Fel"),
+              "Sida: okänt värde ”Area” (giltiga: ”ström”, ”area”). "
+              "Beröring: okänt värde ”kanske” (giltiga: ”nej”, ”ja”). "
+              "Förläggning: tom förläggning i ”DirLuft1++RorLuft2”.");
 }
 
 TEST(Kabellista, OkandKolumnUtanVardeStorInte)
@@ -76,7 +80,8 @@ TEST(Kabellista, DubblettOchFaltUtanRubrikArFel)
     const Utlista ut = Dimensionera("Kabeltyp;Ledning\nFlerledare;\nFlerledare;Enledare plan\n;;extra\n", &res);
     EXPECT_EQ(res.felrader, 2);
     EXPECT_EQ(ut.cell(0, "Fel"), "");
-    EXPECT_EQ(ut.cell(1, "Fel"), "Kolumnen ”Ledning” står två gånger, och värdet ”Enledare plan” i den senare används inte.");
+    EXPECT_EQ(ut.cell(1, "Fel"),
+              "Kolumnen ”Ledning” står två gånger, och värdet ”Enledare plan” i den senare används inte.");
     EXPECT_EQ(ut.cell(2, "Fel"), "Fält 3 har värdet ”extra” men ingen kolumnrubrik.");
     // The longest row widens the heading, so every result stands in its column.
     EXPECT_EQ(ut.rubriker, (Csvrad{"Kabeltyp", "Ledning", "", "Strömvärde", "Förläggningssätt", "Reduktionsfaktor",
@@ -94,7 +99,8 @@ TEST(Kabellista, BlankRadForblirBlank)
     EXPECT_EQ(lista->felrader, 0);
     // The start-up case, as the window tests pin it.
     const std::string k = "101;E;1,000;101 A;Max säkr =  80 A;";
-    EXPECT_EQ(lista->text, "Beteckning;Kabeltyp;" + Resultatrubriker + "\nK1;;" + k + "\n;;;;;;;\n;  ;;;;;;\nK2;;" + k + "\n");
+    EXPECT_EQ(lista->text,
+              "Beteckning;Kabeltyp;" + Resultatrubriker + "\nK1;;" + k + "\n;;;;;;;\n;  ;;;;;;\nK2;;" + k + "\n");
 }
 
 TEST(Kabellista, SparadListaKanDimensionerasIgen)
@@ -113,8 +119,9 @@ TEST(Kabellista, SparadListaKanDimensionerasIgen)
 // A spreadsheet saves "1,0" typed into a cell as the number 1.
 TEST(Kabellista, ResistivitetSomTalMotsvararListansPost)
 {
-    const Utlista ut = Dimensionera("Värmeresistivitet;Förläggning\n1;Mark1\n1,0;Mark1\n2;Mark1\n2.5;Mark1\n0,50;Mark1\n"
-                                    "1,2;Mark1\n");
+    const Utlista ut = Dimensionera(
+        "Värmeresistivitet;Förläggning\n1;Mark1\n1,0;Mark1\n2;Mark1\n2.5;Mark1\n0,50;Mark1\n"
+        "1,2;Mark1\n");
     ASSERT_EQ(ut.rader.size(), 6u);
     EXPECT_EQ(ut.cell(0, "Strömvärde"), ut.cell(1, "Strömvärde"));
     EXPECT_EQ(ut.cell(0, "Reduktionsfaktor"), ut.cell(1, "Reduktionsfaktor"));
@@ -123,22 +130,28 @@ TEST(Kabellista, ResistivitetSomTalMotsvararListansPost)
     EXPECT_EQ(ut.cell(3, "Fel"), "");
     EXPECT_EQ(ut.cell(4, "Fel"), "");
     EXPECT_NE(ut.cell(2, "Strömvärde"), ut.cell(0, "Strömvärde")) << "2 is read as 2,0, not as the start-up 1,0";
-    EXPECT_EQ(ut.cell(5, "Fel"), "Värmeresistivitet: okänt värde ”1,2” (giltiga: ”0,5”, ”0,8”, ”1,0”, ”1,5”, "
-                                 "”2,0”, ”2,5”, ”3,0”).");
+    EXPECT_EQ(ut.cell(5, "Fel"),
+              "Värmeresistivitet: okänt värde ”1,2” (giltiga: ”0,5”, ”0,8”, ”1,0”, ”1,5”, "
+              "”2,0”, ”2,5”, ”3,0”).");
 }
 
 // 2,5 mm² on a ladder: method E carries 25 A, which allows a 20 A fuse.
 TEST(Kabellista, DialektenFoljerMedFranInTillUt)
 {
     std::string fel;
-    const std::string text = "\xEF\xBB\xBF" "Beteckning;Area eller inställning\r\n\"Hus A; \"\"U1\"\"\";2,5\r\n";
+    const std::string text =
+        "\xEF\xBB\xBF"
+        "Beteckning;Area eller inställning\r\n\"Hus A; \"\"U1\"\"\";2,5\r\n";
     const std::optional<Listresultat> lista = Dimensionera_Lista(text, fel);
     ASSERT_TRUE(lista) << fel;
     const std::optional<Listresultat> utan = Dimensionera_Lista("Beteckning;Area eller inställning\nX;2.5\n", fel);
     ASSERT_TRUE(utan) << fel;
-    EXPECT_EQ(lista->text, "\xEF\xBB\xBF" "Beteckning;Area eller inställning;" + Resultatrubriker +
-                               "\r\n\"Hus A; \"\"U1\"\"\";2,5;25;E;1,000;25 A;Max säkr =  20 A;\r\n");
-    EXPECT_EQ(utan->text, "Beteckning;Area eller inställning;" + Resultatrubriker + "\nX;2.5;25;E;1,000;25 A;Max säkr =  20 A;\n")
+    EXPECT_EQ(lista->text,
+              "\xEF\xBB\xBF"
+              "Beteckning;Area eller inställning;" +
+                  Resultatrubriker + "\r\n\"Hus A; \"\"U1\"\"\";2,5;25;E;1,000;25 A;Max säkr =  20 A;\r\n");
+    EXPECT_EQ(utan->text,
+              "Beteckning;Area eller inställning;" + Resultatrubriker + "\nX;2.5;25;E;1,000;25 A;Max säkr =  20 A;\n")
         << "a decimal point reads as the window reads it";
 }
 

@@ -66,8 +66,10 @@ Korning kor(const Tillfalligmapp& fangst, std::vector<std::string> arg)
     }
     int st = 0;
     waitpid(pid, &st, 0);
-    if (WIFEXITED(st)) k.status = WEXITSTATUS(st);
-    else ADD_FAILURE() << "the program ended by a signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
+    if (WIFEXITED(st))
+        k.status = WEXITSTATUS(st);
+    else
+        ADD_FAILURE() << "the program ended by a signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
     k.ut = Las(utfil);
     k.fel = Las(felfil);
     return k;
@@ -123,7 +125,8 @@ TEST_F(Program, RadMedFelGerStatus1OchListanSkrivs)
     EXPECT_EQ(k.fel, "1 av 3 rader har fel och dimensionerades inte; se kolumnen ”Fel”.\n");
     const std::string ut = Las(mapp / "ut.csv");
     EXPECT_NE(ut.find("\r\nK1;Flerledare;101;E;"), std::string::npos) << ut;
-    EXPECT_NE(ut.find("\r\nK2;Trefas;;;;;;Kabeltyp: okänt värde ”Trefas” (giltiga: ”Flerledare”, "), std::string::npos) << ut;
+    EXPECT_NE(ut.find("\r\nK2;Trefas;;;;;;Kabeltyp: okänt värde ”Trefas” (giltiga: ”Flerledare”, "), std::string::npos)
+        << ut;
     EXPECT_NE(ut.find("\r\nK3;;101;E;"), std::string::npos) << ut;
 }
 
@@ -175,7 +178,8 @@ TEST_P(ProgramOskrivbar, GerStatus2OchLamnarIngentingKvar)
 INSTANTIATE_TEST_SUITE_P(Fall, ProgramOskrivbar,
                          testing::Values(Oskrivbar{"MappenFinnsInte", "saknas/ut.csv", "mappen finns inte"},
                                          Oskrivbar{"MaletArEnMapp", "ut.csv", "det är en mapp"},
-                                         Oskrivbar{"MappenArEnFil", "lista.csv/ut.csv", "en del av sökvägen är ingen mapp"}),
+                                         Oskrivbar{"MappenArEnFil", "lista.csv/ut.csv",
+                                                   "en del av sökvägen är ingen mapp"}),
                          [](const testing::TestParamInfo<Oskrivbar>& i) { return std::string(i.param.namn); });
 
 TEST_F(Program, HjalpGerAnvandningOchStatus0)

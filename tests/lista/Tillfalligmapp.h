@@ -28,7 +28,8 @@ public:
     ~Tillfalligmapp()
     {
         std::error_code ec;
-        std::filesystem::permissions(sokvag_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(sokvag_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ec);
         std::filesystem::remove_all(sokvag_, ec);
     }
 
