@@ -204,6 +204,40 @@ INSTANTIATE_TEST_SUITE_P(
                     kryssa(f.DirLuft(14));
                     kryssa(f.Mark1);
                 }},
+        // The rows of the example list.
+        Radfall{"Exempel_MatningUC1",
+                {{"Beteckning", "Matning UC1"},
+                 {"Sida", "ström"},
+                 {"Area eller inställning", "95"},
+                 {"Kabeltyp", "Enledare triangel"},
+                 {"Material", "Al/Al"},
+                 {"Isolering", "PEX/EPR"},
+                 {"Parallella", "2"},
+                 {"Förläggning", "DirLuft14"}},
+                [](NyOverlast& f) {
+                    skriv(f.InmatnText, "95");
+                    f.Ledning.setValtIndex(1);
+                    f.Material.setValtIndex(2);
+                    f.Isol.setValtIndex(1);
+                    skriv(f.Paraledn, "2");
+                }},
+        Radfall{"Exempel_GruppcentralA",
+                {{"Beteckning", "Gruppcentral A"},
+                 {"Sida", "area"},
+                 {"Area eller inställning", "63"},
+                 {"Skydd", "Gemensam säkring"},
+                 {"Förläggning", "Mark1"},
+                 {"Anhopning mark", "3"},
+                 {"Avstånd mark", "0,125 m avstånd"}},
+                [](NyOverlast& f) {
+                    f.SSTab1.setFlik(1);
+                    skriv(f.InmatnText, "63");
+                    f.InmatnBox.setValtIndex(1);
+                    kryssa(f.DirLuft(14));
+                    kryssa(f.Mark1);
+                    skriv(f.Markkab, "3");
+                    f.MarkAvst(2).valj();
+                }},
         Radfall{"KortaNamn",
                 {{"SSTab1", "area"},
                  {"InmatnText", "40"},

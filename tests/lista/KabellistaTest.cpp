@@ -54,6 +54,17 @@ TEST(Kabellista, FelaktigaRaderBarFelStallOchDeAndraDimensioneras)
     EXPECT_EQ(ut.cell(2, "Kabeltyp"), " ") << "the input is written as read";
 }
 
+// A spreadsheet opens the list with every value under its heading only if every row has the
+// heading's width: rows cut short by the saving program, bad rows and blank rows alike.
+TEST(Kabellista, VarjeRadHarRubrikensBredd)
+{
+    const Utlista ut = Dimensionera("Beteckning;Kabeltyp;Förläggning\nK1;Flerledare;DirLuft11\nK2\nK3;Trefas\n;;\n\n");
+    ASSERT_EQ(ut.rader.size(), 5u);
+    ASSERT_EQ(ut.rubriker.size(), 9u);
+    for (std::size_t i = 0; i < ut.rader.size(); ++i) EXPECT_EQ(ut.rader[i].size(), ut.rubriker.size()) << "row " << i;
+    EXPECT_EQ(ut.cell(1, "Strömvärde"), "101") << "a short row takes the start-up values for the cells it lacks";
+}
+
 TEST(Kabellista, FelISjalvaVardetNamnerKolumnenSomFilenSkriverDen)
 {
     const Utlista ut = Dimensionera("Ledning;Sida;Beröring;Förläggning\nFlerledare;Area;kanske;DirLuft1++RorLuft2\n");

@@ -92,9 +92,12 @@ TEST_F(Program, ExempelfilenDimensionerasUtanSkarm)
               "Beteckning;Sida;Area eller inställning;Skydd;Kabeltyp;Material;Isolering;Parallella;Förläggning;"
               "Anhopning mark;Avstånd mark;Strömvärde;Förläggningssätt;Reduktionsfaktor;Resultat;"
               "Skyddets inställning;Fel");
-    EXPECT_NE(k.ut.find("\nBelysning gård;ström;25;;Hängspiral ALUS;;;;;;;95;F;1,000;95 A;Max säkr =  80 A;\n"),
-              std::string::npos)
-        << k.ut;
+    // The rows equal what the window shows for them, as the comparison with the window checks.
+    EXPECT_EQ(k.ut.substr(k.ut.find('\n') + 1),
+              "Matning UC1;ström;95;;Enledare triangel;Al/Al;PEX/EPR;2;DirLuft14;;;245;F;0,970;490 A;200 A/kabel;\n"
+              "Gruppcentral A;area;63;Gemensam säkring;;;;;Mark1;3;0,125 m avstånd;81;D2;1,142;16 mm²;"
+              "Max säkr =  63 A;\n"
+              "Belysning gård;ström;25;;Hängspiral ALUS;;;;;;;95;F;1,000;95 A;Max säkr =  80 A;\n");
 }
 
 TEST_F(Program, UtfilenFarSammaListaSomStandardUt)
