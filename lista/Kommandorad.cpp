@@ -3,6 +3,7 @@
 #include "lista/Celltext.h"
 #include "lista/Filer.h"
 #include "lista/Kabellista.h"
+#include "lista/Kolumner.h"
 
 #include <ostream>
 #include <string>
@@ -20,10 +21,17 @@ constexpr const char* Hjalptext = R"(Användning:
 
 Kabellistan är en CSV-fil så som ett svenskt kalkylprogram sparar den: semikolon
 mellan fälten, decimalkomma, UTF-8 med eller utan BOM och en rubrikrad. Kolumnerna
-heter som fönstrets fält (Kabeltyp, Material, Isolering, Förläggning, ...) och
-listval skrivs som i fönstret ("Flerledare", "Cu/Cu", "26-30"). En tom cell får
-fönstrets startvärde. Varje rad räknas som om den matats in i ett nyöppnat fönster.
+heter som fönstrets fält, i valfri ordning, och listval skrivs som i fönstret
+("Flerledare", "Cu/Cu", "26-30"). En tom cell får fönstrets startvärde. Varje rad
+räknas som om den matats in i ett nyöppnat fönster.
 
+Sida är "ström" eller "area", Beröring "ja" eller "nej". Förläggning anger de
+ikryssade rutorna förenade med +, till exempel DirLuft14 eller DirLuft13+Mark1:
+DirLuft1 till DirLuft15 (DIREKT UTAN RÖR) och RorLuft1 till RorLuft7 (I RÖR),
+numrerade uppifrån med vänstra kolumnen först, Mark1 (DIREKT I MARK) och Mark2
+(I RÖR I MARK).
+
+%KOLUMNER%
 Listan skrivs tillbaka med sina kolumner och resultaten Strömvärde,
 Förläggningssätt, Reduktionsfaktor, Resultat och Skyddets inställning. En rad som
 inte går att läsa räknas inte och får en förklaring i kolumnen Fel.
@@ -40,6 +48,38 @@ Slutstatus:
   2  fel på kommandoraden, eller listan gick inte att läsa eller resultatet inte
      att skriva; då skrivs ingenting
 )";
+
+// The headings as the catalogue holds them, wrapped as the rest of the text.
+std::string kolumnlista()
+{
+    const auto tecken = [](const std::string& s) {
+        std::size_t n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+        return n;
+    };
+    const Kolumner kolumner;
+    const std::vector<Kolumn>& alla = kolumner.alla();
+    std::string ut = "Kolumner:";
+    std::size_t rad = tecken(ut);
+    for (std::size_t i = 0; i < alla.size(); ++i) {
+        const std::string ord = " " + alla[i].rubrik + (i + 1 < alla.size() ? "," : ".");
+        if (rad + tecken(ord) > 80) {
+            ut += "\n ";
+            rad = 1;
+        }
+        ut += ord;
+        rad += tecken(ord);
+    }
+    return ut + "\n\n";
+}
+
+std::string hjalptext()
+{
+    std::string text = Hjalptext;
+    const std::string platshallare = "%KOLUMNER%\n";
+    text.replace(text.find(platshallare), platshallare.size(), kolumnlista());
+    return text;
+}
 
 struct Val {
     bool hjalp = false;
@@ -117,7 +157,7 @@ std::optional<int> Kor_Kommandorad(int argc, const char* const* argv, std::ostre
 {
     const Val val = tolka(argc, argv);
     if (val.hjalp) {
-        ut << Hjalptext << std::flush;
+        ut << hjalptext() << std::flush;
         return Status_Klar;
     }
     if (!val.fel.empty()) {

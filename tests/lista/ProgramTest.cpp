@@ -3,6 +3,7 @@
 // or toolkit started by mistake fails the run.
 #ifdef DIM_PROGRAM
 
+#include "lista/Kolumner.h"
 #include "tests/lista/Tillfalligmapp.h"
 
 #include <cstring>
@@ -194,6 +195,12 @@ TEST_F(Program, HjalpGerAnvandningOchStatus0)
         EXPECT_NE(k.ut.find("dimensionering --lista LISTA.csv [--ut UT.csv]"), std::string::npos);
         EXPECT_EQ(k.fel, "");
     }
+    // Without a README at hand the help is the list of columns.
+    const std::string hjalp = kor(fangst, {"--help"}).ut;
+    const Kolumner kolumner;
+    for (const Kolumn& k : kolumner.alla())
+        EXPECT_NE(hjalp.find(" " + k.rubrik + (&k == &kolumner.alla().back() ? "." : ",")), std::string::npos)
+            << k.rubrik;
 }
 
 struct Felaktig {
