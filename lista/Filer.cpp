@@ -14,14 +14,14 @@ namespace {
 std::string orsak(int fel, bool skriva)
 {
     switch (fel) {
-        case ENOENT: return skriva ? "mappen finns inte" : "filen finns inte";
-        case EACCES:
-        case EPERM: return "behörighet saknas";
-        case EISDIR: return "det är en mapp";
-        case ENOTDIR: return "en del av sökvägen är ingen mapp";
-        case ENOSPC: return "disken är full";
-        case EROFS: return "filsystemet är skrivskyddat";
-        default: return std::strerror(fel);
+    case ENOENT: return skriva ? "mappen finns inte" : "filen finns inte";
+    case EACCES:
+    case EPERM: return "behörighet saknas";
+    case EISDIR: return "det är en mapp";
+    case ENOTDIR: return "en del av sökvägen är ingen mapp";
+    case ENOSPC: return "disken är full";
+    case EROFS: return "filsystemet är skrivskyddat";
+    default: return std::strerror(fel);
     }
 }
 

@@ -46,14 +46,14 @@ std::string las_Cell(const Plats& p, std::size_t k, const std::string& cell, Rad
 {
     using S = Plats::Slag;
     switch (p.slag) {
-        case S::Indata: return p.kolumn->las(p.rubrik, cell, val);
-        case S::Utdata: return {};
-        case S::Dubblett:
-            return "Kolumnen " + Citerad(p.rubrik) + " står två gånger, och värdet " + Citerad(cell) +
-                   " i den senare används inte.";
-        case S::Okand: return "Okänd kolumn " + Citerad(p.rubrik) + " med värdet " + Citerad(cell) + ".";
-        case S::Utan_Rubrik:
-            return "Fält " + std::to_string(k + 1) + " har värdet " + Citerad(cell) + " men ingen kolumnrubrik.";
+    case S::Indata: return p.kolumn->las(p.rubrik, cell, val);
+    case S::Utdata: return {};
+    case S::Dubblett:
+        return "Kolumnen " + Citerad(p.rubrik) + " står två gånger, och värdet " + Citerad(cell) +
+               " i den senare används inte.";
+    case S::Okand: return "Okänd kolumn " + Citerad(p.rubrik) + " med värdet " + Citerad(cell) + ".";
+    case S::Utan_Rubrik:
+        return "Fält " + std::to_string(k + 1) + " har värdet " + Citerad(cell) + " men ingen kolumnrubrik.";
     }
     return {};
 }

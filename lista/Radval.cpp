@@ -10,8 +10,7 @@ void valj(Kombinationsruta& ruta, const std::optional<int>& i)
     if (i) ruta.setValtIndex(*i);
 }
 
-template <class T>
-void valj(Grupp<Alternativknapp>& grupp, const std::optional<T>& i)
+void valj(Grupp<Alternativknapp>& grupp, const std::optional<int>& i)
 {
     if (i) grupp(*i).valj();
 }
@@ -28,10 +27,10 @@ Kryssruta& ruta(NyOverlast& f, const Forlaggningsruta& r)
 {
     using G = Forlaggningsruta::Grupp;
     switch (r.grupp) {
-        case G::DirLuft: return f.DirLuft(r.index);
-        case G::RorLuft: return f.RorLuft(r.index);
-        case G::Mark1: return f.Mark1;
-        case G::Mark2: return f.Mark2;
+    case G::DirLuft: return f.DirLuft(r.index);
+    case G::RorLuft: return f.RorLuft(r.index);
+    case G::Mark1: return f.Mark1;
+    case G::Mark2: return f.Mark2;
     }
     return f.Mark2;
 }
