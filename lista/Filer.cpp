@@ -71,10 +71,12 @@ std::string temporar_Mall(const std::string& sokvag)
     return mapp + "." + namn + ".XXXXXX";
 }
 
-// The permissions a new file gets from the user's umask, rather than the private ones of a
-// temporary file.
-mode_t vanliga_Rattigheter()
+// An existing list keeps its permissions; a new one gets those of the user's umask, rather
+// than the private ones of a temporary file.
+mode_t rattigheter_For(const std::string& sokvag)
 {
+    struct stat st {};
+    if (::stat(sokvag.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -116,7 +118,7 @@ bool Skriv_Fil(const std::string& sokvag, std::string_view text, std::string& fe
         fel = meddelande("Kan inte skriva", sokvag, errno, true);
         return false;
     }
-    const bool klar = ::fchmod(fil.fd(), vanliga_Rattigheter()) == 0 && skriv_Allt(fil.fd(), text) &&
+    const bool klar = ::fchmod(fil.fd(), rattigheter_For(sokvag)) == 0 && skriv_Allt(fil.fd(), text) &&
                       ::fsync(fil.fd()) == 0 && fil.stang() && ::rename(temp.c_str(), sokvag.c_str()) == 0;
     if (klar) return true;
     const int orsaken = errno;

@@ -30,10 +30,14 @@ TEST(Skriv_Fil, ErsatterBefintligFilUtanAttLamnaNagotKvar)
 {
     Tillfalligmapp mapp;
     Skriv(mapp / "ut.csv", "en mycket längre gammal lista som inte får synas kvar i slutet\n");
+    ASSERT_EQ(::chmod((mapp / "ut.csv").c_str(), 0640), 0);
     std::string fel;
     ASSERT_TRUE(Skriv_Fil(mapp / "ut.csv", "ny\n", fel)) << fel;
     EXPECT_EQ(Las(mapp / "ut.csv"), "ny\n");
     EXPECT_EQ(mapp.innehall(), (std::set<std::string>{"ut.csv"}));
+    struct stat st {};
+    ASSERT_EQ(::stat((mapp / "ut.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced list keeps its permissions";
 }
 
 struct Skrivfel {
