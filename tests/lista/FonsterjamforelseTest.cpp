@@ -1,5 +1,6 @@
 // A row of a cable list gives the texts that the window shows when a user enters the same
 // case by hand.
+#include "records/Listindex.h"
 #include "tests/lista/Listfall.h"
 #include "tests/window/Fonster.h"
 
@@ -61,14 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Isolering", "PEX/EPR"},
                  {"Parallella", "2"}},
                 [](NyOverlast& f) {
-                    f.Ledning.setValtIndex(1);
-                    f.Material.setValtIndex(2);
-                    f.Isol.setValtIndex(1);
+                    f.Ledning.setValtIndex(Ledningstyp::Enledare_Triangel);
+                    f.Material.setValtIndex(Ledarmaterial::Al_Al);
+                    f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
                     skriv(f.Paraledn, "2");
                     skriv(f.InmatnText, "63");
                     f.SSTab1.setFlik(1);
                 }},
-        Radfall{"Sida0_Alus", {{"Kabeltyp", "Hängspiral ALUS"}}, [](NyOverlast& f) { f.Ledning.setValtIndex(3); }},
+        Radfall{"Sida0_Alus",
+                {{"Kabeltyp", "Hängspiral ALUS"}},
+                [](NyOverlast& f) { f.Ledning.setValtIndex(Ledningstyp::Hangspiral_ALUS); }},
         // The tray and the ground tick, which ALUS cannot take, are unticked again by the
         // calculation, and the material the row asks for gives way to Al/Al. The row names
         // "hängkabel, isolator" too: its boxes are exactly the ones ticked.
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
                     skriv(f.InmatnText, "50");
-                    f.Ledning.setValtIndex(3);
+                    f.Ledning.setValtIndex(Ledningstyp::Hangspiral_ALUS);
                     kryssa(f.DirLuft(13));
                     kryssa(f.Mark1);
                 }},
@@ -99,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                     kryssa(f.Mark1);
                     skriv(f.Markkab, "3");
                     f.MarkAvst(3).valj();
-                    f.MarkTemp.setValtIndex(6);
-                    f.Resistiv.setValtIndex(5);
-                    f.ForlDjup.setValtIndex(1);
+                    f.MarkTemp.setValtIndex(6);  // "21-25"
+                    f.Resistiv.setValtIndex(5);  // "2,5"
+                    f.ForlDjup.setValtIndex(1);  // "0,71-0,9"
                 }},
         Radfall{"Sida1_RorIMarkParallella",
                 {{"Sida", "area"},
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
                     skriv(f.InmatnText, "100");
-                    f.InmatnBox.setValtIndex(1);
+                    f.InmatnBox.setValtIndex(Skyddstyp::Gemensam_Sakring);
                     skriv(f.Paraledn, "2");
                     kryssa(f.Mark2);
                     kryssa(f.DirLuft(14));
@@ -133,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Area eller inställning", "16"}},
                 [](NyOverlast& f) {
                     skriv(f.InmatnText, "16");
-                    f.LuftTemp.setValtIndex(6);
+                    f.LuftTemp.setValtIndex(6);  // "36-40"
                     skriv(f.Luftkab, "4");
                     kryssa(f.DirLuft(13));
                     f.Rannlok(1).valj();
                     f.Rannavst(1).valj();
-                    f.Antrann.setValtIndex(2);
+                    f.Antrann.setValtIndex(2);  // ">2"
                     f.Stegavst(1).valj();
-                    f.Antsteg.setValtIndex(1);
+                    f.Antsteg.setValtIndex(1);  // "2"
                     kryssa(f.RorLuft(3));
                     kryssa(f.Mark1);
                 }},
@@ -151,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Area eller inställning", "10"}},
                 [](NyOverlast& f) {
                     skriv(f.InmatnText, "10");
-                    f.Isol.setValtIndex(2);
+                    f.Isol.setValtIndex(Isoleringstyp::Mineral_70);
                     kryssa(f.Isolberor);
                     kryssa(f.DirLuft(11));
                     kryssa(f.DirLuft(14));
@@ -163,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Area eller inställning", "50"},
                  {"Skydd", "Effektbrytare"}},
                 [](NyOverlast& f) {
-                    f.Ledning.setValtIndex(4);
-                    f.Material.setValtIndex(3);
-                    f.Isol.setValtIndex(4);
+                    f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt);
+                    f.Material.setValtIndex(Ledarmaterial::AlMg);
+                    f.Isol.setValtIndex(Isoleringstyp::Oisolerad);
                     skriv(f.InmatnText, "50");
-                    f.InmatnBox.setValtIndex(4);
+                    f.InmatnBox.setValtIndex(Skyddstyp::Effektbrytare);
                 }},
         // The cable type ticks or unticks "hängkabel, isolator" itself; the row's own boxes
         // come after it and stand.
@@ -175,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Förläggning", "DirLuft15"}, {"Kabeltyp", "Enledare plan"}, {"Area eller inställning", "95"}},
                 [](NyOverlast& f) {
                     skriv(f.InmatnText, "95");
-                    f.Ledning.setValtIndex(2);
+                    f.Ledning.setValtIndex(Ledningstyp::Enledare_Plan);
                     kryssa(f.DirLuft(15));
                     kryssa(f.DirLuft(14));
                 }},
@@ -187,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
                     skriv(f.InmatnText, "16");
-                    f.InmatnBox.setValtIndex(2);
+                    f.InmatnBox.setValtIndex(Skyddstyp::Dvargbrytare);
                     kryssa(f.DirLuft(14));
                     kryssa(f.RorLuft(1));
                     kryssa(f.RorLuft(7));
@@ -199,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](NyOverlast& f) {
                     skriv(f.Paraledn, "3");
                     skriv(f.Luftkab, "6");
-                    f.InmatnBox.setValtIndex(3);
+                    f.InmatnBox.setValtIndex(Skyddstyp::MCCB);
                     kryssa(f.DirLuft(11));
                     kryssa(f.DirLuft(14));
                     kryssa(f.Mark1);
@@ -216,9 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Förläggning", "DirLuft14"}},
                 [](NyOverlast& f) {
                     skriv(f.InmatnText, "95");
-                    f.Ledning.setValtIndex(1);
-                    f.Material.setValtIndex(2);
-                    f.Isol.setValtIndex(1);
+                    f.Ledning.setValtIndex(Ledningstyp::Enledare_Triangel);
+                    f.Material.setValtIndex(Ledarmaterial::Al_Al);
+                    f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
                     skriv(f.Paraledn, "2");
                 }},
         Radfall{"Exempel_GruppcentralA",
@@ -232,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
                     skriv(f.InmatnText, "63");
-                    f.InmatnBox.setValtIndex(1);
+                    f.InmatnBox.setValtIndex(Skyddstyp::Gemensam_Sakring);
                     kryssa(f.DirLuft(14));
                     kryssa(f.Mark1);
                     skriv(f.Markkab, "3");
@@ -250,11 +253,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](NyOverlast& f) {
                     f.SSTab1.setFlik(1);
                     skriv(f.InmatnText, "40");
-                    f.Ledning.setValtIndex(2);
-                    f.Isol.setValtIndex(1);
+                    f.Ledning.setValtIndex(Ledningstyp::Enledare_Plan);
+                    f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
                     skriv(f.Paraledn, "2");
-                    f.LuftTemp.setValtIndex(7);
-                    f.Antsteg.setValtIndex(2);
+                    f.LuftTemp.setValtIndex(7);  // "41-45"
+                    f.Antsteg.setValtIndex(2);   // ">2"
                     f.Stegavst(1).valj();
                 }}),
     [](const testing::TestParamInfo<Radfall>& i) { return std::string(i.param.namn); });
