@@ -1,5 +1,6 @@
 // The program: the main window's model, its Qt presentation, the review window, start-up
-// and the event loop.
+// and the event loop; or, on its command line, the cable-list mode without any window.
+#include "lista/Kommandorad.h"
 #include "report/qt/Granskningsfonster.h"
 #include "window/NyOverlast.h"
 #include "window/qt/Decimaltecken.h"
@@ -11,9 +12,13 @@
 #include <QLocale>
 
 #include <clocale>
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
+    // The cable-list mode needs no display, so it is decided before the toolkit starts.
+    if (const auto status = dim::Kor_Kommandorad(argc, argv, std::cout, std::cerr)) return *status;
+
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(DIM_SKRIVBORDSID));
     // Shown numbers follow the user's regional settings through QLocale; the C library,

@@ -1,0 +1,32 @@
+#pragma once
+// The CSV dialect of a Swedish spreadsheet: ";" between fields, fields in double quotes
+// where they hold ";", a quote or a line end (a quote inside doubled), UTF-8 with or without
+// a byte order mark, and CRLF, LF or CR line ends. A text written back keeps the input's
+// mark and line end, so the file opens as it did.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dim {
+
+using Csvrad = std::vector<std::string>;
+
+struct Csvtext {
+    std::vector<Csvrad> rader;
+    bool bom = false;
+    std::string radslut = "\r\n";
+};
+
+struct Csvfel {
+    std::string text;
+};
+
+// Reads a whole file's text. Fails on bytes that are not UTF-8 and on a quoted field that
+// never ends, since either would turn the rest of the file into nonsense.
+std::optional<Csvtext> Las_Csv(std::string_view text, Csvfel& fel);
+
+std::string Skriv_Csv(const Csvtext& csv);
+
+}  // namespace dim

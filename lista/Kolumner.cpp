@@ -1,0 +1,190 @@
+#include "lista/Kolumner.h"
+
+#include "common/LasTal.h"
+#include "lista/Celltext.h"
+#include "lista/Radmodell.h"
+#include "window/NyOverlast.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace dim {
+namespace {
+
+using Poster = std::vector<std::string>;
+
+std::string giltiga(const Poster& poster)
+{
+    std::string ut;
+    for (const std::string& p : poster) ut += (ut.empty() ? "" : ", ") + Citerad(p);
+    return ut;
+}
+
+std::string okant(std::string_view kolumn, const std::string& cell, const Poster& poster)
+{
+    return std::string(kolumn) + ": okänt värde " + Citerad(cell) + " (giltiga: " + giltiga(poster) + ").";
+}
+
+std::optional<int> index_I(const Poster& poster, const std::string& cell)
+{
+    const auto it = std::find(poster.begin(), poster.end(), cell);
+    if (it == poster.end()) return std::nullopt;
+    return static_cast<int>(it - poster.begin());
+}
+
+// A spreadsheet stores "1,0" typed into a cell as the number 1 and saves "1", so a list of
+// numbers also takes a plain number of the same value.
+bool ar_Tal(const std::string& s)
+{
+    int tecken = 0;
+    for (char c : s) {
+        if (c == ',' || c == '.')
+            ++tecken;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return tecken <= 1 && s.size() > static_cast<std::size_t>(tecken);
+}
+
+std::optional<int> index_Efter_Varde(const Poster& poster, const std::string& cell)
+{
+    if (!ar_Tal(cell)) return std::nullopt;
+    for (std::size_t i = 0; i < poster.size(); ++i)
+        if (ar_Tal(poster[i]) && Las_Tal(poster[i]) == Las_Tal(cell)) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optional<int> Radval::*falt,
+             bool efterVarde = false)
+{
+    return {rubrik, kortnamn,
+            [poster = std::move(poster), falt, efterVarde](std::string_view kolumn, const std::string& cell,
+                                                           Radval& val) -> std::string {
+                std::optional<int> i = index_I(poster, cell);
+                if (!i && efterVarde) i = index_Efter_Varde(poster, cell);
+                if (!i) return okant(kolumn, cell, poster);
+                val.*falt = *i;
+                return {};
+            }};
+}
+
+Kolumn text(const char* rubrik, const char* kortnamn, std::optional<std::string> Radval::*falt)
+{
+    return {rubrik, kortnamn, [falt](std::string_view, const std::string& cell, Radval& val) -> std::string {
+                val.*falt = cell;
+                return {};
+            }};
+}
+
+Poster poster(const Kombinationsruta& ruta) { return ruta.poster(); }
+
+template <class T>
+Poster captions(const Grupp<T>& grupp)
+{
+    Poster ut;
+    for (const T* k : grupp.alla()) ut.push_back(k->caption());
+    return ut;
+}
+
+struct Rutnamn {
+    std::string namn;
+    Forlaggningsruta ruta;
+};
+
+std::vector<Rutnamn> rutnamn(const NyOverlast& f)
+{
+    using G = Forlaggningsruta::Grupp;
+    std::vector<Rutnamn> ut;
+    for (int i : f.DirLuft.index()) ut.push_back({"DirLuft" + std::to_string(i), {G::DirLuft, i}});
+    for (int i : f.RorLuft.index()) ut.push_back({"RorLuft" + std::to_string(i), {G::RorLuft, i}});
+    ut.push_back({"Mark1", {G::Mark1}});
+    ut.push_back({"Mark2", {G::Mark2}});
+    return ut;
+}
+
+std::string okand_Forlaggning(std::string_view kolumn, const std::string& del)
+{
+    return std::string(kolumn) + ": okänd förläggning " + Citerad(del) +
+           " (giltiga: DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +).";
+}
+
+// "DirLuft13+RorLuft3": the boxes to tick, by their short names.
+std::string las_Forlaggning(const std::vector<Rutnamn>& namn, std::string_view kolumn, const std::string& cell,
+                            Radval& val)
+{
+    std::vector<Forlaggningsruta> valda;
+    for (std::size_t start = 0;;) {
+        const std::size_t plus = cell.find('+', start);
+        const std::string del = Trimmad(std::string_view(cell).substr(start, plus - start));
+        if (del.empty()) return std::string(kolumn) + ": tom förläggning i " + Citerad(cell) + ".";
+        const auto it = std::find_if(namn.begin(), namn.end(), [&](const Rutnamn& r) { return r.namn == del; });
+        if (it == namn.end()) return okand_Forlaggning(kolumn, del);
+        valda.push_back(it->ruta);
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    val.Forlaggning = std::move(valda);
+    return {};
+}
+
+Kolumn forlaggning(std::vector<Rutnamn> namn)
+{
+    return {"Förläggning", "", [namn = std::move(namn)](std::string_view kolumn, const std::string& cell, Radval& val) {
+                return las_Forlaggning(namn, kolumn, cell, val);
+            }};
+}
+
+std::vector<Kolumn> bygg(const NyOverlast& f)
+{
+    return {
+        {std::string(Kolumn_Beteckning), "",
+         [](std::string_view, const std::string&, Radval&) { return std::string(); }},
+        lista("Sida", "SSTab1", {"ström", "area"}, &Radval::Sida),
+        text("Area eller inställning", "InmatnText", &Radval::InmatnText),
+        lista("Skydd", "InmatnBox", poster(f.InmatnBox), &Radval::InmatnBox),
+        lista("Kabeltyp", "Ledning", poster(f.Ledning), &Radval::Ledning),
+        lista("Material", "Material", poster(f.Material), &Radval::Material),
+        lista("Isolering", "Isol", poster(f.Isol), &Radval::Isol),
+        lista("Beröring", "Isolberor", {"nej", "ja"}, &Radval::Isolberor),
+        text("Parallella", "Paraledn", &Radval::Paraledn),
+        lista("Lufttemperatur", "LuftTemp", poster(f.LuftTemp), &Radval::LuftTemp),
+        text("Anhopning luft", "Luftkab", &Radval::Luftkab),
+        forlaggning(rutnamn(f)),
+        lista("Rännor läge", "Rannlok", captions(f.Rannlok), &Radval::Rannlok),
+        lista("Rännor avstånd", "Rannavst", captions(f.Rannavst), &Radval::Rannavst),
+        lista("Antal rännor", "Antrann", poster(f.Antrann), &Radval::Antrann),
+        lista("Stegar avstånd", "Stegavst", captions(f.Stegavst), &Radval::Stegavst),
+        lista("Antal stegar", "Antsteg", poster(f.Antsteg), &Radval::Antsteg),
+        lista("Marktemperatur", "MarkTemp", poster(f.MarkTemp), &Radval::MarkTemp),
+        lista("Värmeresistivitet", "Resistiv", poster(f.Resistiv), &Radval::Resistiv, true),
+        lista("Förläggningsdjup", "ForlDjup", poster(f.ForlDjup), &Radval::ForlDjup),
+        text("Anhopning mark", "Markkab", &Radval::Markkab),
+        lista("Avstånd mark", "MarkAvst", captions(f.MarkAvst), &Radval::MarkAvst),
+        text("Anhopning rör", "Markror", &Radval::Markror),
+        lista("Avstånd rör", "RorAvst", captions(f.RorAvst), &Radval::RorAvst),
+    };
+}
+
+}  // namespace
+
+Kolumner::Kolumner()
+{
+    Radmodell ref;
+    kolumner_ = bygg(ref.fonster());
+}
+
+const Kolumn* Kolumner::hitta(std::string_view rubrik) const
+{
+    for (const Kolumn& k : kolumner_)
+        if (k.rubrik == rubrik || (!k.kortnamn.empty() && k.kortnamn == rubrik)) return &k;
+    return nullptr;
+}
+
+bool Ar_Utkolumn(std::string_view rubrik)
+{
+    if (rubrik == Kolumn_Fel) return true;
+    return std::find(std::begin(Resultatkolumner), std::end(Resultatkolumner), rubrik) != std::end(Resultatkolumner);
+}
+
+}  // namespace dim

@@ -1,0 +1,171 @@
+#include "lista/Kommandorad.h"
+
+#include "lista/Celltext.h"
+#include "lista/Filer.h"
+#include "lista/Kabellista.h"
+#include "lista/Kolumner.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dim {
+namespace {
+
+constexpr const char* Hjalptext = R"(Användning:
+  dimensionering                               öppnar fönstret
+  dimensionering --lista LISTA.csv [--ut UT.csv]
+                                               dimensionerar varje rad i en kabellista
+  dimensionering --help                        visar den här texten
+
+Kabellistan är en CSV-fil så som ett svenskt kalkylprogram sparar den: semikolon
+mellan fälten, decimalkomma, UTF-8 med eller utan BOM och en rubrikrad. Kolumnerna
+heter som fönstrets fält, i valfri ordning, och listval skrivs som i fönstret
+("Flerledare", "Cu/Cu", "26-30"). En tom cell får fönstrets startvärde. Varje rad
+räknas som om den matats in i ett nyöppnat fönster.
+
+Sida är "ström" eller "area", Beröring "ja" eller "nej". Förläggning anger de
+ikryssade rutorna förenade med +, till exempel DirLuft14 eller DirLuft13+Mark1:
+DirLuft1 till DirLuft15 (DIREKT UTAN RÖR) och RorLuft1 till RorLuft7 (I RÖR),
+numrerade uppifrån med vänstra kolumnen först, Mark1 (DIREKT I MARK) och Mark2
+(I RÖR I MARK).
+
+%KOLUMNER%
+Listan skrivs tillbaka med sina kolumner och resultaten Strömvärde,
+Förläggningssätt, Reduktionsfaktor, Resultat och Skyddets inställning. En rad som
+inte går att läsa räknas inte och får en förklaring i kolumnen Fel.
+
+Alternativ:
+  --lista LISTA.csv   kabellistan som ska dimensioneras
+  --ut UT.csv         skriv resultatet hit (ersätter filen först när allt är klart);
+                      utan --ut skrivs det till standard ut
+  -h, --help          visa den här texten
+
+Slutstatus:
+  0  alla rader dimensionerades
+  1  minst en rad har ett fel (se kolumnen Fel); övriga rader dimensionerades
+  2  fel på kommandoraden, eller listan gick inte att läsa eller resultatet inte
+     att skriva; då skrivs ingenting
+)";
+
+// The headings as the catalogue holds them, wrapped as the rest of the text.
+std::string kolumnlista()
+{
+    const auto tecken = [](const std::string& s) {
+        std::size_t n = 0;
+        for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+        return n;
+    };
+    const Kolumner kolumner;
+    const std::vector<Kolumn>& alla = kolumner.alla();
+    std::string ut = "Kolumner:";
+    std::size_t rad = tecken(ut);
+    for (std::size_t i = 0; i < alla.size(); ++i) {
+        const std::string ord = " " + alla[i].rubrik + (i + 1 < alla.size() ? "," : ".");
+        if (rad + tecken(ord) > 80) {
+            ut += "\n ";
+            rad = 1;
+        }
+        ut += ord;
+        rad += tecken(ord);
+    }
+    return ut + "\n\n";
+}
+
+std::string hjalptext()
+{
+    std::string text = Hjalptext;
+    const std::string platshallare = "%KOLUMNER%\n";
+    text.replace(text.find(platshallare), platshallare.size(), kolumnlista());
+    return text;
+}
+
+struct Val {
+    bool hjalp = false;
+    std::optional<std::string> lista;
+    std::optional<std::string> ut;
+    std::vector<std::string> okanda;
+    std::string fel;  // the first fault of the command line itself
+};
+
+// "--lista FIL" and "--lista=FIL"; true when arg was this option.
+bool las_Alternativ(std::string_view namn, const std::vector<std::string_view>& arg, std::size_t& i,
+                    std::optional<std::string>& varde, std::string& fel)
+{
+    const std::string_view a = arg[i];
+    if (a != namn && !(a.size() > namn.size() && a.substr(0, namn.size()) == namn && a[namn.size()] == '='))
+        return false;
+    std::optional<std::string> v;
+    if (a.size() > namn.size())
+        v = std::string(a.substr(namn.size() + 1));
+    else if (i + 1 < arg.size())
+        v = std::string(arg[++i]);
+    if (fel.empty() && (!v || v->empty())) fel = std::string(namn) + " behöver ett filnamn.";
+    if (fel.empty() && varde) fel = std::string(namn) + " står två gånger.";
+    varde = v;
+    return true;
+}
+
+Val tolka(int argc, const char* const* argv)
+{
+    const std::vector<std::string_view> arg(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+    Val val;
+    for (std::size_t i = 0; i < arg.size(); ++i) {
+        if (arg[i] == "--help" || arg[i] == "-h")
+            val.hjalp = true;
+        else if (!las_Alternativ("--lista", arg, i, val.lista, val.fel) &&
+                 !las_Alternativ("--ut", arg, i, val.ut, val.fel))
+            val.okanda.emplace_back(arg[i]);
+    }
+    if (val.fel.empty() && val.ut && !val.lista) val.fel = "--ut gäller bara tillsammans med --lista.";
+    if (val.fel.empty() && val.lista && !val.okanda.empty()) val.fel = "Okänt argument " + Citerad(val.okanda[0]) + ".";
+    return val;
+}
+
+int kor_Lista(const Val& val, std::ostream& ut, std::ostream& fel)
+{
+    std::string orsak;
+    const std::optional<std::string> text = Las_Fil(*val.lista, orsak);
+    if (!text) {
+        fel << orsak << '\n';
+        return Status_Fel;
+    }
+    const std::optional<Listresultat> lista = Dimensionera_Lista(*text, orsak);
+    if (!lista) {
+        fel << "Kan inte läsa " << Citerad(*val.lista) << " som kabellista: " << orsak << '\n';
+        return Status_Fel;
+    }
+    if (val.ut) {
+        if (!Skriv_Fil(*val.ut, lista->text, orsak)) {
+            fel << orsak << '\n';
+            return Status_Fel;
+        }
+    } else if (!(ut << lista->text << std::flush)) {
+        fel << "Kan inte skriva resultatet till standard ut.\n";
+        return Status_Fel;
+    }
+    if (lista->felrader == 0) return Status_Klar;
+    fel << lista->felrader << " av " << lista->rader << " rader har fel och dimensionerades inte; se kolumnen "
+        << Citerad("Fel") << ".\n";
+    return Status_Radfel;
+}
+
+}  // namespace
+
+std::optional<int> Kor_Kommandorad(int argc, const char* const* argv, std::ostream& ut, std::ostream& fel)
+{
+    const Val val = tolka(argc, argv);
+    if (val.hjalp) {
+        ut << hjalptext() << std::flush;
+        return Status_Klar;
+    }
+    if (!val.fel.empty()) {
+        fel << val.fel << " Skriv " << Citerad("dimensionering --help") << " för hjälp.\n";
+        return Status_Fel;
+    }
+    if (!val.lista) return std::nullopt;
+    return kor_Lista(val, ut, fel);
+}
+
+}  // namespace dim

@@ -1,0 +1,54 @@
+#pragma once
+// One row of a cable list as the window's inputs: each field holds what the row sets, or
+// nothing where its cell is empty and the control keeps what the window shows after the
+// earlier steps. The selections are list and option indexes of the window's own controls.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dim {
+
+class NyOverlast;
+
+// An installation box by its group and index: DirLuft(13), RorLuft(3), Mark1, Mark2.
+struct Forlaggningsruta {
+    enum class Grupp { DirLuft, RorLuft, Mark1, Mark2 } grupp;
+    int index = 0;
+    friend bool operator==(const Forlaggningsruta&, const Forlaggningsruta&) = default;
+};
+
+struct Radval {
+    std::optional<int> Sida;  // page of SSTab1
+    std::optional<std::string> InmatnText;
+    std::optional<int> InmatnBox;
+    std::optional<int> Ledning;
+    std::optional<int> Material;
+    std::optional<int> Isol;
+    std::optional<int> Isolberor;  // 0 or 1
+    std::optional<std::string> Paraledn;
+    std::optional<int> LuftTemp;
+    std::optional<std::string> Luftkab;
+    std::optional<std::vector<Forlaggningsruta>> Forlaggning;  // exactly these ticked
+    std::optional<int> Rannlok;
+    std::optional<int> Rannavst;
+    std::optional<int> Antrann;
+    std::optional<int> Stegavst;
+    std::optional<int> Antsteg;
+    std::optional<int> MarkTemp;
+    std::optional<int> Resistiv;
+    std::optional<int> ForlDjup;
+    std::optional<std::string> Markkab;
+    std::optional<int> MarkAvst;
+    std::optional<std::string> Markror;
+    std::optional<int> RorAvst;
+};
+
+// Sets the row's inputs on a started window, control by control as a user would, in an
+// order where every rule that one input has over another runs before the other is set: the
+// cable type before the material, insulation and installation boxes it forces; the
+// parallel count before the grouping counts it refills; the ground boxes before the spacing
+// their tick resets.
+void Tillampa(const Radval& val, NyOverlast& f);
+
+}  // namespace dim
