@@ -1,7 +1,8 @@
 #include "report/Kabelbeteckning.h"
 
-#include "common/LasTal.h"
 #include "common/Talformer.h"
+#include "dimensioning/Parallella.h"
+#include "report/Aterledare.h"
 #include "window/NyOverlast.h"
 
 namespace dim {
@@ -11,7 +12,9 @@ Kabelbeteckning Las_Kabelbeteckning(NyOverlast& f)
     constexpr int HangspiralALUS = 3;
     Kabelbeteckning k;
     const std::string antal = SignedText(Varde(f.Paraledn.text()));
-    k.P = Las_Tal(f.Paraledn.text());
+    // Counted as the calculation counts it, so that a count it takes for one cable is one
+    // cable here too.
+    k.P = Antal_Parallella(f.Las_Indata());
     if (k.P > 1) {
         k.prefix = antal + "// kablar";
     } else {
@@ -20,6 +23,9 @@ Kabelbeteckning Las_Kabelbeteckning(NyOverlast& f)
         k.prefix = "Enkel kabel ";
     }
 
+    // Only now: the recalculation above resets the grouping counts, and the area search may
+    // then settle on another area than before.
+    f.T.Area_Aterledare = Area_Aterledare(f);
     k.beteckning = SignedText(f.T.Kabelarea) + "/" + SignedText(f.T.Area_Aterledare) + " mm²  ";
     if (f.T.Ledningstyp == HangspiralALUS)
         k.beteckning += "ALUS";

@@ -16,7 +16,8 @@ struct Kabelbeteckning {
 };
 
 // Reads the count as the calculation does. A count of 1 or less puts "1" into Paraledn,
-// which recalculates like the user's own edit; the report then shows that result.
+// which recalculates like the user's own edit; the report then shows that result. Sets
+// Area_Aterledare for the area of that result.
 Kabelbeteckning Las_Kabelbeteckning(NyOverlast& f);
 
 }  // namespace dim

@@ -1,6 +1,5 @@
 #include "report/Rapport.h"
 
-#include "report/Aterledare.h"
 #include "report/Kabelbeteckning.h"
 #include "report/Rapportform.h"
 #include "report/Rapportrader.h"
@@ -14,7 +13,6 @@ namespace dim {
 
 void Rita_Rapport(NyOverlast& f, Rityta& yta, const Rapportform& form)
 {
-    f.T.Area_Aterledare = Area_Aterledare(f);
     const Kabelbeteckning k = Las_Kabelbeteckning(f);
     Rita_Skiss(f, k, yta, form);
 

@@ -4,8 +4,8 @@
 // calculation state and the controls as the last calculation left them, and computes
 // nothing of the sizing itself.
 //
-//   Rita_Rapport: return-conductor area -> count and designation (a count of 1 or less
-//   becomes "1" in Paraledn, which recalculates) -> sketch -> lines from y 700.
+//   Rita_Rapport: count (a count of 1 or less becomes "1" in Paraledn, which
+//   recalculates) -> return-conductor area and designation -> sketch -> lines from y 700.
 
 namespace dim {
 

@@ -107,8 +107,26 @@ INSTANTIATE_TEST_SUITE_P(Fall, Antal,
                                          Antalsfall{"Negativt", "-2", "1", "Enkel kabel "},
                                          Antalsfall{"Text", "abc", "1", "Enkel kabel "},
                                          Antalsfall{"MedEnhet", "2 st", "2 st", " 2// kablar"},
-                                         Antalsfall{"Decimalkomma", "1,5", "1,5", " 1.5// kablar"}),
+                                         Antalsfall{"Decimalkomma", "1,5", "1,5", " 1.5// kablar"},
+                                         // The calculation counts a number too large to hold as one cable.
+                                         Antalsfall{"ForStortTal", "1e999", "1", "Enkel kabel "}),
                          Namn<Antalsfall>);
+
+// On the area page the corrected count also resets the grouping counts, and the search may
+// then pick another area: the return conductor is the one of the area the report names.
+TEST_F(Granskning, ReturledarenHorTillArean)
+{
+    f.SSTab1.setFlik(1);
+    f.InmatnText.setText("200");
+    f.Paraledn.setText("0");
+    f.Luftkab.setText("6");
+    ASSERT_EQ(f.ResText.text(), "150 mm²");
+    granska();
+    ASSERT_EQ(f.ResText.text(), "95 mm²");
+    EXPECT_EQ(f.T.Area_Aterledare.tal(), 50);
+    EXPECT_EQ(rader().at(16), "Enkel kabel  95/ 50 mm²  Cu/Cu  PVC");
+    EXPECT_EQ(skiss(yta).back().text, " 95/ 50 mm²  Cu/Cu  PVC");
+}
 
 TEST_F(Granskning, RattatAntalRaknasOm)
 {
