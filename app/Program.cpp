@@ -1,0 +1,36 @@
+#include "app/Program.h"
+
+#include "window/qt/Decimaltecken.h"
+#include "window/qt/QtOversattning.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <clocale>
+
+namespace dim {
+
+void Stall_In_Regionala_Installningar(QApplication& app)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::system());
+    laddaQtsOversattning(app);
+}
+
+Program::Program() : modell_(hjalp_, slut_, decimaltecken(QLocale())) {}
+
+// The review window goes before the main window it belongs to, and the main window before
+// the model it shows.
+Program::~Program() = default;
+
+void Program::starta()
+{
+    modell_.Form_Load();
+    fonster_ = std::make_unique<NyOverlastFonster>(modell_);
+    granskning_ = std::make_unique<Granskningsfonster>(modell_, fonster_.get());
+    modell_.anslut(*granskning_);
+    fonster_->centrera();
+    fonster_->show();
+}
+
+}  // namespace dim

@@ -1,0 +1,45 @@
+#pragma once
+// The program as it starts its window: the main window's model, its Qt presentation and the
+// review window, the start-up and the first show. main runs it before the event loop; the
+// start-up benchmark runs the same steps and times them.
+
+#include "report/qt/Granskningsfonster.h"
+#include "window/NyOverlast.h"
+#include "window/qt/Fonstertjanster.h"
+#include "window/qt/NyOverlastFonster.h"
+#include "window/qt/Programstart.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace dim {
+
+// Shown numbers follow the user's regional settings through QLocale; the C library, which
+// QApplication has just set from the environment, goes back to "C" so that no number
+// conversion depends on them. Qt's own texts in Swedish. Call once the QApplication exists.
+void Stall_In_Regionala_Installningar(QApplication& app);
+
+class Program {
+public:
+    // Needs the QApplication and the regional settings in place.
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Start-up of the model, then its window, centred on the screen and shown. The window is
+    // made over the model as start-up leaves it, so every widget is set once, to the state
+    // it shows, and no widget follows the many steps of start-up one by one.
+    void starta();
+
+private:
+    Systemstartare startare_;
+    Hjalpfil hjalp_{startare_};
+    Programslut slut_;
+    NyOverlast modell_;
+    std::unique_ptr<NyOverlastFonster> fonster_;
+    std::unique_ptr<Granskningsfonster> granskning_;
+};
+
+}  // namespace dim
