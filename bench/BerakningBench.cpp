@@ -3,7 +3,6 @@
 #include "bench/Fall.h"
 #include "bench/Golv.h"
 #include "bench/Jamforelse.h"
-#include "bench/Matning.h"
 #include "dimensioning/Berakna.h"
 #include "dimensioning/LagstaStrom.h"
 
@@ -29,7 +28,7 @@ template <class F>
 void Mat_Mot_Golvet(benchmark::State& state, F kor)
 {
     for (auto _ : state) kor();
-    Mot_Golvet(state, Basta_ns(kor), Rakna_Pow(kor));
+    Mot_Golvet(state, kor);
 }
 
 void Lagsta_Strom_Bench(benchmark::State& state, Fallfabrik fall)

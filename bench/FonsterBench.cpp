@@ -1,7 +1,6 @@
 // The Qt window offscreen: a click on the tray box, until every widget shows the new state.
 #include "bench/Fall.h"
 #include "bench/Jamforelse.h"
-#include "bench/Matning.h"
 #include "dimensioning/Berakna.h"
 #include "window/qt/NyOverlastFonster.h"
 
@@ -46,8 +45,7 @@ void Klick_DirLuft13_Bench(benchmark::State& state)
     const Indata in = m.Las_Indata();
     Berakningstillstand t = m.T;
     Resultat r;
-    const double berakning_ns = Basta_ns([&] { benchmark::DoNotOptimize(Berakna(t, in, r, ',')); });
-    Mot_Berakningarna(state, Basta_ns(klicka), berakningar, berakning_ns);
+    Mot_Berakningarna(state, klicka, berakningar, [&] { benchmark::DoNotOptimize(Berakna(t, in, r, ',')); });
 }
 
 BENCHMARK(Klick_DirLuft13_Bench);

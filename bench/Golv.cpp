@@ -1,7 +1,5 @@
 #include "bench/Golv.h"
 
-#include "bench/Matning.h"
-
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -31,17 +29,17 @@ struct Term {
 };
 std::array<Term, 8> termer = {{{12.9, 0.64}, {14.6, 0.55}, {10.4, 0.605}, {11.84, 0.628},
                                {13.28, 0.6564}, {0.00006, 2.14}, {17.8, 0.623}, {9.9, 0.64}}};
-float area = 25.0f;
+double area = 25.0;
 
 double Termer_I(std::uint64_t n)
 {
     double summa = 0;
-    const double s = area;
     for (std::uint64_t i = 0; i < n; ++i) {
         const Term& t = termer[i % termer.size()];
+        const float s = static_cast<float>(area);
         const float x = static_cast<float>(t.x);
         const float y = static_cast<float>(t.y);
-        summa += static_cast<double>(x) * std::pow(s, static_cast<double>(y));
+        summa += static_cast<double>(x) * std::pow(static_cast<double>(s), static_cast<double>(y));
     }
     return summa;
 }
@@ -57,10 +55,5 @@ double Golv_Termer(std::uint64_t n)
     return Termer_I(n);
 }
 
-double Golv_ns(std::uint64_t n)
-{
-    if (n == 0) return 0;
-    return Basta_ns([n] { benchmark::DoNotOptimize(Golv_Termer(n)); });
-}
 
 }  // namespace dim::bench

@@ -1,8 +1,8 @@
 #pragma once
 // The floor of a calculation: the arithmetic that no implementation of it can avoid. Each
-// power term x · S^y of the current formulas takes its coefficients x and y to 32 bits and
-// evaluates one 64-bit pow; the floor of a calculation is as many of these as it evaluates
-// pows, and nothing else.
+// power term x · S^y of the current formulas takes the area S and its coefficients x and y
+// to 32 bits and evaluates one 64-bit pow; the floor of a calculation is as many of these as
+// it evaluates pows, and nothing else.
 
 #include <cstdint>
 
@@ -23,8 +23,5 @@ std::uint64_t Rakna_Pow(F&& f)
 
 // n power terms, summed so that none can be left out.
 double Golv_Termer(std::uint64_t n);
-
-// Nanoseconds for n power terms, timed as the cases are.
-double Golv_ns(std::uint64_t n);
 
 }  // namespace dim::bench

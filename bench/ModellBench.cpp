@@ -2,7 +2,6 @@
 // copied into the three grouping counts, each copy recalculating, and recalculates itself.
 #include "bench/Fall.h"
 #include "bench/Jamforelse.h"
-#include "bench/Matning.h"
 #include "dimensioning/Berakna.h"
 
 #include <benchmark/benchmark.h>
@@ -32,8 +31,7 @@ void Paraledn_Bench(benchmark::State& state, Fallfabrik fall)
     const Indata in = f->Las_Indata();
     Berakningstillstand t = f->T;
     Resultat r;
-    const double berakning_ns = Basta_ns([&] { benchmark::DoNotOptimize(Berakna(t, in, r, ',')); });
-    Mot_Berakningarna(state, Basta_ns(skriv), berakningar, berakning_ns);
+    Mot_Berakningarna(state, skriv, berakningar, [&] { benchmark::DoNotOptimize(Berakna(t, in, r, ',')); });
 }
 
 BENCHMARK_CAPTURE(Paraledn_Bench, Startfallet, Startfallet);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace dim {
@@ -12,9 +13,11 @@ bool arBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool arSiffra(char c) { return c >= '0' && c <= '9'; }
 
 // Reads text with a decimal point or comma, skipping blanks wherever they stand, and stops
-// at the first character that does not fit, a second point or comma among them. Digits are
-// gathered into a decimal string and converted once, so the result is the correctly rounded
-// double of what was read, without strtod (which follows the C library's LC_NUMERIC).
+// at the first character that does not fit, a second point or comma among them. The result
+// is the correctly rounded double of what was read, without strtod (which follows the C
+// library's LC_NUMERIC): up to 15 digits and a power of ten up to 22 are exact in a double,
+// so one multiplication or division rounds them correctly; longer numbers go through
+// std::from_chars.
 class Lasare {
 public:
     explicit Lasare(std::string_view t) : t_(t) {}
@@ -27,12 +30,14 @@ public:
             ++pos_;
         }
         std::string mantissa;
+        std::uint64_t heltal = 0;
         long long exponent10 = 0;
         bool harSiffror = false, harPunkt = false;
         for (char c = nasta(); ; c = nasta()) {
             if (arSiffra(c)) {
                 harSiffror = true;
                 mantissa += c;
+                if (mantissa.size() <= Exakta_Siffror) heltal = heltal * 10 + static_cast<std::uint64_t>(c - '0');
                 if (harPunkt) --exponent10;
             } else if ((c == '.' || c == ',') && !harPunkt) {
                 harPunkt = true;
@@ -43,11 +48,25 @@ public:
         }
         if (!harSiffror) return 0.0;
         exponent10 += lasExponent();
-        double v = tillTal(mantissa, exponent10);
+        const bool exakt = mantissa.size() <= Exakta_Siffror && exponent10 >= -Exakt_Tiopotens &&
+                           exponent10 <= Exakt_Tiopotens;
+        const double v = exakt ? Exakt(heltal, exponent10) : tillTal(mantissa, exponent10);
         return negativ ? -v : v;
     }
 
 private:
+    static constexpr std::size_t Exakta_Siffror = 15;
+    static constexpr long long Exakt_Tiopotens = 22;
+
+    static double Exakt(std::uint64_t heltal, long long exponent10)
+    {
+        static constexpr double Tiopotens[Exakt_Tiopotens + 1] = {
+            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double m = static_cast<double>(heltal);
+        return exponent10 >= 0 ? m * Tiopotens[exponent10] : m / Tiopotens[-exponent10];
+    }
+
     char nasta()
     {
         while (pos_ < t_.size() && arBlank(t_[pos_])) ++pos_;

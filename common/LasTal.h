@@ -3,11 +3,13 @@
 // point, never a failure (text that does not begin with a number reads as 0), and no
 // dependence on the C library's locale.
 
+#include <string>
 #include <string_view>
 
 namespace dim {
 
 double Las_Tal(std::string_view text);
+inline double Las_Tal(const std::string& text) { return Las_Tal(std::string_view(text)); }
 // A null pointer reads as 0.
 double Las_Tal(const char* text);
 

@@ -4,23 +4,21 @@
 
 namespace dim {
 
-double Varde::tal() const
-{
-    switch (slag()) {
-    case Slag::Tom: return 0.0;
-    case Slag::Heltal16: return std::get<std::int16_t>(v_);
-    case Slag::Flyt32: return std::get<float>(v_);
-    case Slag::Flyt64: return std::get<double>(v_);
-    case Slag::Text: return Las_Tal(std::get<std::string>(v_));
-    }
-    return 0.0;
-}
+double Varde::textensTal() const { return Las_Tal(text()); }
 
 const std::string& Varde::text() const
 {
     static const std::string tom;
-    if (auto* s = std::get_if<std::string>(&v_)) return *s;
-    return tom;
+    return text_ ? *text_ : tom;
+}
+
+bool Varde::sammaSlagOchVarde(const Varde& o) const
+{
+    if (slag_ != o.slag_) return false;
+    if (slag_ == Slag::Text) return text() == o.text();
+    // The kinds are alike, and each was widened exactly, so the 64-bit values compare as
+    // the stored ones would.
+    return slag_ == Slag::Tom || tal_ == o.tal_;
 }
 
 }  // namespace dim

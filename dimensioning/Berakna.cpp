@@ -5,7 +5,6 @@
 #include "dimensioning/BeraknaArea.h"
 #include "dimensioning/LagstaStrom.h"
 #include "dimensioning/Parallella.h"
-#include "dimensioning/Provberakning.h"
 #include "dimensioning/Skyddssteg.h"
 #include "records/Listindex.h"
 
@@ -81,9 +80,10 @@ Indataandringar Berakna(Berakningstillstand& t, const Indata& in, Resultat& r, c
 {
     // Berakna_Area itself writes nothing when it asks for input changes.
     if (in.Sida == 1) return Area_For_Skydd(t, in, r, decimaltecken);
-    return Provberakna(t, r, [&](Berakningstillstand& tt, Resultat& rr) {
-        return Strom_For_Area(tt, in, rr, decimaltecken);
-    });
+    // The changes come before anything is written: a calculation that asks for them leaves
+    // the state and the results as they were.
+    if (Indataandringar a = Lagsta_Strom_Andringar(t, in); !a.empty()) return a;
+    return Strom_For_Area(t, in, r, decimaltecken);
 }
 
 }  // namespace dim

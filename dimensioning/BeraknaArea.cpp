@@ -5,7 +5,6 @@
 #include "dimensioning/Hangkabel.h"
 #include "dimensioning/LagstaStrom.h"
 #include "dimensioning/Parallella.h"
-#include "dimensioning/Provberakning.h"
 #include "dimensioning/Skyddssteg.h"
 #include "records/Listindex.h"
 
@@ -93,13 +92,25 @@ Indataandringar Berakna_Area_I(Berakningstillstand& t, const Indata& in, Resulta
     return Sok(t, in, r, decimaltecken);
 }
 
+// The changes that the search would meet, asked before it writes anything: ALUS first asks
+// for its material and insulation; any other cable meets the changes of the first search pass,
+// unless its materials give no range to search.
+Indataandringar Andringar_Forst(const Berakningstillstand& t, const Indata& in)
+{
+    if (t.Ledningstyp == Ledningstyp::Hangspiral_ALUS) {
+        if (Indataandringar a = Andringar_ALUS(in); !a.empty()) return a;
+    } else if (!Omrade(t, in)) {
+        return {};
+    }
+    return Lagsta_Strom_Andringar(t, in);
+}
+
 }  // namespace
 
 Indataandringar Berakna_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
 {
-    return Provberakna(t, r, [&](Berakningstillstand& tt, Resultat& rr) {
-        return Berakna_Area_I(tt, in, rr, decimaltecken);
-    });
+    if (Indataandringar a = Andringar_Forst(t, in); !a.empty()) return a;
+    return Berakna_Area_I(t, in, r, decimaltecken);
 }
 
 }  // namespace dim

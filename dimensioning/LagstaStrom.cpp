@@ -330,6 +330,12 @@ private:
 
 }  // namespace
 
+Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Indata& in)
+{
+    if (t.Uppstart == 1) return {};
+    return Andringar_Hangkabel(t, in);
+}
+
 Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r)
 {
     if (t.Uppstart == 1) return {};

@@ -12,4 +12,8 @@ namespace dim {
 // (a cable that can only hang in air, ALUS), returns those changes and leaves r as it was.
 Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r);
 
+// The changes Lagsta_Strom returns for these inputs, without running it. They depend on the
+// inputs alone, not on the area, so a calculation can ask first and then write freely.
+Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Indata& in);
+
 }  // namespace dim

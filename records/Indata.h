@@ -3,8 +3,9 @@
 // ticks and the texts of the number boxes, as plain values. The window fills it from its
 // controls before every calculation; the calculation never sees a control.
 
+#include "common/Rutatext.h"
+
 #include <array>
-#include <string>
 
 namespace dim {
 
@@ -36,11 +37,11 @@ struct Indata {
     int Isolberor = 0;
 
     // Texts of the number boxes, read with Las_Tal where a number is needed.
-    std::string InmatnText = "25";
-    std::string Paraledn = "1";
-    std::string Luftkab = "1";
-    std::string Markkab = "1";
-    std::string Markror = "1";
+    Rutatext InmatnText = "25";
+    Rutatext Paraledn = "1";
+    Rutatext Luftkab = "1";
+    Rutatext Markkab = "1";
+    Rutatext Markror = "1";
 
     int Sida = 0;  // page of SSTab1: 0 current value, 1 conductor area
 };

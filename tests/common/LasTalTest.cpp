@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace dim {
@@ -72,6 +76,28 @@ TEST(LasTal, OberoendeAvCBiblioteketsLocale)
 {
     EXPECT_DOUBLE_EQ(Las_Tal("0.8"), 0.8);
     EXPECT_DOUBLE_EQ(Las_Tal("0,8"), 0.8);
+}
+
+// Every number reads as the correctly rounded double of its digits, short or long, with or
+// without a power of ten: the same bits as std::from_chars gives for the same number written
+// with a point. A fixed seed and count keep the run repeatable.
+TEST(LasTal, LikaMedFromCharsForSlumpadeTal)
+{
+    std::mt19937_64 slump(20261218);
+    std::uniform_int_distribution<int> antal_siffror(1, 20), siffra(0, 9), exponent(-40, 40), val(0, 3);
+    for (int fall = 0; fall < 20000; ++fall) {
+        std::string heltal, decimaler;
+        for (int i = antal_siffror(slump); i > 0; --i) heltal += static_cast<char>('0' + siffra(slump));
+        if (val(slump) != 0)
+            for (int i = antal_siffror(slump); i > 0; --i) decimaler += static_cast<char>('0' + siffra(slump));
+        const std::string tiopotens = val(slump) == 0 ? "e" + std::to_string(exponent(slump)) : "";
+        const std::string punkt = heltal + (decimaler.empty() ? "" : "." + decimaler) + tiopotens;
+        const std::string komma = heltal + (decimaler.empty() ? "" : "," + decimaler) + tiopotens;
+        double forvantat = 0;
+        std::from_chars(punkt.data(), punkt.data() + punkt.size(), forvantat);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(Las_Tal(komma)), std::bit_cast<std::uint64_t>(forvantat)) << komma;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(Las_Tal(punkt)), std::bit_cast<std::uint64_t>(forvantat)) << punkt;
+    }
 }
 
 }  // namespace

@@ -140,6 +140,25 @@ TEST_F(Hangkabel_Fall, OisoleradLuftledningAvmarkerarUtanMaterialval)
     forvanta_orort();
 }
 
+// Both pages ask for the unticks before they write anything: page 1 neither stores the
+// requirement nor tries an area.
+TEST_F(Hangkabel_Fall, OisoleradLuftledningAvmarkerarPaBadaSidornaUtanAttSkriva)
+{
+    kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::Oisolerad);
+    endast_dirluft({15});
+    in.RorLuft[3] = 1;
+    in.InmatnText = "100";
+    const Indataandringar forvantat = Foljt_Av({{S::AvmarkeraRorLuft, 3}}, Visa_Alla);
+    for (int sida : {0, 1}) {
+        in.Sida = sida;
+        tidigare_resultat();
+        t.Area_Nr = 5;
+        EXPECT_EQ(berakna(), forvantat) << "page " << sida;
+        forvanta_orort();
+        EXPECT_EQ(t.Area_Nr, 5) << "page " << sida;
+    }
+}
+
 TEST_F(Hangkabel_Fall, OisoleradFlerledareAvmarkerarOckso)
 {
     kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::Oisolerad);

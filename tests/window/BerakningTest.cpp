@@ -152,9 +152,9 @@ TEST_F(Fonster, IndataFoljerKontrollerna)
     EXPECT_EQ(in.LuftTemp, 4);
     EXPECT_EQ(in.MarkTemp, 4);
     EXPECT_EQ(in.Resistiv, 2);
-    EXPECT_EQ(in.Markror, "4");
-    EXPECT_EQ(in.Luftkab, "1");
-    EXPECT_EQ(in.InmatnText, "25");
+    EXPECT_EQ(in.Markror.text(), "4");
+    EXPECT_EQ(in.Luftkab.text(), "1");
+    EXPECT_EQ(in.InmatnText.text(), "25");
     EXPECT_EQ(in.Sida, 1);
 }
 
