@@ -29,15 +29,22 @@ public:
             negativ = c == '-';
             ++pos_;
         }
-        std::string mantissa;
+        // The digits as a whole number while they are few; all of them as text once they
+        // are more than that holds exactly.
         std::uint64_t heltal = 0;
+        std::size_t antal = 0;
+        std::string mantissa;
         long long exponent10 = 0;
         bool harSiffror = false, harPunkt = false;
         for (char c = nasta(); ; c = nasta()) {
             if (arSiffra(c)) {
                 harSiffror = true;
-                mantissa += c;
-                if (mantissa.size() <= Exakta_Siffror) heltal = heltal * 10 + static_cast<std::uint64_t>(c - '0');
+                if (++antal <= Exakta_Siffror) {
+                    heltal = heltal * 10 + static_cast<std::uint64_t>(c - '0');
+                } else {
+                    if (mantissa.empty()) mantissa = Siffror(heltal, antal - 1);
+                    mantissa += c;
+                }
                 if (harPunkt) --exponent10;
             } else if ((c == '.' || c == ',') && !harPunkt) {
                 harPunkt = true;
@@ -48,9 +55,10 @@ public:
         }
         if (!harSiffror) return 0.0;
         exponent10 += lasExponent();
-        const bool exakt = mantissa.size() <= Exakta_Siffror && exponent10 >= -Exakt_Tiopotens &&
-                           exponent10 <= Exakt_Tiopotens;
-        const double v = exakt ? Exakt(heltal, exponent10) : tillTal(mantissa, exponent10);
+        const bool exakt =
+            antal <= Exakta_Siffror && exponent10 >= -Exakt_Tiopotens && exponent10 <= Exakt_Tiopotens;
+        const double v = exakt ? Exakt(heltal, exponent10)
+                               : tillTal(antal <= Exakta_Siffror ? Siffror(heltal, antal) : mantissa, exponent10);
         return negativ ? -v : v;
     }
 
@@ -65,6 +73,15 @@ private:
             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const double m = static_cast<double>(heltal);
         return exponent10 >= 0 ? m * Tiopotens[exponent10] : m / Tiopotens[-exponent10];
+    }
+
+    // The first `antal` digits again as text, leading zeros included.
+    static std::string Siffror(std::uint64_t heltal, std::size_t antal)
+    {
+        std::string s(antal, '0');
+        for (std::size_t i = antal; i > 0 && heltal > 0; --i, heltal /= 10)
+            s[i - 1] = static_cast<char>('0' + heltal % 10);
+        return s;
     }
 
     char nasta()

@@ -2,6 +2,7 @@
 
 #include "common/LasTal.h"
 #include "common/Talformer.h"
+#include "dimensioning/Faktorminne.h"
 #include "dimensioning/Hangkabel.h"
 #include "dimensioning/LagstaStrom.h"
 #include "dimensioning/Parallella.h"
@@ -67,10 +68,12 @@ Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char 
 {
     const std::optional<Sokomrade> omrade = Omrade(t, in);
     if (!omrade) return {};
+    // Only the area changes from one pass to the next.
+    Faktorminne minne(true);
     for (t.Area_Nr = static_cast<std::int16_t>(omrade->forsta); t.Area_Nr <= omrade->sista; ++t.Area_Nr) {
         const float area = omrade->lista[t.Area_Nr];
         t.Kabelarea = area;
-        if (Indataandringar a = Lagsta_Strom(t, in, r); !a.empty()) return a;
+        if (Indataandringar a = Lagsta_Strom(t, in, r, minne); !a.empty()) return a;
         if (Las_Tal(r.Stromv) >= t.Skydd_Varde) {
             r.ResText = GenerelltTal(Varde(area), decimaltecken);
             break;

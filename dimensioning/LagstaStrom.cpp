@@ -1,6 +1,7 @@
 #include "dimensioning/LagstaStrom.h"
 
 #include "dimensioning/FastaStromvarden.h"
+#include "dimensioning/Faktorminne.h"
 #include "dimensioning/Hangkabel.h"
 #include "factors/AnhopningLuft.h"
 #include "factors/AnhopningMark.h"
@@ -61,7 +62,7 @@ constexpr Luftrad Luftrader[] = {
     {Box::DirLuft, 12, Metod::C, Variant::Bara_1, Kedja::C, Faktor::Vagg},
 };
 
-using Koeff_Procedur = void (*)(const Berakningstillstand&, Varde&, Varde&, Varde&, Varde&);
+using Koeff_Procedur = Koefficientsats (*)(const Berakningstillstand&);
 
 // The formulas compute from the 32-bit coefficients.
 struct Koefficienter {
@@ -70,9 +71,8 @@ struct Koefficienter {
 
 Koefficienter Hamta(Koeff_Procedur koeff, const Berakningstillstand& t)
 {
-    Varde x1, y1, x2, y2;
-    koeff(t, x1, y1, x2, y2);
-    return {x1.somFlyt32(), y1.somFlyt32(), x2.somFlyt32(), y2.somFlyt32()};
+    const Koefficientsats k = koeff(t);
+    return {static_cast<float>(k.x1), static_cast<float>(k.y1), static_cast<float>(k.x2), static_cast<float>(k.y2)};
 }
 
 bool Markerad(int v) { return v == 1; }
@@ -81,12 +81,15 @@ const Varde Ett = std::int16_t{1};
 
 class Sokning {
 public:
-    Sokning(Berakningstillstand& t, const Indata& in, Resultat& r) : t_(t), in_(in), r_(r) {}
+    Sokning(Berakningstillstand& t, const Indata& in, Resultat& r, Faktorminne& minne)
+        : t_(t), in_(in), r_(r), minne_(minne)
+    {
+    }
 
     void kor()
     {
         aterstall();
-        Korr_Anhopning_Luft(t_, in_);
+        faktorer(Steg::Luft, [&] { Korr_Anhopning_Luft(t_, in_); });
         // Rows A and B report this factor, since they set none of their own.
         t_.Tot_Faktor = t_.AFakt_Luft.somFlyt32();
         t_.Delfakt_Anh = t_.AFakt_Luft;
@@ -101,6 +104,14 @@ public:
     }
 
 private:
+    using Steg = Faktorminne::Steg;
+
+    template <class Procedur>
+    void faktorer(Steg steg, Procedur&& procedur)
+    {
+        minne_.kor(steg, t_, procedur);
+    }
+
     float area() const { return t_.Kabelarea.somFlyt32(); }
 
     // The installations in walls, cavities, channels and on surfaces are for the cable types
@@ -177,12 +188,12 @@ private:
     {
         const Varde& f = faktor(rad.faktor);
         if (rad.metod == Metod::C) {
-            const Koefficienter k = Hamta(Koeff_C, t_);
+            const Koefficienter k = Hamta(Sats_C, t_);
             if (prova(Stromvarde1(area(), k.x1, k.y1) * f.tal(), "C", rad.box, rad.index)) vinnarfaktor(f);
             return;
         }
         const bool variant2 = rad.variant == Variant::Tva_For_Flerledare && t_.Ledningstyp == Ledningstyp::Flerledare;
-        const Koefficienter k = Hamta(rad.metod == Metod::A ? Koeff_A : Koeff_B, t_);
+        const Koefficienter k = Hamta(rad.metod == Metod::A ? Sats_A : Sats_B, t_);
         const double ref = variant2 ? Stromvarde1(area(), k.x2, k.y2) : Stromvarde1(area(), k.x1, k.y1);
         const char* etikett = rad.metod == Metod::A ? (variant2 ? "A2" : "A1") : (variant2 ? "B2" : "B1");
         prova(ref * f.tal(), etikett, rad.box, rad.index);
@@ -202,7 +213,7 @@ private:
         if (!flerledare && t_.Ledningstyp != Ledningstyp::Enledare_Triangel &&
             t_.Ledningstyp != Ledningstyp::Enledare_Plan)
             return;
-        const double c = tvaterm(flerledare ? Koeff_E : Koeff_F) * faktor.tal();
+        const double c = tvaterm(flerledare ? Sats_E : Sats_F) * faktor.tal();
         if (prova(c, flerledare ? "E" : "F", Box::DirLuft, index)) vinnarfaktor(faktor);
     }
 
@@ -228,7 +239,7 @@ private:
 
     double luftledning() const
     {
-        if (t_.Isoleringstyp != Isoleringstyp::Oisolerad) return tvaterm(Koeff_G);
+        if (t_.Isoleringstyp != Isoleringstyp::Oisolerad) return tvaterm(Sats_G);
         std::int16_t markning = 0;
         const double a = t_.Kabelarea.tal();
         switch (t_.Ledarmaterial) {
@@ -251,21 +262,21 @@ private:
     void ranna()
     {
         if (!Markerad(in_.DirLuft[13])) return;
-        LFakt_Ranna(t_, in_, t_.Fakt_Ranna);
+        faktorer(Steg::Ranna, [&] { LFakt_Ranna(t_, in_, t_.Fakt_Ranna); });
         ranna_eller_stege(t_.Fakt_Ranna, 13);
     }
 
     void stege()
     {
         if (!Markerad(in_.DirLuft[14])) return;
-        LFakt_stege(t_, in_, t_.Fakt_Stege);
+        faktorer(Steg::Stege, [&] { LFakt_stege(t_, in_, t_.Fakt_Stege); });
         ranna_eller_stege(t_.Fakt_Stege, 14);
     }
 
     // Applied once, to the winner in air; ground candidates carry their own temperature.
     void lufttemperatur()
     {
-        Temp_Faktor(t_, in_);
+        faktorer(Steg::Temperatur, [&] { Temp_Faktor(t_, in_); });
         if (t_.Lagsta_Varde.tal() < Inget_Resultat) {
             t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * t_.TFakt_Luft.tal();
             t_.Tot_Faktor = t_.TFakt_Luft.somFlyt32() * t_.Tot_Faktor;
@@ -287,7 +298,7 @@ private:
     void direkt_i_mark()
     {
         if (!Markerad(in_.Mark1) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
-        Korr_Anhopning_Mark(t_, in_);
+        faktorer(Steg::Mark, [&] { Korr_Anhopning_Mark(t_, in_); });
         std::int16_t ref = 0;
         Strom_Mark(ref, t_.Kabelarea.tal(), t_.Ledarmaterial, t_.Isoleringstyp);
         i_mark(ref, t_.AFakt_Mark, "D2", Box::Mark1);
@@ -296,8 +307,8 @@ private:
     void ror_i_mark()
     {
         if (!Markerad(in_.Mark2) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
-        Korr_Anhopning_Markror(t_, in_);
-        i_mark(tvaterm(Koeff_D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
+        faktorer(Steg::Markror, [&] { Korr_Anhopning_Markror(t_, in_); });
+        i_mark(tvaterm(Sats_D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
     }
 
     void skriv_strom()
@@ -306,7 +317,8 @@ private:
         if (!(t_.Lagsta_Varde.tal() < Inget_Resultat)) return;
         // A 70 °C mineral cable within reach must stay cooler; the factor is not part of
         // the reported reduction.
-        if (t_.Isoleringstyp == Isoleringstyp::Mineral_70 && Markerad(in_.Isolberor)) t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * 0.9;
+        if (t_.Isoleringstyp == Isoleringstyp::Mineral_70 && Markerad(in_.Isolberor))
+            t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * 0.9;
         r_.Stromv = std::to_string(static_cast<long long>(std::floor(t_.Lagsta_Varde.tal() + 0.5)));
         farga_vinnaren();
     }
@@ -326,6 +338,7 @@ private:
     Berakningstillstand& t_;
     const Indata& in_;
     Resultat& r_;
+    Faktorminne& minne_;
 };
 
 }  // namespace
@@ -338,11 +351,17 @@ Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Indat
 
 Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r)
 {
+    Faktorminne engang(false);
+    return Lagsta_Strom(t, in, r, engang);
+}
+
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r, Faktorminne& minne)
+{
     if (t.Uppstart == 1) return {};
     // The forced inputs depend on nothing the pass computes, so they are known before it
     // starts; the window's nested calculation over the changed inputs gives the results.
     if (Indataandringar a = Andringar_Hangkabel(t, in); !a.empty()) return a;
-    Sokning(t, in, r).kor();
+    Sokning(t, in, r, minne).kor();
     return {};
 }
 

@@ -7,8 +7,8 @@ namespace dim {
 
 std::optional<double> Gruppcell(std::span<const double> rad, int forsta, int over, double n)
 {
-    for (int k = forsta; k <= over; ++k)
-        if (n == k) return rad[static_cast<std::size_t>(k - forsta)];
+    // A whole count forsta..over is its own column.
+    if (n >= forsta && n <= over && n == std::floor(n)) return rad[static_cast<std::size_t>(n - forsta)];
     if (n > over) return rad.back();
     return std::nullopt;
 }

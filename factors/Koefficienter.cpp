@@ -20,16 +20,21 @@ Varde Koeff(double v)
     return Varde(v);
 }
 
+// A set being filled: every entry starts at 0.
 struct Utdata {
-    Varde& x1;
-    Varde& y1;
-    Varde& x2;
-    Varde& y2;
+    Koefficientsats s;
 
-    void nollstall() { x1 = y1 = x2 = y2 = Varde(std::int16_t{0}); }
-    void forsta(Par p) { x1 = Koeff(p.x); y1 = Koeff(p.y); }
-    void andra(Par p) { x2 = Koeff(p.x); y2 = Koeff(p.y); }
+    void forsta(Par p) { s.x1 = p.x; s.y1 = p.y; }
+    void andra(Par p) { s.x2 = p.x; s.y2 = p.y; }
 };
+
+void Skriv(const Koefficientsats& s, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+{
+    x1 = Koeff(s.x1);
+    y1 = Koeff(s.y1);
+    x2 = Koeff(s.x2);
+    y2 = Koeff(s.y2);
+}
 
 // Copper takes the copper set and every material after it in the list the aluminium set;
 // nothing selected (-1) has no set.
@@ -176,33 +181,32 @@ std::optional<int> G_Typ(std::int16_t typ)
 
 }  // namespace
 
-void Koeff_A(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+Koefficientsats Sats_A(const Berakningstillstand& t)
 {
-    Utdata ut{x1, y1, x2, y2};
-    ut.nollstall();
+    Utdata ut;
     const auto isol = Plast(t.Isoleringstyp);
     const auto metall = Metall(t.Ledarmaterial);
-    if (!isol || !metall) return;
+    if (!isol || !metall) return ut.s;
     const AKoeff& k = A_Tabell[*isol][*metall];
     ut.forsta(k.ett);
     ut.andra(Area(t) < 121 ? k.tva_under121 : k.tva_fran121);
+    return ut.s;
 }
 
-void Koeff_B(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+Koefficientsats Sats_B(const Berakningstillstand& t)
 {
-    Utdata ut{x1, y1, x2, y2};
-    ut.nollstall();
+    Utdata ut;
     const auto isol = Plast(t.Isoleringstyp);
     const auto metall = Metall(t.Ledarmaterial);
-    if (!isol || !metall) return;
+    if (!isol || !metall) return ut.s;
     ut.forsta(B_Tabell[*isol][*metall][0]);
     ut.andra(B_Tabell[*isol][*metall][1]);
+    return ut.s;
 }
 
-void Koeff_C(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+Koefficientsats Sats_C(const Berakningstillstand& t)
 {
-    Utdata ut{x1, y1, x2, y2};
-    ut.nollstall();
+    Utdata ut;
     const double s = Area(t);
     if (const auto isol = Plast(t.Isoleringstyp)) {
         if (const auto metall = Metall(t.Ledarmaterial)) ut.forsta(C_Plast[*isol][s < 17 ? 0 : 1][*metall]);
@@ -211,54 +215,54 @@ void Koeff_C(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Vard
         const auto typ = C_Typ(t.Ledningstyp);
         if (band && typ) ut.forsta(C_Mineral[*min][*band][*typ]);
     }
+    return ut.s;
 }
 
-void Koeff_D(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+Koefficientsats Sats_D(const Berakningstillstand& t)
 {
-    Utdata ut{x1, y1, x2, y2};
-    ut.nollstall();
+    Utdata ut;
     const auto isol = Plast(t.Isoleringstyp);
     const auto metall = Metall(t.Ledarmaterial);
     if (isol && metall) ut.forsta(D_Tabell[*isol][*metall]);
+    return ut.s;
 }
 
-void Koeff_E(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+Koefficientsats Sats_E(const Berakningstillstand& t)
 {
-    Utdata ut{x1, y1, x2, y2};
-    ut.nollstall();
+    Utdata ut;
     const double s = Area(t);
     if (const auto isol = Plast(t.Isoleringstyp)) {
         if (const auto metall = Metall(t.Ledarmaterial)) ut.forsta(E_Plast[*isol][s < 17 ? 0 : 1][*metall]);
     } else if (const auto min = Mineral(t.Isoleringstyp)) {
         if (const auto band = Mineralband(s)) ut.forsta(E_Mineral[*min][*band]);
     }
+    return ut.s;
 }
 
-void Koeff_F(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+Koefficientsats Sats_F(const Berakningstillstand& t)
 {
-    Utdata ut{x1, y1, x2, y2};
-    ut.nollstall();
+    Utdata ut;
     const double s = Area(t);
     const auto typ = F_Typ(t.Ledningstyp);
-    if (!typ) return;
+    if (!typ) return ut.s;
     if (const auto isol = Plast(t.Isoleringstyp)) {
         const auto metall = Metall(t.Ledarmaterial);
-        if (!metall) return;
+        if (!metall) return ut.s;
         const FKoeff& k = F_Plast[*isol][*typ][*metall];
         ut.forsta(k.ett);
         if (*metall == 0 && s >= 301) ut.andra(k.andra_fran301);
     } else if (const auto min = Mineral(t.Isoleringstyp)) {
         if (const auto band = Mineralband(s)) ut.forsta(F_Mineral[*min][*band][*typ]);
     }
+    return ut.s;
 }
 
-void Koeff_G(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+Koefficientsats Sats_G(const Berakningstillstand& t)
 {
-    Utdata ut{x1, y1, x2, y2};
-    ut.nollstall();
+    Utdata ut;
     const double s = Area(t);
     const auto typ = G_Typ(t.Ledningstyp);
-    if (!typ) return;
+    if (!typ) return ut.s;
     if (const auto isol = Plast(t.Isoleringstyp)) {
         if (const auto metall = Metall(t.Ledarmaterial)) ut.forsta(G_Plast[*isol][*typ][*metall]);
     } else if (const auto min = Mineral(t.Isoleringstyp)) {
@@ -270,6 +274,42 @@ void Koeff_G(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Vard
             if (s >= 121) ut.andra(k.andra_fran121);
         }
     }
+    return ut.s;
+}
+
+void Koeff_A(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+{
+    Skriv(Sats_A(t), x1, y1, x2, y2);
+}
+
+void Koeff_B(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+{
+    Skriv(Sats_B(t), x1, y1, x2, y2);
+}
+
+void Koeff_C(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+{
+    Skriv(Sats_C(t), x1, y1, x2, y2);
+}
+
+void Koeff_D(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+{
+    Skriv(Sats_D(t), x1, y1, x2, y2);
+}
+
+void Koeff_E(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+{
+    Skriv(Sats_E(t), x1, y1, x2, y2);
+}
+
+void Koeff_F(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+{
+    Skriv(Sats_F(t), x1, y1, x2, y2);
+}
+
+void Koeff_G(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
+{
+    Skriv(Sats_G(t), x1, y1, x2, y2);
 }
 
 double Stromvarde1(float Area, float x1, float y1)

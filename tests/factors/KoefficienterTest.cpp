@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace dim {
 namespace {
@@ -209,6 +210,41 @@ INSTANTIATE_TEST_SUITE_P(
         KoeffFall{"Flerledare_Ingen", Koeff_G, PVC, Cu_Cu, Flerledare, 50, 0, 0, 0, 0},
         KoeffFall{"Oisolerad_Ingen", Koeff_G, Oisolerad, Cu_Cu, Luftledning_Vagratt, 50, 0, 0, 0, 0}),
     Fallnamn);
+
+// The plain sets that the search computes with are the sets the procedures store, for every
+// selection of the lists (nothing selected and past the end included) and areas at and
+// around every band edge.
+TEST(Koefficientsats, SammaTalSomProcedurensVarden)
+{
+    using Sats = Koefficientsats (*)(const Berakningstillstand&);
+    const std::pair<Koeffproc, Sats> par[] = {{Koeff_A, Sats_A}, {Koeff_B, Sats_B}, {Koeff_C, Sats_C},
+                                             {Koeff_D, Sats_D}, {Koeff_E, Sats_E}, {Koeff_F, Sats_F},
+                                             {Koeff_G, Sats_G}};
+    const double areor[] = {-1, 0, 1.5, 4, 5, 6, 16, 16.5, 17, 25, 120, 121, 300, 301, 630};
+    for (const auto& [proc, sats] : par) {
+        for (int isol = Inget_Val; isol <= Isoleringstyp::Oisolerad + 1; ++isol) {
+            for (int material = Inget_Val; material <= Ledarmaterial::FeAl + 1; ++material) {
+                for (int typ = Inget_Val; typ <= Ledningstyp::Luftledning_Lodratt + 1; ++typ) {
+                    for (double area : areor) {
+                        const Berakningstillstand t = Kabel(static_cast<std::int16_t>(isol),
+                                                            static_cast<std::int16_t>(material),
+                                                            static_cast<std::int16_t>(typ), area);
+                        Varde x1, y1, x2, y2;
+                        proc(t, x1, y1, x2, y2);
+                        const Koefficientsats k = sats(t);
+                        const std::string fall = "isolering " + std::to_string(isol) + ", material " +
+                                                 std::to_string(material) + ", typ " + std::to_string(typ) +
+                                                 ", area " + std::to_string(area);
+                        ASSERT_EQ(x1.tal(), k.x1) << fall;
+                        ASSERT_EQ(y1.tal(), k.y1) << fall;
+                        ASSERT_EQ(x2.tal(), k.x2) << fall;
+                        ASSERT_EQ(y2.tal(), k.y2) << fall;
+                    }
+                }
+            }
+        }
+    }
+}
 
 // The reference current as the search forms it: coefficients and area go to 32 bits first.
 double Strom1(Koeffproc proc, const Berakningstillstand& t, bool andraParet)
