@@ -2,7 +2,7 @@
 
 #include "common/LasTal.h"
 #include "common/Talformer.h"
-#include "dimensioning/Faktorminne.h"
+#include "dimensioning/Sokminne.h"
 #include "dimensioning/Hangkabel.h"
 #include "dimensioning/LagstaStrom.h"
 #include "dimensioning/Parallella.h"
@@ -69,7 +69,7 @@ Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char 
     const std::optional<Sokomrade> omrade = Omrade(t, in);
     if (!omrade) return {};
     // Only the area changes from one pass to the next.
-    Faktorminne minne(true);
+    Sokminne minne(true);
     for (t.Area_Nr = static_cast<std::int16_t>(omrade->forsta); t.Area_Nr <= omrade->sista; ++t.Area_Nr) {
         const float area = omrade->lista[t.Area_Nr];
         t.Kabelarea = area;

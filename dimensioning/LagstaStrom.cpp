@@ -1,7 +1,7 @@
 #include "dimensioning/LagstaStrom.h"
 
 #include "dimensioning/FastaStromvarden.h"
-#include "dimensioning/Faktorminne.h"
+#include "dimensioning/Sokminne.h"
 #include "dimensioning/Hangkabel.h"
 #include "factors/AnhopningLuft.h"
 #include "factors/AnhopningMark.h"
@@ -11,7 +11,12 @@
 #include "factors/TempFaktor.h"
 #include "records/Listindex.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 
 namespace dim {
@@ -62,7 +67,10 @@ constexpr Luftrad Luftrader[] = {
     {Box::DirLuft, 12, Metod::C, Variant::Bara_1, Kedja::C, Faktor::Vagg},
 };
 
+// The coefficient procedures, by the method they belong to.
+enum class Sats { A, B, C, D, E, F, G };
 using Koeff_Procedur = Koefficientsats (*)(const Berakningstillstand&);
+constexpr Koeff_Procedur Procedurer[] = {Sats_A, Sats_B, Sats_C, Sats_D, Sats_E, Sats_F, Sats_G};
 
 // The formulas compute from the 32-bit coefficients.
 struct Koefficienter {
@@ -81,7 +89,7 @@ const Varde Ett = std::int16_t{1};
 
 class Sokning {
 public:
-    Sokning(Berakningstillstand& t, const Indata& in, Resultat& r, Faktorminne& minne)
+    Sokning(Berakningstillstand& t, const Indata& in, Resultat& r, Sokminne& minne)
         : t_(t), in_(in), r_(r), minne_(minne)
     {
     }
@@ -104,12 +112,12 @@ public:
     }
 
 private:
-    using Steg = Faktorminne::Steg;
+    using Steg = Sokminne::Steg;
 
     template <class Procedur>
     void faktorer(Steg steg, Procedur&& procedur)
     {
-        minne_.kor(steg, t_, procedur);
+        minne_.faktorer(steg, t_, procedur);
     }
 
     float area() const { return t_.Kabelarea.somFlyt32(); }
@@ -172,36 +180,60 @@ private:
 
     void luftrader()
     {
+        if (!minne_.har_rader()) {
+            std::array<std::uint8_t, std::size(Luftrader)> valda{};
+            const std::size_t antal = valj_luftrader(valda);
+            minne_.behall_rader(valda.data(), valda.data() + antal);
+            for (std::size_t i = 0; i < antal; ++i) luftrad(Luftrader[valda[i]]);
+            return;
+        }
+        for (const std::uint8_t* i = minne_.rader_borjan(); i != minne_.rader_slut(); ++i) luftrad(Luftrader[*i]);
+    }
+
+    // The ticked rows in their order, of a chain only the first ticked one.
+    std::size_t valj_luftrader(std::array<std::uint8_t, std::size(Luftrader)>& valda) const
+    {
         bool kedja_provad[4] = {};
-        for (const Luftrad& rad : Luftrader) {
+        std::size_t antal = 0;
+        for (std::size_t i = 0; i < std::size(Luftrader); ++i) {
+            const Luftrad& rad = Luftrader[i];
             if (!ar_markerad(rad.box, rad.index)) continue;
             if (rad.kedja != Kedja::Ingen) {
                 bool& provad = kedja_provad[static_cast<int>(rad.kedja)];
                 if (provad) continue;
                 provad = true;
             }
-            luftrad(rad);
+            valda[antal++] = static_cast<std::uint8_t>(i);
         }
+        return antal;
     }
 
     void luftrad(const Luftrad& rad)
     {
         const Varde& f = faktor(rad.faktor);
         if (rad.metod == Metod::C) {
-            const Koefficienter k = Hamta(Sats_C, t_);
+            const Koefficienter& k = koefficienter(Sats::C);
             if (prova(Stromvarde1(area(), k.x1, k.y1) * f.tal(), "C", rad.box, rad.index)) vinnarfaktor(f);
             return;
         }
         const bool variant2 = rad.variant == Variant::Tva_For_Flerledare && t_.Ledningstyp == Ledningstyp::Flerledare;
-        const Koefficienter k = Hamta(rad.metod == Metod::A ? Sats_A : Sats_B, t_);
+        const Koefficienter& k = koefficienter(rad.metod == Metod::A ? Sats::A : Sats::B);
         const double ref = variant2 ? Stromvarde1(area(), k.x2, k.y2) : Stromvarde1(area(), k.x1, k.y1);
         const char* etikett = rad.metod == Metod::A ? (variant2 ? "A2" : "A1") : (variant2 ? "B2" : "B1");
         prova(ref * f.tal(), etikett, rad.box, rad.index);
     }
 
-    double tvaterm(Koeff_Procedur koeff) const
+    // Several rows of a pass take the same set for the same area; it is looked up once.
+    const Koefficienter& koefficienter(Sats sats)
     {
-        const Koefficienter k = Hamta(koeff, t_);
+        std::optional<Koefficienter>& k = koefficienter_[static_cast<std::size_t>(sats)];
+        if (!k) k = Hamta(Procedurer[static_cast<std::size_t>(sats)], t_);
+        return *k;
+    }
+
+    double tvaterm(Sats sats)
+    {
+        const Koefficienter& k = koefficienter(sats);
         return Stromvarde2(area(), k.x1, k.y1, k.x2, k.y2);
     }
 
@@ -213,7 +245,7 @@ private:
         if (!flerledare && t_.Ledningstyp != Ledningstyp::Enledare_Triangel &&
             t_.Ledningstyp != Ledningstyp::Enledare_Plan)
             return;
-        const double c = tvaterm(flerledare ? Sats_E : Sats_F) * faktor.tal();
+        const double c = tvaterm(flerledare ? Sats::E : Sats::F) * faktor.tal();
         if (prova(c, flerledare ? "E" : "F", Box::DirLuft, index)) vinnarfaktor(faktor);
     }
 
@@ -237,9 +269,9 @@ private:
         }
     }
 
-    double luftledning() const
+    double luftledning()
     {
-        if (t_.Isoleringstyp != Isoleringstyp::Oisolerad) return tvaterm(Sats_G);
+        if (t_.Isoleringstyp != Isoleringstyp::Oisolerad) return tvaterm(Sats::G);
         std::int16_t markning = 0;
         const double a = t_.Kabelarea.tal();
         switch (t_.Ledarmaterial) {
@@ -308,7 +340,7 @@ private:
     {
         if (!Markerad(in_.Mark2) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
         faktorer(Steg::Markror, [&] { Korr_Anhopning_Markror(t_, in_); });
-        i_mark(tvaterm(Sats_D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
+        i_mark(tvaterm(Sats::D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
     }
 
     void skriv_strom()
@@ -338,7 +370,8 @@ private:
     Berakningstillstand& t_;
     const Indata& in_;
     Resultat& r_;
-    Faktorminne& minne_;
+    Sokminne& minne_;
+    std::array<std::optional<Koefficienter>, std::size(Procedurer)> koefficienter_{};
 };
 
 }  // namespace
@@ -351,17 +384,21 @@ Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Indat
 
 Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r)
 {
-    Faktorminne engang(false);
+    Sokminne engang(false);
     return Lagsta_Strom(t, in, r, engang);
 }
 
-Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r, Faktorminne& minne)
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r, Sokminne& minne)
 {
     if (t.Uppstart == 1) return {};
     // The forced inputs depend on nothing the pass computes, so they are known before it
     // starts; the window's nested calculation over the changed inputs gives the results.
-    if (Indataandringar a = Andringar_Hangkabel(t, in); !a.empty()) return a;
+    // A later pass over the same inputs meets what the first one met.
+    if (!minne.forsta_passet_klart()) {
+        if (Indataandringar a = Andringar_Hangkabel(t, in); !a.empty()) return a;
+    }
     Sokning(t, in, r, minne).kor();
+    minne.forsta_passet_ar_klart();
     return {};
 }
 

@@ -8,15 +8,15 @@
 
 namespace dim {
 
-class Faktorminne;
+class Sokminne;
 
 // Writes the results into t and r, or, when the inputs themselves must change first
 // (a cable that can only hang in air, ALUS), returns those changes and leaves r as it was.
 Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r);
 
-// The same, for the passes of the area search over the same inputs: the factors of the first
-// pass that the memory keeps are written again, not computed again.
-Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r, Faktorminne& minne);
+// The same, for the passes of the area search over the same inputs in one area after
+// another: what the first pass kept in the memory is not computed again.
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r, Sokminne& minne);
 
 // The changes Lagsta_Strom returns for these inputs, without running it. They depend on the
 // inputs alone, not on the area, so a calculation can ask first and then write freely.

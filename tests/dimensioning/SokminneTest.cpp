@@ -1,7 +1,7 @@
-// The passes of the area search that write the kept factors leave the state and the results
-// exactly as passes that compute every factor again: every field, of the same kind, after
+// The passes of the area search that reuse what the first pass kept leave the state and the
+// results exactly as passes that compute everything again: every field, of the same kind, after
 // every area, over inputs drawn at random (a fixed seed and count keep the run repeatable).
-#include "dimensioning/Faktorminne.h"
+#include "dimensioning/Sokminne.h"
 #include "dimensioning/LagstaStrom.h"
 #include "records/Listindex.h"
 
@@ -77,7 +77,7 @@ Indata Slumpade_Indata(Slump& s, T& t)
     return in;
 }
 
-TEST(Faktorminne, PassMedSparadeFaktorerArLikaMedPassSomRaknarAllt)
+TEST(Sokminne, PassMedSparadeFaktorerArLikaMedPassSomRaknarAllt)
 {
     Slump s;
     int jamforda = 0;
@@ -86,7 +86,7 @@ TEST(Faktorminne, PassMedSparadeFaktorerArLikaMedPassSomRaknarAllt)
         const Indata in = Slumpade_Indata(s, sparade);
         raknade = sparade;
         Resultat rs, rr;
-        Faktorminne minne(true);
+        Sokminne minne(true);
         for (float area : T::Areor) {
             sparade.Kabelarea = raknade.Kabelarea = area;
             const Indataandringar a = Lagsta_Strom(sparade, in, rs, minne);
@@ -99,24 +99,36 @@ TEST(Faktorminne, PassMedSparadeFaktorerArLikaMedPassSomRaknarAllt)
     EXPECT_GT(jamforda, 4000) << "most cases must reach the search";
 }
 
-// A memory that keeps nothing computes every pass: a second pass over other inputs gets
-// their factors.
-TEST(Faktorminne, EttMinneSomInteBehallerRaknarVarjeGang)
+// A memory that keeps nothing computes every pass. One that keeps runs each factor step
+// once; afterwards a step leaves its fields, and a ground step sets VFakt_Mark as it did.
+TEST(Sokminne, BehallerBaraNarDetSkaOchSatterVFaktMarkIgen)
 {
-    Faktorminne minne(false);
+    using Steg = Sokminne::Steg;
+    Sokminne engang(false);
     T t;
     int korda = 0;
-    for (int pass = 0; pass < 3; ++pass) minne.kor(Faktorminne::Steg::Luft, t, [&] { ++korda; });
+    for (int pass = 0; pass < 3; ++pass) engang.faktorer(Steg::Luft, t, [&] { ++korda; });
     EXPECT_EQ(korda, 3);
+    EXPECT_FALSE(engang.har_rader());
 
-    Faktorminne behallande(true);
+    Sokminne minne(true);
     korda = 0;
-    t.AFakt_Luft = 0.8;
-    behallande.kor(Faktorminne::Steg::Luft, t, [&] { ++korda; });
-    t.AFakt_Luft = 0.5;
-    behallande.kor(Faktorminne::Steg::Luft, t, [&] { ++korda; });
+    minne.faktorer(Steg::Mark, t, [&] {
+        ++korda;
+        t.VFakt_Mark = 1.45f;
+    });
+    t.VFakt_Mark = 1.18f;
+    minne.faktorer(Steg::Mark, t, [&] { ++korda; });
     EXPECT_EQ(korda, 1);
-    EXPECT_EQ(t.AFakt_Luft.tal(), 0.8) << "the kept value is written back";
+    EXPECT_TRUE(t.VFakt_Mark.sammaSlagOchVarde(Varde(1.45f)));
+
+    t.AFakt_Luft = 0.8;
+    minne.faktorer(Steg::Luft, t, [&] { t.AFakt_Luft = 0.7; });
+    t.VFakt_Mark = 1.18f;
+    minne.faktorer(Steg::Luft, t, [&] { ++korda; });
+    EXPECT_EQ(korda, 1);
+    EXPECT_EQ(t.AFakt_Luft.tal(), 0.7);
+    EXPECT_TRUE(t.VFakt_Mark.sammaSlagOchVarde(Varde(1.18f))) << "the air step does not set it";
 }
 
 }  // namespace
