@@ -20,6 +20,8 @@ packages=(
   clang libclang-rt-14-dev
   # package checks
   desktop-file-utils appstream
+  # benchmarks: the peak memory of the start-up comparison
+  time
 )
 
 as_root() {

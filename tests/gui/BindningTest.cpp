@@ -270,5 +270,22 @@ TEST_F(Bindning, FonstretsSlutArIngetLamnandeAvRutan)
     EXPECT_EQ(m.Luftkab.text(), "2");
 }
 
+// The program builds its window over a model that has run its start-up: every widget then
+// shows the state that start-up left, as when the window followed each step of it.
+TEST(Fonster_Over_Startad_Modell, VisarModellensTillstand)
+{
+    FalskHjalp hjalp;
+    FalskAvslutare slut;
+    NyOverlast m{hjalp, slut, decimaltecken(QLocale())};
+    m.Form_Load();
+    NyOverlastFonster fonster(m);
+    fonster.centrera();
+    fonster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fonster));
+    forvantaOverensstammelse(m, fonster);
+    EXPECT_EQ(fonster.windowTitle(), QString::fromUtf8("Dimensionering av lågspänningsledning "));
+    EXPECT_EQ(QApplication::focusWidget(), fonster.widget(m.InmatnText));
+}
+
 }  // namespace
 }  // namespace dim::test

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the optimised program and the benchmarks, and runs them: the calculation, the window
+# model and the Qt window offscreen (Google Benchmark, with each ratio as a counter), then the
+# start-up of the program against an empty Qt window, alternately, under a private X server.
+# Arguments are handed to the benchmark program, as --benchmark_filter=Berakna.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset bench >/dev/null
+cmake --build --preset bench
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -m 700 "$tmp/xdg"
+export XDG_RUNTIME_DIR="$tmp/xdg"
+
+echo "=== Calculation, window model and Qt window"
+build/bench/bench/dim_bench --benchmark_counters_tabular=true "$@"
+echo "=== Start-up"
+xvfb-run -a -s "-screen 0 1280x1024x24" bench/start.sh build/bench 10
