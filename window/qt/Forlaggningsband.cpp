@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -281,7 +282,13 @@ void NyOverlastFonster::kopplaTabbordning()
     lagg({&m_.Mark2, &m_.Markror});
     for (int i = 0; i <= 3; ++i) lagg({&m_.RorAvst(i)});
 
-    for (std::size_t i = 1; i < ordning.size(); ++i) setTabOrder(widget(*ordning[i - 1]), widget(*ordning[i]));
+    // One pass over the widgets finds them all, where a search per control would walk the
+    // whole window every time.
+    QHash<QString, QWidget*> efter_namn;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!efter_namn.contains(w->objectName())) efter_namn.insert(w->objectName(), w);
+    const auto hitta = [&](const Kontroll* k) { return efter_namn.value(QString::fromStdString(k->objektnamn())); };
+    for (std::size_t i = 1; i < ordning.size(); ++i) setTabOrder(hitta(ordning[i - 1]), hitta(ordning[i]));
 }
 
 }  // namespace dim
