@@ -124,7 +124,8 @@ TEST_F(Hangkabel_Fall, ALUS_SomRedanStammerRaknasMedFaktorEtt)
 
 TEST_F(Hangkabel_Fall, ALUS_UtanHangboxAndrarIngenting)
 {
-    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);  // the ladder stays ticked, but hanging is not
+    // The ladder stays ticked, but hanging is not.
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
     EXPECT_TRUE(lagsta().empty());
     EXPECT_EQ(r.Stromv, "0");
 }

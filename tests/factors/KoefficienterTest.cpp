@@ -294,7 +294,8 @@ TEST(Referensstrom, TvaTermerMedNollAndraTermArEnTerm)
         Koeffproc proc;
         Berakningstillstand t;
     };
-    for (const Fall& f : {Fall{Koeff_D, Kabel(PEX_EPR, Al_Al, Flerledare, 95)}, Fall{Koeff_E, Kabel(PVC, Cu_Cu, Flerledare, 35)},
+    for (const Fall& f : {Fall{Koeff_D, Kabel(PEX_EPR, Al_Al, Flerledare, 95)},
+                          Fall{Koeff_E, Kabel(PVC, Cu_Cu, Flerledare, 35)},
                           Fall{Koeff_F, Kabel(PEX_EPR, Al_Al, Enledare_Plan, 400)}}) {
         EXPECT_EQ(Strom2(f.proc, f.t), Strom1(f.proc, f.t, false));
         EXPECT_GT(Strom2(f.proc, f.t), 0.0);

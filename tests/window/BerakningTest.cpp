@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  0},
         // The tick of DirLuft(15) calculates, then the insulation rule.
-        Handling{"Luftledning", inget, [](NyOverlast& f) { f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt); }, 2},
+        Handling{"Luftledning", inget,
+                 [](NyOverlast& f) { f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt); }, 2},
         // The spacing reset calculates through its option, then the tick's own handler.
         Handling{"Mark1MedAvstand",
                  [](NyOverlast& f) {
