@@ -5,12 +5,17 @@
 #include "report/qt/PdfFil.h"
 
 #include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QTranslator>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 
 #include <csignal>
 #include <fstream>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -191,6 +196,43 @@ TEST_F(PdfTest, FullDiskLamnarGamlaFilenHel)
     std::ifstream las(sokvag.toStdString());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(las), {}), "den gamla rapporten");
     EXPECT_EQ(filerI(mapp.path()), std::vector<std::string>{"rapport.pdf"});
+}
+
+// With Qt's Swedish translation, as the program loads it for a Swedish user, the print and
+// file dialogs of the two commands speak Swedish as far as it reaches: the catalogue leaves
+// most of the print dialog's texts in English, but not its caption.
+TEST_F(PdfTest, DialogernaPaSvenska)
+{
+    std::vector<std::unique_ptr<QTranslator>> oversattningar;
+    for (const char* namn : {"qt", "qtbase"}) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(QLocale(QLocale::Swedish, QLocale::Sweden), QString::fromLatin1(namn), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t.get());
+            oversattningar.push_back(std::move(t));
+        }
+    }
+    ASSERT_FALSE(oversattningar.empty()) << "Qt's Swedish translation is not installed";
+
+    const auto knappar = [](QDialog& d) {
+        QStringList ut;
+        for (const QPushButton* b : d.findChildren<QPushButton*>()) ut << b->text().remove(QLatin1Char('&'));
+        return ut;
+    };
+    QString utskrift;
+    QStringList spara;
+    anvandare.svara<QPrintDialog>([&](QPrintDialog& d) {
+        utskrift = d.windowTitle();
+        d.reject();
+    });
+    anvandare.svara<QFileDialog>([&](QFileDialog& d) {
+        spara = knappar(d);
+        d.reject();
+    });
+    klicka(m.SkrivUt);
+    sparaPdf();
+    EXPECT_EQ(utskrift, QStringLiteral("Skriv ut"));
+    EXPECT_TRUE(spara.contains(QStringLiteral("Spara"))) << spara.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace
