@@ -159,8 +159,10 @@ public:
     void Command2_Click();
     void Avbryt_Click();
     void Granska_Click();
+    void SkrivUt_Click();
 
-    // The review window that Granska opens; until one is set the button does nothing.
+    // The review window that Granska opens and SkrivUt prints from; until one is set both
+    // buttons do nothing.
     void anslut(Granskare& granskare) { granskare_ = &granskare; }
 
     char decimaltecken() const { return decimaltecken_; }

@@ -51,6 +51,7 @@ void NyOverlast::kopplaHandlers()
     Command2.Click = [this] { Command2_Click(); };
     Avbryt.Click = [this] { Avbryt_Click(); };
     Granska.Click = [this] { Granska_Click(); };
+    SkrivUt.Click = [this] { SkrivUt_Click(); };
 }
 
 }  // namespace dim

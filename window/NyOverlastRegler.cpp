@@ -144,4 +144,9 @@ void NyOverlast::Granska_Click()
     if (granskare_) granskare_->Granska();
 }
 
+void NyOverlast::SkrivUt_Click()
+{
+    if (granskare_) granskare_->Skriv_Ut();
+}
+
 }  // namespace dim

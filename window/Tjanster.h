@@ -26,6 +26,9 @@ public:
     virtual ~Granskare() = default;
     // Show the review window, brought forward, with the report of the current case drawn afresh.
     virtual void Granska() = 0;
+    // Print the report of the current case on a printer the user chooses; a cancel or a
+    // failure ends it without a word.
+    virtual void Skriv_Ut() = 0;
 };
 
 }  // namespace dim

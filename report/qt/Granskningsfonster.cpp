@@ -13,10 +13,13 @@ Granskningsfonster::~Granskningsfonster()
 
 Utskrift* Granskningsfonster::fonster()
 {
-    if (!fonster_) fonster_ = new Utskrift(agare_);
+    if (!fonster_) fonster_ = new Utskrift(f_, agare_);
     return fonster_;
 }
 
-void Granskningsfonster::Granska() { fonster()->Granska(f_); }
+void Granskningsfonster::Granska() { fonster()->Granska(); }
+
+// The print dialog belongs to the review window, which need not be shown for it.
+void Granskningsfonster::Skriv_Ut() { fonster()->Skriv_Ut(); }
 
 }  // namespace dim

@@ -23,6 +23,7 @@ public:
     Granskningsfonster& operator=(const Granskningsfonster&) = delete;
 
     void Granska() override;
+    void Skriv_Ut() override;
 
     // The window, created now if it does not exist yet; it is not shown by this.
     Utskrift* fonster();

@@ -1,14 +1,20 @@
 #include "report/qt/Utskrift.h"
 
+#include "report/Dokumentnamn.h"
 #include "report/Rapport.h"
+#include "report/qt/PdfFil.h"
 #include "report/qt/Rapportyta.h"
+#include "report/qt/Sida.h"
+#include "window/NyOverlast.h"
 
 #include <QAction>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace dim {
 
-Utskrift::Utskrift(QWidget* agare) : QMainWindow(agare, Qt::Window)
+Utskrift::Utskrift(NyOverlast& f, QWidget* agare) : QMainWindow(agare, Qt::Window), f_(f)
 {
     setObjectName(QStringLiteral("Utskrift"));
     setWindowTitle(QString::fromUtf8("Granskning av resultatet"));
@@ -16,22 +22,56 @@ Utskrift::Utskrift(QWidget* agare) : QMainWindow(agare, Qt::Window)
     setCentralWidget(yta_);
 
     // Commands straight on the menu bar, with no menu under them.
-    stang_ = menuBar()->addAction(QString::fromUtf8("Stäng"));
-    stang_->setObjectName(QStringLiteral("Stang"));
-    printa_ = menuBar()->addAction(QString::fromUtf8("Skriv ut"));
-    printa_->setObjectName(QStringLiteral("Printa"));
-    connect(stang_, &QAction::triggered, this, &QWidget::hide);
+    stang_ = kommando("Stäng", "Stang", &Utskrift::Stang_Click);
+    printa_ = kommando("Skriv ut", "Printa", &Utskrift::Printa_Click);
+    sparaPdf_ = kommando("Spara som PDF…", "SparaPdf", &Utskrift::SparaPdf_Click);
 }
 
-void Utskrift::Granska(NyOverlast& f)
+QAction* Utskrift::kommando(const char* text, const char* namn, void (Utskrift::*handler)())
+{
+    QAction* a = menuBar()->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromLatin1(namn));
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+}
+
+void Utskrift::Granska()
 {
     show();
     raise();
     activateWindow();
     Inspelning& inspelning = yta_->inspelning();
     inspelning.setRadhojd(yta_->radhojd());
-    dim::Granska(f, inspelning);
+    dim::Granska(f_, inspelning);
     yta_->update();
 }
+
+void Utskrift::Stang_Click() { hide(); }
+
+// The same command as the main window's button, as if the user had pressed it.
+void Utskrift::Printa_Click() { f_.SkrivUt.klicka(); }
+
+bool Utskrift::CommonDialog1(QPrinter& skrivare)
+{
+    QPrintDialog dialog(&skrivare, this);
+    dialog.setObjectName(QStringLiteral("CommonDialog1"));
+    // The report is one page.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Utskrift::Skriv_Ut()
+{
+    // A printer of this command alone: the dialog writes its choice into it even when the
+    // user cancels, and nothing of a cancelled choice may reach a later printout. The page
+    // goes to the chosen printer directly, so the system's default printer never changes.
+    QPrinter skrivare(QPrinter::HighResolution);
+    skrivare.setDocName(QString::fromStdString(Dokumentnamn(f_)));
+    if (!CommonDialog1(skrivare)) return;
+    // A printer that failed or vanished ends the command silently.
+    Skriv_Sida(f_, skrivare);
+}
+
+void Utskrift::SparaPdf_Click() { Spara_Som_Pdf(f_, this); }
 
 }  // namespace dim

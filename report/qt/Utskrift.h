@@ -1,11 +1,13 @@
 #pragma once
 // The review window "Granskning av resultatet": a fixed client area with the report of the
-// case as it stood at the last review, and the menu commands "Stäng" and "Skriv ut". It
-// does not block the main window.
+// case as it stood at the last review, and the commands "Stäng", "Skriv ut" and
+// "Spara som PDF…" on its menu bar. It does not block the main window, and it carries the
+// print dialog of the print command, which runs whether or not the window is shown.
 
 #include <QMainWindow>
 
 class QAction;
+class QPrinter;
 
 namespace dim {
 
@@ -20,19 +22,34 @@ public:
     static constexpr int Bredd = 7845;
     static constexpr int Hojd = 8310;
 
-    explicit Utskrift(QWidget* agare = nullptr);
+    Utskrift(NyOverlast& f, QWidget* agare = nullptr);
 
     // Shows the window in front, clears it and draws the report of the current case.
-    void Granska(NyOverlast& f);
+    void Granska();
+    // The print command: the dialog, then the page on the printer the user confirmed. The
+    // system's default printer is left as it is.
+    void Skriv_Ut();
+
+    // The menu commands.
+    void Stang_Click();
+    void Printa_Click();
+    void SparaPdf_Click();
 
     Rapportyta* yta() const { return yta_; }
     QAction* Stang() const { return stang_; }
     QAction* Printa() const { return printa_; }
+    QAction* SparaPdf() const { return sparaPdf_; }
 
 private:
+    // The print dialog; true when the user confirmed a printer, which is then set in skrivare.
+    bool CommonDialog1(QPrinter& skrivare);
+    QAction* kommando(const char* text, const char* namn, void (Utskrift::*handler)());
+
+    NyOverlast& f_;
     Rapportyta* yta_;
     QAction* stang_;
     QAction* printa_;
+    QAction* sparaPdf_;
 };
 
 }  // namespace dim

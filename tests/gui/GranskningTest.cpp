@@ -32,10 +32,11 @@ TEST_F(GranskningsTest, KlientytanIFastaTwips)
     EXPECT_EQ(yta->size(), QSize(Malaryta::Pixlar(7845, yta->logicalDpiX()), Malaryta::Pixlar(8310, yta->logicalDpiY())));
     EXPECT_EQ(u->centralWidget(), yta);
     const QList<QAction*> kommandon = u->menuBar()->actions();
-    ASSERT_EQ(kommandon.size(), 2);
+    ASSERT_EQ(kommandon.size(), 3);
     EXPECT_EQ(kommandon[0]->text(), QString::fromUtf8("Stäng"));
     EXPECT_EQ(kommandon[1]->text(), QString::fromUtf8("Skriv ut"));
-    EXPECT_EQ(kommandon[0]->menu(), nullptr);
+    EXPECT_EQ(kommandon[2]->text(), QString::fromUtf8("Spara som PDF…"));
+    for (const QAction* k : kommandon) EXPECT_EQ(k->menu(), nullptr) << k->text().toStdString();
 }
 
 TEST_F(GranskningsTest, SkissenSynsDarDenStar)

@@ -1,0 +1,47 @@
+#include "report/Dokumentnamn.h"
+
+#include "common/Talformer.h"
+#include "window/NyOverlast.h"
+
+namespace dim {
+namespace {
+
+// "Cu/Cu" is copper through and through: "Cu"; "Al/Cu" keeps both, "AlMg/" its conductor.
+std::string material(const std::string& m)
+{
+    const auto snedstreck = m.find('/');
+    if (snedstreck == std::string::npos) return m;
+    const std::string ledare = m.substr(0, snedstreck), skarm = m.substr(snedstreck + 1);
+    return skarm.empty() || skarm == ledare ? ledare : ledare + "-" + skarm;
+}
+
+// Letters, digits, blanks and a few signs stand; a slash becomes a dash, the rest goes.
+std::string ascii(const std::string& s)
+{
+    std::string ut;
+    for (char c : s) {
+        if (c == '/')
+            ut += '-';
+        else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == ',' ||
+                 c == '.' || c == '-')
+            ut += c;
+    }
+    return ut;
+}
+
+}  // namespace
+
+std::string Dokumentnamn(const NyOverlast& f)
+{
+    constexpr int HangspiralALUS = 3;
+    std::string namn = "Kabel " + GenerelltTal(f.T.Kabelarea, f.decimaltecken()) + " mm2 ";
+    if (f.T.Ledningstyp == HangspiralALUS)
+        namn += "ALUS";
+    else
+        namn += material(f.Material.post(f.T.Ledarmaterial)) + " " + f.Isol.post(f.T.Isoleringstyp);
+    namn = ascii(namn);
+    while (!namn.empty() && namn.back() == ' ') namn.pop_back();
+    return namn;
+}
+
+}  // namespace dim

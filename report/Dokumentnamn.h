@@ -1,0 +1,13 @@
+#pragma once
+// A name for the printed or saved report, made from the case: "Kabel 95 mm2 Cu PVC". It
+// is plain ASCII, with nothing a file name or a print queue cannot carry.
+
+#include <string>
+
+namespace dim {
+
+class NyOverlast;
+
+std::string Dokumentnamn(const NyOverlast& f);
+
+}  // namespace dim

@@ -1,0 +1,20 @@
+#pragma once
+// The report on one page of a printer or a PDF file: "Arial" 10 pt throughout, the
+// coordinates in twips from a point 1000 twips right of and below the top-left corner of
+// the printable area, the sketch and the lines in the printout's form.
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace dim {
+
+class NyOverlast;
+
+// Draws on a painter that is active on a page.
+void Rita_Sida(NyOverlast& f, QPainter& p);
+
+// Begins the document, draws the page and ends the document, which sends it to the printer
+// or writes the file. False when the device could not be begun or ended.
+bool Skriv_Sida(NyOverlast& f, QPagedPaintDevice& enhet);
+
+}  // namespace dim

@@ -1,0 +1,239 @@
+// "Spara som PDF…": the printout's page in a file the user names, the folder remembered,
+// and a file that cannot be written told to the user, with nothing half written left.
+#include "tests/printing/Utskriftsfixtur.h"
+
+#include "report/qt/PdfFil.h"
+
+#include <QFileDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QTranslator>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace dim::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PdfTest : public UtskriftTest {
+protected:
+    QTemporaryDir mapp;
+    QTemporaryDir hem;
+    QByteArray riktigtHem;
+
+    void SetUp() override
+    {
+        // The user's documents folder lies in a home of the test's own.
+        riktigtHem = qgetenv("HOME");
+        qputenv("HOME", hem.path().toLocal8Bit());
+        QDir(hem.path()).mkdir(QStringLiteral("Documents"));
+        UtskriftTest::SetUp();
+    }
+    void TearDown() override
+    {
+        UtskriftTest::TearDown();
+        qputenv("HOME", riktigtHem);
+    }
+
+    QString fil(const char* namn) const { return QDir(mapp.path()).filePath(QString::fromUtf8(namn)); }
+
+    // The answer to the file dialog: this file.
+    void namnge(const QString& sokvag)
+    {
+        anvandare.svara<QFileDialog>([sokvag](QFileDialog& d) {
+            // The user types the whole path into the name field.
+            auto* namn = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(namn, nullptr);
+            namn->setText(sokvag);
+            // As the dialog's own button does; QFileDialog hides its override of accept.
+            static_cast<QDialog&>(d).accept();
+        });
+    }
+
+    // "Spara som PDF…" in the review window; the answers to its dialogs are given before.
+    void sparaPdf()
+    {
+        klicka(m.Granska);
+        ASSERT_NE(granskning->finns(), nullptr);
+        granskning->finns()->SparaPdf()->trigger();
+    }
+
+    void sparaSom(const QString& sokvag)
+    {
+        namnge(sokvag);
+        sparaPdf();
+    }
+
+    static std::vector<std::string> filerI(const QString& katalog)
+    {
+        std::vector<std::string> ut;
+        for (const auto& e : fs::directory_iterator(katalog.toStdString())) ut.push_back(e.path().filename().string());
+        return ut;
+    }
+};
+
+TEST_F(PdfTest, SammaSidaSomUtskriften)
+{
+    fallIMark();
+    const fs::path utskrift = skrivUt();
+    ASSERT_FALSE(utskrift.empty());
+
+    anvandare.svara<QFileDialog>([](QFileDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("SparaPdfDialog"));
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_FALSE(d.testOption(QFileDialog::DontConfirmOverwrite));
+        // A name from the case, in the documents folder the first time.
+        ASSERT_EQ(d.selectedFiles().size(), 1);
+        const QString dokument = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        EXPECT_EQ(dokument, QDir(QDir::homePath()).filePath(QStringLiteral("Documents")));
+        EXPECT_EQ(d.selectedFiles().constFirst(), QDir(dokument).filePath(QStringLiteral("Kabel 95 mm2 Cu PVC.pdf")));
+    });
+    sparaSom(fil("rapport.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(fil("rapport.pdf")));
+    EXPECT_EQ(pdftext(fil("rapport.pdf").toStdString()), pdftext(utskrift));
+    // Where the page stands on the paper, too, within a point of what the font boxes of the
+    // two ways through differ by.
+    const Ordruta sparad = ordruta(fil("rapport.pdf").toStdString(), "OBS!!"), utskriven = ordruta(utskrift, "OBS!!");
+    EXPECT_NEAR(sparad.x0, utskriven.x0, 1.0);
+    EXPECT_NEAR(sparad.y0, utskriven.y0, 1.0);
+    const std::string typsnitt = pdftypsnitt(fil("rapport.pdf").toStdString());
+    EXPECT_NE(typsnitt.find("LiberationSans"), std::string::npos) << typsnitt;
+}
+
+TEST_F(PdfTest, MappenKommerIhagTillNastaGang)
+{
+    sparaSom(fil("forsta.pdf"));
+    ASSERT_TRUE(QFileInfo::exists(fil("forsta.pdf")));
+    QString foreslagen;
+    anvandare.svara<QFileDialog>([&](QFileDialog& d) {
+        foreslagen = d.selectedFiles().value(0);
+        d.reject();
+    });
+    sparaPdf();
+    EXPECT_EQ(foreslagen, fil("Kabel 25 mm2 Cu PVC.pdf"));
+    EXPECT_EQ(filerI(mapp.path()), std::vector<std::string>{"forsta.pdf"}) << "a cancel wrote something";
+}
+
+TEST_F(PdfTest, UtanDokumentmappForeslasHemmet)
+{
+    QDir(hem.path()).rmdir(QStringLiteral("Documents"));
+    QString foreslagen;
+    anvandare.svara<QFileDialog>([&](QFileDialog& d) {
+        foreslagen = d.selectedFiles().value(0);
+        d.reject();
+    });
+    sparaPdf();
+    EXPECT_EQ(foreslagen, QDir(hem.path()).filePath(QStringLiteral("Kabel 25 mm2 Cu PVC.pdf")));
+}
+
+// The message names the file, and nothing is left of it.
+void forvantaFelmeddelande(Dialogsvar& anvandare, const QString& sokvag, bool& visat)
+{
+    anvandare.svara<QMessageBox>([&visat, sokvag](QMessageBox& m) {
+        visat = m.objectName() == QStringLiteral("SparaPdfFel");
+        EXPECT_TRUE(m.text().contains(QDir::toNativeSeparators(sokvag))) << m.text().toStdString();
+        EXPECT_TRUE(m.text().startsWith(QString::fromUtf8("Det gick inte att spara filen"))) << m.text().toStdString();
+        m.accept();
+    });
+}
+
+TEST_F(PdfTest, SkrivskyddadMappGerMeddelandeOchIngenFil)
+{
+    // A superuser writes through any permission bits; sysfs takes no new files from anyone.
+    QString katalog = QStringLiteral("/sys");
+    if (geteuid() != 0) {
+        katalog = fil("skyddad");
+        ASSERT_TRUE(QDir().mkdir(katalog));
+        ASSERT_TRUE(QFile::setPermissions(katalog, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QString sokvag = QDir(katalog).filePath(QStringLiteral("rapport.pdf"));
+    bool visat = false;
+    namnge(sokvag);
+    forvantaFelmeddelande(anvandare, sokvag, visat);
+    sparaPdf();
+    EXPECT_TRUE(visat);
+    EXPECT_FALSE(QFileInfo::exists(sokvag));
+    EXPECT_NE(Pdfmapp(), katalog) << "a folder that failed is proposed again";
+}
+
+// A full disk, as a limit on the size of the files this process writes: the old file stays
+// as it was, and no half-written one is left beside it.
+TEST_F(PdfTest, FullDiskLamnarGamlaFilenHel)
+{
+    const QString sokvag = fil("rapport.pdf");
+    {
+        std::ofstream gammal(sokvag.toStdString());
+        gammal << "den gamla rapporten";
+    }
+    bool visat = false;
+    namnge(sokvag);
+    anvandare.svara<QMessageBox>([](QMessageBox& fraga) {
+        // The file dialog asks before it replaces a file.
+        fraga.button(QMessageBox::Yes) ? fraga.button(QMessageBox::Yes)->click() : fraga.accept();
+    });
+    forvantaFelmeddelande(anvandare, sokvag, visat);
+
+    rlimit fore{};
+    getrlimit(RLIMIT_FSIZE, &fore);
+    const auto forraSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit liten = fore;
+    liten.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &liten), 0);
+    sparaPdf();
+    setrlimit(RLIMIT_FSIZE, &fore);
+    std::signal(SIGXFSZ, forraSignal);
+
+    EXPECT_TRUE(visat);
+    std::ifstream las(sokvag.toStdString());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(las), {}), "den gamla rapporten");
+    EXPECT_EQ(filerI(mapp.path()), std::vector<std::string>{"rapport.pdf"});
+}
+
+// With Qt's Swedish translation, as the program loads it for a Swedish user, the print and
+// file dialogs of the two commands speak Swedish as far as it reaches: the catalogue leaves
+// most of the print dialog's texts in English, but not its caption.
+TEST_F(PdfTest, DialogernaPaSvenska)
+{
+    std::vector<std::unique_ptr<QTranslator>> oversattningar;
+    for (const char* namn : {"qt", "qtbase"}) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(QLocale(QLocale::Swedish, QLocale::Sweden), QString::fromLatin1(namn), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t.get());
+            oversattningar.push_back(std::move(t));
+        }
+    }
+    ASSERT_FALSE(oversattningar.empty()) << "Qt's Swedish translation is not installed";
+
+    const auto knappar = [](QDialog& d) {
+        QStringList ut;
+        for (const QPushButton* b : d.findChildren<QPushButton*>()) ut << b->text().remove(QLatin1Char('&'));
+        return ut;
+    };
+    QString utskrift;
+    QStringList spara;
+    anvandare.svara<QPrintDialog>([&](QPrintDialog& d) {
+        utskrift = d.windowTitle();
+        d.reject();
+    });
+    anvandare.svara<QFileDialog>([&](QFileDialog& d) {
+        spara = knappar(d);
+        d.reject();
+    });
+    klicka(m.SkrivUt);
+    sparaPdf();
+    EXPECT_EQ(utskrift, QStringLiteral("Skriv ut"));
+    EXPECT_TRUE(spara.contains(QStringLiteral("Spara"))) << spara.join(QStringLiteral(", ")).toStdString();
+}
+
+}  // namespace
+}  // namespace dim::test

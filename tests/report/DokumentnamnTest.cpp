@@ -1,0 +1,47 @@
+// The name a printout or a saved PDF gets from the case: readable, and plain ASCII that a
+// file system and a print queue carry unchanged.
+#include "report/Dokumentnamn.h"
+#include "tests/window/Fonster.h"
+
+namespace dim::test {
+namespace {
+
+struct Namnfall {
+    const char* namn;
+    int ledning, material, isol;
+    const char* area;
+    const char* dokument;
+};
+
+class Dokument : public Fonster, public testing::WithParamInterface<Namnfall> {};
+
+TEST_P(Dokument, EfterKabeln)
+{
+    const Namnfall& c = GetParam();
+    f.Ledning.setValtIndex(c.ledning);
+    f.Material.setValtIndex(c.material);
+    f.Isol.setValtIndex(c.isol);
+    f.InmatnText.setText(c.area);
+    EXPECT_EQ(Dokumentnamn(f), c.dokument);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fall, Dokument,
+                         testing::Values(Namnfall{"CuPVC", 0, 0, 0, "95", "Kabel 95 mm2 Cu PVC"},
+                                         Namnfall{"AlCuPEX", 0, 1, 1, "150", "Kabel 150 mm2 Al-Cu PEX-EPR"},
+                                         Namnfall{"AlAl", 0, 2, 0, "240", "Kabel 240 mm2 Al PVC"},
+                                         Namnfall{"Mineral", 0, 0, 2, "2,5", "Kabel 2,5 mm2 Cu Mineral 70C"},
+                                         Namnfall{"ALUS", 3, 1, 1, "70", "Kabel 70 mm2 ALUS"}),
+                         Namn<Namnfall>);
+
+TEST(Dokumentnamn, DecimalpunktEfterRegionalaInstallningar)
+{
+    FalskHjalp hjalp;
+    FalskAvslutare slut;
+    NyOverlast f{hjalp, slut, '.'};
+    f.Form_Load();
+    f.InmatnText.setText("2,5");
+    EXPECT_EQ(Dokumentnamn(f), "Kabel 2.5 mm2 Cu PVC");
+}
+
+}  // namespace
+}  // namespace dim::test
