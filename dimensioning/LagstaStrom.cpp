@@ -22,7 +22,9 @@
 namespace dim {
 namespace {
 
-constexpr double Inget_Resultat = 10000;
+// What counts as a current value at all: above 0 and below the no-result value. Every row's
+// candidate and the corrected air winner pass the same test.
+bool Ar_Strom(double c) { return c > 0 && c < Inget_Resultat; }
 
 // Which box a candidate comes from; the record of the winner names it.
 enum class Box { RorLuft, DirLuft, Mark1, Mark2 };
@@ -96,11 +98,9 @@ public:
 
     void kor()
     {
-        aterstall();
+        aterstall_farger();
         faktorer(Steg::Luft, [&] { Korr_Anhopning_Luft(t_, in_); });
-        // Rows A and B report this factor, since they set none of their own.
-        t_.Tot_Faktor = t_.AFakt_Luft.somFlyt32();
-        t_.Delfakt_Anh = t_.AFakt_Luft;
+        ingen_vinnare();
         if (har_luftrader()) luftrader();
         hangkabel();
         ranna();
@@ -129,11 +129,19 @@ private:
         return t_.Ledningstyp < Ledningstyp::Hangspiral_ALUS && t_.Ledarmaterial < Ledarmaterial::AlMg;
     }
 
-    void aterstall()
+    // The state before any candidate, and after a winner is dropped: no value, no method, no
+    // record, and the factor rows A and B report, since they set none of their own.
+    void ingen_vinnare()
     {
         t_.Lagsta_Varde = Varde(static_cast<std::int16_t>(Inget_Resultat));
         r_.Forlsatt.clear();
         t_.Vald_RorLuft = t_.Vald_DirLuft = t_.Vald_Mark1 = t_.Vald_Mark2 = 0;
+        t_.Tot_Faktor = t_.AFakt_Luft.somFlyt32();
+        t_.Delfakt_Anh = t_.AFakt_Luft;
+    }
+
+    void aterstall_farger()
+    {
         for (int i = 1; i <= 15; ++i) r_.DirLuft_Farg[i] = Farg_Normal;
         for (int i = 1; i <= 7; ++i) r_.RorLuft_Farg[i] = Farg_Normal;
         r_.Mark1_Farg = r_.Mark2_Farg = Farg_Normal;
@@ -143,7 +151,7 @@ private:
     // the first of equal values keeps its place.
     bool prova(double c, const char* etikett, Box box, int index)
     {
-        if (!(c > 0 && c < t_.Lagsta_Varde.tal())) return false;
+        if (!Ar_Strom(c) || !(c < t_.Lagsta_Varde.tal())) return false;
         t_.Lagsta_Varde = c;
         t_.Vald_RorLuft = t_.Vald_DirLuft = t_.Vald_Mark1 = t_.Vald_Mark2 = 0;
         const auto i = static_cast<std::int16_t>(index);
@@ -305,14 +313,18 @@ private:
         ranna_eller_stege(t_.Fakt_Stege, 14);
     }
 
-    // Applied once, to the winner in air; ground candidates carry their own temperature.
+    // Applied once, to the winner in air; ground candidates carry their own temperature. A
+    // winner that the factor takes out of the current values (a band past the insulation's
+    // limit gives 0, a cold band can lift it to 10000 A) is dropped, and the ground rows
+    // compete as if no variant in air had given a candidate.
     void lufttemperatur()
     {
         faktorer(Steg::Temperatur, [&] { Temp_Faktor(t_, in_); });
-        if (t_.Lagsta_Varde.tal() < Inget_Resultat) {
-            t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * t_.TFakt_Luft.tal();
-            t_.Tot_Faktor = t_.TFakt_Luft.somFlyt32() * t_.Tot_Faktor;
-        }
+        if (!(t_.Lagsta_Varde.tal() < Inget_Resultat)) return;
+        const double korrigerad = t_.Lagsta_Varde.tal() * t_.TFakt_Luft.tal();
+        if (!Ar_Strom(korrigerad)) return ingen_vinnare();
+        t_.Lagsta_Varde = korrigerad;
+        t_.Tot_Faktor = t_.TFakt_Luft.somFlyt32() * t_.Tot_Faktor;
     }
 
     // A ground candidate carries its grouping, temperature, resistivity and depth factors.
@@ -351,7 +363,12 @@ private:
         // the reported reduction.
         if (t_.Isoleringstyp == Isoleringstyp::Mineral_70 && Markerad(in_.Isolberor))
             t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * 0.9;
-        r_.Stromv = std::to_string(static_cast<long long>(std::floor(t_.Lagsta_Varde.tal() + 0.5)));
+        const auto hela = static_cast<long long>(std::floor(t_.Lagsta_Varde.tal() + 0.5));
+        // A winner of less than half an ampere shows 0 A, which reads as no result; a method
+        // beside it would claim a rating there is not. Every other candidate was higher, so
+        // none takes its place.
+        if (hela == 0) return ingen_vinnare();
+        r_.Stromv = std::to_string(hela);
         farga_vinnaren();
     }
 

@@ -7,44 +7,39 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 namespace dim {
 namespace {
 
-// A count with no column of its own in its row; it takes the last column instead.
-constexpr double Streck = 0;
-
-// Rows by spacing option, columns n = 2, 3, 4, 5 and the last column, which holds every
-// count above `over`. Counts 2 to `over` must match exactly.
-struct Markrad {
-    double celler[5];
-    int over;
-};
+// Rows by spacing option. Up to six circuits the tables are those of the 1999 edition; the
+// 2009 edition extends them to twenty with lower factors, and no edition gives the factor
+// of six circuits to more.
 
 // Directly in ground, by MarkAvst: "Inget avstånd", "En kabeldiameter", "0,125 m avstånd",
 // "0,250 m avstånd", "0,500 m avstånd".
-constexpr Markrad Direkt[5] = {
-    {{0.75, 0.65, 0.6, 0.55, 0.5}, 5},
-    {{0.8, 0.7, 0.6, 0.55, 0.55}, 5},
-    {{0.85, 0.75, 0.7, 0.65, 0.6}, 5},
-    {{0.9, 0.8, 0.75, Streck, 0.7}, 4},
-    {{0.9, 0.85, Streck, Streck, 0.8}, 3},
+constexpr std::array<int, 11> Direkt_Antal = {2, 3, 4, 5, 6, 7, 8, 9, 12, 16, 20};
+constexpr std::array<double, 11> Direkt[5] = {
+    {0.75, 0.65, 0.6, 0.55, 0.5, 0.45, 0.43, 0.41, 0.36, 0.32, 0.29},
+    {0.8, 0.7, 0.6, 0.55, 0.55, 0.51, 0.48, 0.46, 0.42, 0.38, 0.35},
+    {0.85, 0.75, 0.7, 0.65, 0.6, 0.59, 0.57, 0.55, 0.51, 0.47, 0.44},
+    {0.9, 0.8, 0.75, 0.7, 0.7, 0.67, 0.65, 0.63, 0.59, 0.56, 0.53},
+    {0.9, 0.85, 0.8, 0.8, 0.8, 0.76, 0.75, 0.74, 0.71, 0.68, 0.66},
 };
 
 // Ducts in ground, by RorAvst: "Inget avstånd", "0,25 m avstånd", "0,50 m avstånd",
-// "1,00 m avstånd".
-constexpr Markrad Ror_Flerledare[4] = {
-    {{0.85, 0.75, 0.7, 0.65, 0.6}, 5},
-    {{0.9, 0.85, 0.8, 0.8, 0.8}, 5},
-    {{0.95, 0.9, 0.85, 0.85, 0.8}, 5},
-    {{0.95, 0.95, 0.9, Streck, 0.9}, 4},
+// "1,00 m avstånd"; every count from 2 to 20 has its column.
+constexpr std::array<int, 19> Ror_Antal = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr std::array<double, 19> Ror_Flerledare[4] = {
+    {0.85, 0.75, 0.7, 0.65, 0.6, 0.57, 0.54, 0.52, 0.49, 0.47, 0.45, 0.44, 0.42, 0.41, 0.39, 0.38, 0.37, 0.35, 0.34},
+    {0.9, 0.85, 0.8, 0.8, 0.8, 0.76, 0.74, 0.73, 0.72, 0.7, 0.69, 0.68, 0.68, 0.67, 0.66, 0.65, 0.65, 0.64, 0.63},
+    {0.95, 0.9, 0.85, 0.85, 0.8, 0.8, 0.78, 0.77, 0.76, 0.75, 0.74, 0.73, 0.72, 0.72, 0.71, 0.7, 0.7, 0.69, 0.68},
+    {0.95, 0.95, 0.9, 0.9, 0.9, 0.88, 0.88, 0.87, 0.86, 0.86, 0.85, 0.85, 0.84, 0.84, 0.83, 0.83, 0.83, 0.82, 0.82},
 };
-constexpr Markrad Ror_Enledare[4] = {
-    {{0.8, 0.7, 0.65, 0.6, 0.6}, 5},
-    {{0.9, 0.8, 0.75, 0.7, 0.7}, 5},
-    {{0.9, 0.85, 0.8, 0.8, 0.8}, 5},
-    {{0.95, 0.9, 0.9, Streck, 0.9}, 4},
+constexpr std::array<double, 19> Ror_Enledare[4] = {
+    {0.8, 0.7, 0.65, 0.6, 0.6, 0.53, 0.5, 0.47, 0.45, 0.43, 0.41, 0.39, 0.37, 0.35, 0.34, 0.33, 0.31, 0.3, 0.29},
+    {0.9, 0.8, 0.75, 0.7, 0.7, 0.66, 0.63, 0.61, 0.59, 0.57, 0.56, 0.54, 0.53, 0.52, 0.51, 0.5, 0.49, 0.48, 0.47},
+    {0.9, 0.85, 0.8, 0.8, 0.8, 0.76, 0.74, 0.73, 0.72, 0.7, 0.69, 0.68, 0.68, 0.67, 0.66, 0.65, 0.65, 0.64, 0.63},
+    {0.95, 0.9, 0.9, 0.9, 0.9, 0.87, 0.87, 0.86, 0.85, 0.85, 0.84, 0.84, 0.83, 0.83, 0.83, 0.82, 0.82, 0.82, 0.81},
 };
 
 // The first selected option counts; a group with none selected counts as its first option.
@@ -56,8 +51,6 @@ std::size_t ValtAlternativ(const std::array<bool, N>& grupp)
     return 0;
 }
 
-double Faktor(const Markrad& rad, double n) { return Gruppfaktor(rad.celler, 2, rad.over, n); }
-
 }  // namespace
 
 void Korr_Anhopning_Mark(Berakningstillstand& t, const Indata& in)
@@ -68,7 +61,7 @@ void Korr_Anhopning_Mark(Berakningstillstand& t, const Indata& in)
         t.AFakt_Mark = Varde(std::int16_t{1});
         return;
     }
-    t.AFakt_Mark = Faktor(Direkt[ValtAlternativ(in.MarkAvst)], n);
+    t.AFakt_Mark = Kolumnfaktor(Direkt_Antal, Direkt[ValtAlternativ(in.MarkAvst)], n);
 }
 
 void Korr_Anhopning_Markror(Berakningstillstand& t, const Indata& in)
@@ -79,8 +72,8 @@ void Korr_Anhopning_Markror(Berakningstillstand& t, const Indata& in)
         t.AFakt_Markror = 1.0f;
         return;
     }
-    const Markrad* tabell = in.Ledning == Ledningstyp::Flerledare ? Ror_Flerledare : Ror_Enledare;
-    t.AFakt_Markror = static_cast<float>(Faktor(tabell[ValtAlternativ(in.RorAvst)], n));
+    const auto& tabell = in.Ledning == Ledningstyp::Flerledare ? Ror_Flerledare : Ror_Enledare;
+    t.AFakt_Markror = static_cast<float>(Kolumnfaktor(Ror_Antal, tabell[ValtAlternativ(in.RorAvst)], n));
 }
 
 }  // namespace dim

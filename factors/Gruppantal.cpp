@@ -22,6 +22,13 @@ double Gruppfaktor(std::span<const double> rad, int forsta, int over, double n)
     return Gruppcell(rad, forsta, over, hel).value_or(rad.front());
 }
 
+double Kolumnfaktor(std::span<const int> antal, std::span<const double> rad, double n)
+{
+    for (std::size_t i = 0; i < antal.size(); ++i)
+        if (n <= antal[i]) return rad[i];
+    return rad.back();
+}
+
 Varde Cellfaktor(double cell)
 {
     if (cell == 1.0) return Varde(std::int16_t{1});

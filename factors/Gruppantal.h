@@ -17,6 +17,11 @@ std::optional<double> Gruppcell(std::span<const double> rad, int forsta, int ove
 // takes the column of the next whole count at or above it, so a factor is always found.
 double Gruppfaktor(std::span<const double> rad, int forsta, int over, double n);
 
+// A row whose columns stand for the counts `antal` (ascending whole counts, not all of
+// them): a count takes the first column at or above it, so a fraction or a count between
+// two columns reads the next column up, and a count beyond the last reads the last.
+double Kolumnfaktor(std::span<const int> antal, std::span<const double> rad, double n);
+
 // The layout of the tray and ladder tables: multi-core rows have exact columns 1 to 8 when
 // the cables touch and 1 to 5 when spaced; single-core rows 1 and 2.
 inline constexpr int Fler_Taet_Over = 8;

@@ -10,6 +10,10 @@
 
 namespace dim {
 
+// The lowest current value while no variant has given one. No shown current reaches it, so
+// a value at or above it is no result.
+inline constexpr double Inget_Resultat = 10000;
+
 struct Berakningstillstand {
     // Control of the calculation
     std::int16_t Uppstart = 0;
@@ -59,49 +63,53 @@ struct Berakningstillstand {
         31, 62, 99, 157, 234, 329, 454, 593, 774, 910, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     static constexpr int Areor_Luftledn_Antal = 10;
 
+    // A band past the last temperature the standard lists for an insulation: the cable has
+    // no rating there, so every variant that the factor applies to gives no candidate.
+    static constexpr float Ingen_Faktor = 0.0f;
+
     // Ambient air temperature factor, by LuftTemp index and insulation column
     // (PVC, PEX/EPR, Mineral 70°C, Mineral 105°C).
     static constexpr float TTabell_Luft[18][4] = {
-        {1.22f, 1.15f, 1.26f, 1.14f},  // <11
-        {1.17f, 1.12f, 1.2f, 1.11f},   // 11-15
-        {1.12f, 1.08f, 1.07f, 1.07f},  // 16-20
-        {1.06f, 1.04f, 1.07f, 1.04f},  // 21-25
-        {1, 1, 1, 1},                  // 26-30
-        {0.94f, 0.96f, 0.93f, 0.96f},  // 31-35
-        {0.87f, 0.91f, 0.87f, 0.92f},  // 36-40
-        {0.79f, 0.87f, 0.85f, 0.88f},  // 41-45
-        {0.71f, 0.82f, 0.67f, 0.84f},  // 46-50
-        {0.61f, 0.76f, 0.57f, 0.8f},   // 51-55
-        {0.5f, 0.71f, 0.45f, 0.75f},   // 56-60
-        {0.5f, 0.65f, 0.45f, 0.7f},    // 61-65
-        {0.5f, 0.58f, 0.45f, 0.65f},   // 66-70
-        {0.5f, 0.5f, 0.45f, 0.6f},     // 71-75
-        {0.5f, 0.41f, 0.45f, 0.54f},   // 76-80
-        {0.5f, 0.41f, 0.45f, 0.47f},   // 81-85
-        {0.5f, 0.41f, 0.45f, 0.4f},    // 86-90
-        {0.5f, 0.41f, 0.45f, 0.32f},   // 91-95
+        {1.22f, 1.15f, 1.26f, 1.14f},                 // <11
+        {1.17f, 1.12f, 1.2f, 1.11f},                  // 11-15
+        {1.12f, 1.08f, 1.14f, 1.07f},                 // 16-20
+        {1.06f, 1.04f, 1.07f, 1.04f},                 // 21-25
+        {1, 1, 1, 1},                                 // 26-30
+        {0.94f, 0.96f, 0.93f, 0.96f},                 // 31-35
+        {0.87f, 0.91f, 0.85f, 0.92f},                 // 36-40
+        {0.79f, 0.87f, 0.78f, 0.88f},                 // 41-45
+        {0.71f, 0.82f, 0.67f, 0.84f},                 // 46-50
+        {0.61f, 0.76f, 0.57f, 0.8f},                  // 51-55
+        {0.5f, 0.71f, 0.45f, 0.75f},                  // 56-60
+        {Ingen_Faktor, 0.65f, Ingen_Faktor, 0.7f},    // 61-65
+        {Ingen_Faktor, 0.58f, Ingen_Faktor, 0.65f},   // 66-70
+        {Ingen_Faktor, 0.5f, Ingen_Faktor, 0.6f},     // 71-75
+        {Ingen_Faktor, 0.41f, Ingen_Faktor, 0.54f},   // 76-80
+        {Ingen_Faktor, Ingen_Faktor, Ingen_Faktor, 0.47f},  // 81-85
+        {Ingen_Faktor, Ingen_Faktor, Ingen_Faktor, 0.4f},   // 86-90
+        {Ingen_Faktor, Ingen_Faktor, Ingen_Faktor, 0.32f},  // 91-95
     };
 
     // Ground temperature factor, by MarkTemp index and insulation (PVC, PEX/EPR).
     static constexpr float TTabell_Mark[18][2] = {
-        {1.25f, 1.19f},  // <-4
-        {1.2f, 1.15f},   // -4-0
-        {1.15f, 1.11f},  // 1-5
-        {1.1f, 1.07f},   // 6-10
-        {1.05f, 1.04f},  // 11-15
-        {1, 1},          // 16-20
-        {0.95f, 0.96f},  // 21-25
-        {0.89f, 0.93f},  // 26-30
-        {0.84f, 0.89f},  // 31-35
-        {0.77f, 0.85f},  // 36-40
-        {0.71f, 0.8f},   // 41-45
-        {0.63f, 0.76f},  // 46-50
-        {0.55f, 0.71f},  // 51-55
-        {0.45f, 0.65f},  // 56-60
-        {0.45f, 0.6f},   // 61-65
-        {0.45f, 0.53f},  // 66-70
-        {0.45f, 0.46f},  // 71-75
-        {0.45f, 0.38f},  // 76-80
+        {1.25f, 1.19f},          // <-4
+        {1.2f, 1.15f},           // -4-0
+        {1.15f, 1.11f},          // 1-5
+        {1.1f, 1.07f},           // 6-10
+        {1.05f, 1.04f},          // 11-15
+        {1, 1},                  // 16-20
+        {0.95f, 0.96f},          // 21-25
+        {0.89f, 0.93f},          // 26-30
+        {0.84f, 0.89f},          // 31-35
+        {0.77f, 0.85f},          // 36-40
+        {0.71f, 0.8f},           // 41-45
+        {0.63f, 0.76f},          // 46-50
+        {0.55f, 0.71f},          // 51-55
+        {0.45f, 0.65f},          // 56-60
+        {Ingen_Faktor, 0.6f},    // 61-65
+        {Ingen_Faktor, 0.53f},   // 66-70
+        {Ingen_Faktor, 0.46f},   // 71-75
+        {Ingen_Faktor, 0.38f},   // 76-80
     };
 
     // Soil thermal resistivity factor, by Resistiv index: ducts in ground, directly in ground.

@@ -158,7 +158,25 @@ std::string Text(double n)
     return s;
 }
 
-TEST(Egenskap, TemperaturfaktornStigerAldrig)
+// Up to the insulation's limit every band is warmer than the one before, so its factor is
+// strictly lower; past the limit there is no factor (0) in every band.
+void Faller_Till_Gransen(const Serie& s)
+{
+    bool forbi = false;
+    for (std::size_t i = 0; i < s.punkter.size(); ++i) {
+        const double f = s.punkter[i].second;
+        if (f == 0) {
+            forbi = true;
+            continue;
+        }
+        EXPECT_FALSE(forbi) << s.namn << ": a factor after a band past the limit, index " << s.punkter[i].first;
+        if (i > 0 && s.punkter[i - 1].second != 0) {
+            EXPECT_LT(f, s.punkter[i - 1].second) << s.namn << ": " << s.punkter[i - 1].first << " -> " << s.punkter[i].first;
+        }
+    }
+}
+
+TEST(Egenskap, TemperaturfaktornFallerTillIsoleringensGrans)
 {
     for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::Oisolerad; ++isol) {
         Serie luft{"TFakt_Luft, isolering " + std::to_string(isol), {}};
@@ -175,7 +193,10 @@ TEST(Egenskap, TemperaturfaktornStigerAldrig)
             mark.punkter.emplace_back(k, t.TFakt_Mark.tal());
         }
         Stiger_Aldrig(luft);
+        Faller_Till_Gransen(luft);
         Stiger_Aldrig(mark);
+        // Mineral and uninsulated cables keep 1 in ground: no ground table of their own.
+        if (isol < 2) Faller_Till_Gransen(mark);
     }
 }
 

@@ -11,18 +11,19 @@
 namespace dim {
 namespace {
 
-// Air temperature columns by LuftTemp index 0 "<11" .. 17 "91-95".
+// Air temperature columns by LuftTemp index 0 "<11" .. 17 "91-95"; 0 past the last band
+// the standard lists for the insulation.
 constexpr float Luft_PVC[18] = {1.22f, 1.17f, 1.12f, 1.06f, 1, 0.94f, 0.87f, 0.79f, 0.71f,
-                                0.61f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+                                0.61f, 0.5f, 0, 0, 0, 0, 0, 0, 0};
 constexpr float Luft_PEX[18] = {1.15f, 1.12f, 1.08f, 1.04f, 1, 0.96f, 0.91f, 0.87f, 0.82f,
-                                0.76f, 0.71f, 0.65f, 0.58f, 0.5f, 0.41f, 0.41f, 0.41f, 0.41f};
-constexpr float Luft_Min70[18] = {1.26f, 1.2f, 1.07f, 1.07f, 1, 0.93f, 0.87f, 0.85f, 0.67f,
-                                  0.57f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f};
+                                0.76f, 0.71f, 0.65f, 0.58f, 0.5f, 0.41f, 0, 0, 0};
+constexpr float Luft_Min70[18] = {1.26f, 1.2f, 1.14f, 1.07f, 1, 0.93f, 0.85f, 0.78f, 0.67f,
+                                  0.57f, 0.45f, 0, 0, 0, 0, 0, 0, 0};
 constexpr float Luft_Min105[18] = {1.14f, 1.11f, 1.07f, 1.04f, 1, 0.96f, 0.92f, 0.88f, 0.84f,
                                    0.8f, 0.75f, 0.7f, 0.65f, 0.6f, 0.54f, 0.47f, 0.4f, 0.32f};
 // Ground temperature columns by MarkTemp index 0 "<-4" .. 17 "76-80".
 constexpr float Mark_PVC[18] = {1.25f, 1.2f, 1.15f, 1.1f, 1.05f, 1, 0.95f, 0.89f, 0.84f,
-                                0.77f, 0.71f, 0.63f, 0.55f, 0.45f, 0.45f, 0.45f, 0.45f, 0.45f};
+                                0.77f, 0.71f, 0.63f, 0.55f, 0.45f, 0, 0, 0, 0};
 constexpr float Mark_PEX[18] = {1.19f, 1.15f, 1.11f, 1.07f, 1.04f, 1, 0.96f, 0.93f, 0.89f,
                                 0.85f, 0.8f, 0.76f, 0.71f, 0.65f, 0.6f, 0.53f, 0.46f, 0.38f};
 // Resistivity by Resistiv index "0,5" .. "3,0": ducts, directly in ground.
@@ -140,11 +141,23 @@ INSTANTIATE_TEST_SUITE_P(
         TempFall{"Rad26_30_PVC", Isoleringstyp::PVC, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
         TempFall{"Rad26_30_Mineral70", Isoleringstyp::Mineral_70, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
         TempFall{"Rad26_30_Oisolerad", Isoleringstyp::Oisolerad, 4, 4, 2, 0, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
+        // The last band of each insulation, and the first past it: no factor (0).
         TempFall{"PVC_56_60", Isoleringstyp::PVC, 10, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
-        TempFall{"PVC_91_95", Isoleringstyp::PVC, 17, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
-        TempFall{"PEX_71_75", Isoleringstyp::PEX_EPR, 13, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
+        TempFall{"PVC_61_65_IngenFaktor", Isoleringstyp::PVC, 11, 4, 2, 0, 0, 0, 0.0f, Ej, Ej, Ej, Ej},
+        TempFall{"PVC_91_95_IngenFaktor", Isoleringstyp::PVC, 17, 4, 2, 0, 0, 0, 0.0f, Ej, Ej, Ej, Ej},
         TempFall{"PEX_76_80", Isoleringstyp::PEX_EPR, 14, 4, 2, 0, 0, 0, 0.41f, Ej, Ej, Ej, Ej},
-        TempFall{"PEX_91_95", Isoleringstyp::PEX_EPR, 17, 4, 2, 0, 0, 0, 0.41f, Ej, Ej, Ej, Ej},
+        TempFall{"PEX_81_85_IngenFaktor", Isoleringstyp::PEX_EPR, 15, 4, 2, 0, 0, 0, 0.0f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral70_56_60", Isoleringstyp::Mineral_70, 10, 4, 2, 0, 0, 0, 0.45f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral70_61_65_IngenFaktor", Isoleringstyp::Mineral_70, 11, 4, 2, 0, 0, 0, 0.0f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral105_91_95", Isoleringstyp::Mineral_105, 17, 4, 2, 0, 0, 0, 0.32f, Ej, Ej, Ej, Ej},
+        TempFall{"Oisolerad_91_95_GerMineral105", Isoleringstyp::Oisolerad, 17, 4, 2, 0, 0, 0, 0.32f, Ej, Ej, Ej, Ej},
+        // The three cells of the Mineral 70°C column that differed from the standard.
+        TempFall{"Mineral70_16_20", Isoleringstyp::Mineral_70, 2, 4, 2, 0, 0, 0, 1.14f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral70_36_40", Isoleringstyp::Mineral_70, 6, 4, 2, 0, 0, 0, 0.85f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral70_41_45", Isoleringstyp::Mineral_70, 7, 4, 2, 0, 0, 0, 0.78f, Ej, Ej, Ej, Ej},
+        TempFall{"PEX_71_75", Isoleringstyp::PEX_EPR, 13, 4, 2, 0, 0, 0, 0.5f, Ej, Ej, Ej, Ej},
+        TempFall{"Mark_PVC_56_60", Isoleringstyp::PVC, 4, 13, 2, 0, 1, 0, 1.0f, 0.45f, 1.18f, 1.45f, 1.0f},
+        TempFall{"Mark_PVC_61_65_IngenFaktor", Isoleringstyp::PVC, 4, 14, 2, 0, 1, 0, 1.0f, 0.0f, 1.18f, 1.45f, 1.0f},
         TempFall{"Mark_16_20_PVC_Resistiv2komma5", Isoleringstyp::PVC, 4, 5, 5, 0, 1, 0, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
         TempFall{"Mark_16_20_PEX", Isoleringstyp::PEX_EPR, 4, 5, 2, 0, 0, 1, 1.0f, 1.0f, 1.18f, 1.45f, 1.0f},
         TempFall{"Mark_Resistiv1komma0_PVC", Isoleringstyp::PVC, 4, 4, 2, 0, 1, 1, 1.0f, 1.05f, 1.18f, 1.45f, 1.0f},
@@ -152,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         TempFall{"Djup0komma25_0komma7", Isoleringstyp::PVC, 4, 4, 2, 0, 0, 1, 1.0f, 1.05f, 1.18f, 1.45f, 1.0f},
         TempFall{"Mark_PEX_76_80", Isoleringstyp::PEX_EPR, 4, 17, 6, 2, 1, 0, 1.0f, 0.38f, 0.96f, 0.9f, 0.95f},
         TempFall{"IngenMarkruta_MarkStar1", Isoleringstyp::PVC, 4, 0, 0, 3, 0, 0, 1.0f, Ej, Ej, Ej, Ej},
-        TempFall{"Mineral70_IMark_Star1", Isoleringstyp::Mineral_70, 2, 0, 0, 3, 1, 0, 1.07f, Ej, Ej, Ej, Ej},
+        TempFall{"Mineral70_IMark_Star1", Isoleringstyp::Mineral_70, 3, 0, 0, 3, 1, 0, 1.07f, Ej, Ej, Ej, Ej},
         TempFall{"Mineral105_IRor_Star1", Isoleringstyp::Mineral_105, 2, 0, 0, 3, 0, 1, 1.07f, Ej, Ej, Ej, Ej},
         TempFall{"Oisolerad_IMark_Star1", Isoleringstyp::Oisolerad, 2, 0, 0, 3, 1, 1, 1.07f, Ej, Ej, Ej, Ej},
         // A list with nothing selected, or an index past its table, gives 1 for its own
