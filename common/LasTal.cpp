@@ -12,12 +12,18 @@ namespace {
 bool arBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool arSiffra(char c) { return c >= '0' && c <= '9'; }
 
+// Exponents are gathered with saturation: far beyond any double, yet far from overflowing
+// when the mantissa's own exponent (at most the length of the text) is added.
+constexpr long long Exponenttak = 1'000'000'000'000'000LL;
+
+long long mattad(long long e) { return e > Exponenttak ? Exponenttak : e < -Exponenttak ? -Exponenttak : e; }
+
 // Reads text with a decimal point or comma, skipping blanks wherever they stand, and stops
 // at the first character that does not fit, a second point or comma among them. The result
-// is the correctly rounded double of what was read, without strtod (which follows the C
-// library's LC_NUMERIC): up to 15 digits and a power of ten up to 22 are exact in a double,
-// so one multiplication or division rounds them correctly; longer numbers go through
-// std::from_chars.
+// is the correctly rounded double of what was read, infinity past the largest and 0 below the
+// smallest, whatever the number of digits, without strtod (which follows the C library's
+// LC_NUMERIC): up to 15 digits and a power of ten up to 22 are exact in a double, so one
+// multiplication or division rounds them correctly; other numbers go through std::from_chars.
 class Lasare {
 public:
     explicit Lasare(std::string_view t) : t_(t) {}
@@ -54,17 +60,21 @@ public:
             ++pos_;
         }
         if (!harSiffror) return 0.0;
-        exponent10 += lasExponent();
+        exponent10 = mattad(exponent10 + lasExponent());
         const bool exakt =
             antal <= Exakta_Siffror && exponent10 >= -Exakt_Tiopotens && exponent10 <= Exakt_Tiopotens;
         const double v = exakt ? Exakt(heltal, exponent10)
-                               : tillTal(antal <= Exakta_Siffror ? Siffror(heltal, antal) : mantissa, exponent10);
+                               : tillTal(antal <= Exakta_Siffror ? Siffror(heltal, antal) : std::move(mantissa),
+                                         exponent10);
         return negativ ? -v : v;
     }
 
 private:
     static constexpr std::size_t Exakta_Siffror = 15;
     static constexpr long long Exakt_Tiopotens = 22;
+    // A double is decided by the first 768 significant digits and whether any digit after
+    // them is non-zero, so 800 and a non-zero last digit for the rest give the same double.
+    static constexpr std::size_t Behallna_Siffror = 800;
 
     static double Exakt(std::uint64_t heltal, long long exponent10)
     {
@@ -105,7 +115,7 @@ private:
         bool harSiffror = false;
         for (char d = nasta(); arSiffra(d); d = nasta()) {
             harSiffror = true;
-            if (e < 100000) e = e * 10 + (d - '0');
+            e = mattad(e * 10 + (d - '0'));
             ++pos_;
         }
         if (!harSiffror) {  // "12e" is 12 followed by text
@@ -115,13 +125,28 @@ private:
         return negativ ? -e : e;
     }
 
-    // std::from_chars ignores the C library's locale, unlike strtod and std::stod.
-    static double tillTal(const std::string& siffror, long long exponent10)
+    // siffror · 10^exponent10, from the significant digits alone.
+    static double tillTal(std::string siffror, long long exponent10)
     {
+        const std::size_t forsta = siffror.find_first_not_of('0');
+        if (forsta == std::string::npos) return 0.0;
+        const std::size_t sista = siffror.find_last_not_of('0');
+        exponent10 = mattad(exponent10 + static_cast<long long>(siffror.size() - 1 - sista));
+        siffror = siffror.substr(forsta, sista + 1 - forsta);
+        // The decimal exponent just above the first digit: the value lies in [0.1, 1) · 10^topp.
+        const long long topp = static_cast<long long>(siffror.size()) + exponent10;
+        if (topp > 310) return HUGE_VAL;  // at least 10^309
+        if (topp < -324) return 0.0;      // below 10^-325, under half the smallest double
+        if (siffror.size() > Behallna_Siffror) {
+            exponent10 += static_cast<long long>(siffror.size() - Behallna_Siffror) - 1;
+            siffror.resize(Behallna_Siffror);
+            siffror += '1';
+        }
+        // std::from_chars ignores the C library's locale, unlike strtod and std::stod.
         const std::string s = siffror + "e" + std::to_string(exponent10);
         double v = 0.0;
         if (std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc::result_out_of_range)
-            return exponent10 < 0 ? 0.0 : HUGE_VAL;
+            return topp > 0 ? HUGE_VAL : 0.0;
         return v;
     }
 

@@ -1,6 +1,7 @@
 #include "dimensioning/Parallella.h"
 
 #include "common/LasTal.h"
+#include "records/Berakningstillstand.h"
 
 #include <cmath>
 
@@ -9,8 +10,9 @@ namespace dim {
 double Antal_Parallella(const Indata& in)
 {
     const double n = Las_Tal(in.Paraledn);
-    // A count too large for a number ("1e400") would turn every total into NaN.
-    return n >= 1 && std::isfinite(n) ? n : 1.0;
+    // A count so large that N times the largest current is no number ("1e400", "1e308")
+    // would turn the totals into infinity, and their device steps into 0 A.
+    return n >= 1 && std::isfinite(n * Inget_Resultat) ? n : 1.0;
 }
 
 }  // namespace dim

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -55,6 +56,50 @@ INSTANTIATE_TEST_SUITE_P(
         LasTalFall{"ManySiffror", "123456789012345678901234567890", 1.2345678901234568e29},
         LasTalFall{"Overflode", "1e999", HUGE_VAL},
         LasTalFall{"Underflode", "1e-999", 0}),
+    [](const auto& info) { return std::string(info.param.namn); });
+
+// Numbers of any length: the value of every digit counts, overflow gives infinity and
+// underflow 0, however many digits or exponent digits the text holds.
+struct LangtFall {
+    const char* namn;
+    std::string text;
+    double varde;
+};
+
+void PrintTo(const LangtFall& f, std::ostream* os) { *os << f.namn; }
+
+class LasTalLangt : public testing::TestWithParam<LangtFall> {};
+
+TEST_P(LasTalLangt, LaserVardet)
+{
+    EXPECT_EQ(Las_Tal(GetParam().text), GetParam().varde);
+}
+
+std::string Nollor(std::size_t n) { return std::string(n, '0'); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, LasTalLangt,
+    testing::Values(
+        LangtFall{"TrehundratioSiffrorMedDecimaler", "1" + Nollor(309) + ",5", HUGE_VAL},
+        LangtFall{"TrehundratioSiffrorUtanDecimaler", "1" + Nollor(309), HUGE_VAL},
+        LangtFall{"NegativtOverflode", "-1" + Nollor(309) + ",5", -HUGE_VAL},
+        LangtFall{"LangMantissaLangNegativExponent", "1" + Nollor(100000) + "e-1000000", 0},
+        LangtFall{"LangaDecimalerLangExponent", "0," + Nollor(100000) + "1e1000000", HUGE_VAL},
+        LangtFall{"LangaDecimalerUppvagdaAvExponenten", "0," + Nollor(400) + "1e400", 0.1},
+        LangtFall{"LangMantissaUppvagdAvExponenten", "25" + Nollor(5000) + "e-5001", 2.5},
+        LangtFall{"ExponentMedMangaNollorForst", "3e" + Nollor(100000) + "2", 300},
+        LangtFall{"ExponentLangreAnEnLongLong", "1e" + std::string(40, '9'), HUGE_VAL},
+        LangtFall{"NegativExponentLangreAnEnLongLong", "1e-" + std::string(40, '9'), 0},
+        LangtFall{"StorstaTalet", "1,7976931348623157e308", 1.7976931348623157e308},
+        LangtFall{"ForStortForEnDouble", "1,8e308", HUGE_VAL},
+        LangtFall{"MinstaSubnormala", "4,9406564584124654e-324", 4.9406564584124654e-324},
+        LangtFall{"UnderHalvaMinstaSubnormala", "2,4e-324", 0},
+        // The digits after the 800th still decide the rounding: 1 + 2^-53 lies halfway
+        // between two doubles; a non-zero digit far behind it rounds up.
+        LangtFall{"HalvvagsAvrundasNerat", "1,00000000000000011102230246251565404236316680908203125", 1.0},
+        LangtFall{"SiffraLangtEfterHalvvagsAvrundasUppat",
+                  "1,00000000000000011102230246251565404236316680908203125" + Nollor(2000) + "1",
+                  1.0000000000000002}),
     [](const auto& info) { return std::string(info.param.namn); });
 
 TEST(LasTal, NullVardeGerNoll)

@@ -136,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
         Sida0{"Individuell_Text", Skyddstyp::Individuell_Sakring, "abc", "123 A", "Max säkr =  100 A", 100},
         Sida0{"Gemensam_Halv", Skyddstyp::Gemensam_Sakring, "0,5", "123 A", "Max säkr =  100 A", 100},
         Sida0{"Individuell_Negativ", Skyddstyp::Individuell_Sakring, "-2", "123 A", "Max säkr =  100 A", 100},
-        Sida0{"MCCB_OandligtManga", Skyddstyp::MCCB, "1e400", "123 A", "Max Ir = 123 A", 7}),
+        Sida0{"MCCB_OandligtManga", Skyddstyp::MCCB, "1e400", "123 A", "Max Ir = 123 A", 7},
+        // a count whose total current is no finite number counts as one cable too
+        Sida0{"MCCB_1e308", Skyddstyp::MCCB, "1e308", "123 A", "Max Ir = 123 A", 7},
+        Sida0{"Gemensam_1e308", Skyddstyp::Gemensam_Sakring, "1e308", "123 A", "Max säkr =  100 A", 100},
+        Sida0{"Dvarg_1e307", Skyddstyp::Dvargbrytare, "1e307", "123 A", "Märkström In =  100 A", 100},
+        Sida0{"Gemensam_2e304", Skyddstyp::Gemensam_Sakring, "2e304", "123 A", "Max säkr =  100 A", 100}),
     [](const testing::TestParamInfo<Sida0>& i) { return std::string(i.param.namn); });
 
 // Page 1, by protective-device type.
@@ -210,8 +215,20 @@ INSTANTIATE_TEST_SUITE_P(
         Sida1{"Individuell_Tre", Skyddstyp::Individuell_Sakring, "3", "63", 28, "6 mm²", "31", "25 A/kabel", 25},
         // fewer than one cable counts as one
         Sida1{"Dvarg_Noll", Skyddstyp::Dvargbrytare, "0", "100", 100, "50 mm²", "100", "Märkström In =  100 A", 100},
-        Sida1{"Individuell_Text", Skyddstyp::Individuell_Sakring, "x", "100", 110, "70 mm²", "123", "Max säkr =  100 A", 100}),
+        Sida1{"Individuell_Text", Skyddstyp::Individuell_Sakring, "x", "100", 110, "70 mm²", "123", "Max säkr =  100 A", 100},
+        Sida1{"MCCB_1e308", Skyddstyp::MCCB, "1e308", "100", 100, "50 mm²", "100", "Max Ir =  100 A", 100},
+        Sida1{"Dvarg_1e308", Skyddstyp::Dvargbrytare, "1e308", "100", 100, "50 mm²", "100", "Märkström In =  100 A", 100}),
     [](const testing::TestParamInfo<Sida1>& i) { return std::string(i.param.namn); });
+
+TEST_F(Berakna_Fall, Sida1_EnOrimligInstallningHittarIngenArea)
+{
+    // 10^309 and a half: no area carries it. It once read as 0, which found 1.5 mm².
+    al_i_mark();
+    in.Sida = 1;
+    in.InmatnText = "1" + std::string(309, '0') + ",5";
+    ASSERT_TRUE(berakna().empty());
+    EXPECT_EQ(r.ResText, " mm²");
+}
 
 TEST_F(Berakna_Fall, Sida1_IngenBoxHittarIngenArea)
 {
