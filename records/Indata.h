@@ -44,6 +44,8 @@ struct Indata {
     Rutatext Markror = "1";
 
     int Sida = 0;  // page of SSTab1: 0 current value, 1 conductor area
+
+    friend bool operator==(const Indata&, const Indata&) = default;
 };
 
 }  // namespace dim
