@@ -84,9 +84,10 @@ std::string TreDecimaler(double v, char decimaltecken)
     if (std::isnan(v)) return "NaN";
     // A value exactly halfway between two thousandths rounds away from zero, as the pattern
     // does; to_chars would round it to even. Only odd multiples of 1/16 lie exactly halfway,
-    // and the next double away from zero is on the far side of the tie.
+    // and the next double away from zero is on the far side of the tie. Sixteen times the
+    // largest doubles is no number; they are whole, so no tie.
     const double sextondelar = v * 16.0;
-    if (std::trunc(sextondelar) == sextondelar && std::fmod(sextondelar, 2.0) != 0.0)
+    if (std::isfinite(sextondelar) && std::trunc(sextondelar) == sextondelar && std::fmod(sextondelar, 2.0) != 0.0)
         v = std::nextafter(v, std::copysign(HUGE_VAL, v));
     char buf[400];  // the largest double in fixed notation has 309 digits
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);

@@ -90,7 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormFall{"TreDecimalerStortJamnt", Form::TreDecimaler, Varde(1048576.0625), ',', "1048576,063"},
         FormFall{"TreDecimalerFlyt32Jamnt", Form::TreDecimaler, Varde(0.8125f), ',', "0,813"},
         FormFall{"TreDecimalerStraxUnderJamnt", Form::TreDecimaler, Varde(1.0005), ',', "1,000"},
-        FormFall{"TreDecimalerStraxOverJamnt", Form::TreDecimaler, Varde(2.0005), ',', "2,001"}),
+        FormFall{"TreDecimalerStraxOverJamnt", Form::TreDecimaler, Varde(2.0005), ',', "2,001"},
+        // Sixteen times the largest double is no number; the value itself is still written.
+        FormFall{"TreDecimalerStorstaTalet", Form::TreDecimaler, Varde(1.7976931348623157e308), ',',
+                 "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878"
+                 "171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075"
+                 "868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026"
+                 "184124858368,000"}),
     [](const auto& info) { return std::string(info.param.namn); });
 
 }  // namespace
