@@ -19,6 +19,13 @@ namespace dim::test {
 namespace {
 
 constexpr int Antal_Handlingar = 100000;
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers, which look for memory faults, a fresh window after every tenth
+// action keeps one sequence near twenty seconds; the plain run compares after every one.
+constexpr int Jamforelseintervall = 10;
+#else
+constexpr int Jamforelseintervall = 1;
+#endif
 // The most calculations one action may run, nested ones included. All 24 boxes ticked and
 // then ALUS chosen runs 26; an ordinary action runs 1 to 4.
 constexpr int Storsta_Antal_Berakningar = 30;
@@ -353,7 +360,7 @@ protected:
                               f.Isol.valtIndex() == 2;
         EXPECT_EQ(f.Isolberor.synlig(), beroring) << "Isolberor";
 
-        if (!tomtAntalMedFokus()) jamforMedNytt();
+        if (!tomtAntalMedFokus() && handlingar % Jamforelseintervall == 0) jamforMedNytt();
     }
 
     void jamforMedNytt()
@@ -380,12 +387,14 @@ protected:
     Textkalla kalla{slump};
     Textruta* fokus = nullptr;
     std::deque<std::string> senaste;
+    int handlingar = 0;
 };
 
 TEST_P(Slumpanvandning, InvarianternaHallerEfterVarjeHandling)
 {
     int storsta = 0;
     for (int i = 1; i <= Antal_Handlingar; ++i) {
+        handlingar = i;
         const int fore = f.Antal_Berakningar();
         handling();
         const int berakningar = f.Antal_Berakningar() - fore;
@@ -405,7 +414,7 @@ std::vector<std::uint64_t> Froer()
 {
     if (const char* fro = std::getenv("DIM_SLUMPFRO")) return {std::strtoull(fro, nullptr, 10)};
 #if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers one sequence takes about a minute and a half; the plain run takes both.
+    // Under the sanitizers one sequence; the plain run takes both.
     return {20261218};
 #else
     return {20261218, 4711};
