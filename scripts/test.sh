@@ -9,10 +9,9 @@ scripts/setup.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 
-skarmar="-screen 0 1280x1024x24 -screen 1 1366x768x24 -screen 2 1024x600x24"
 for loc in C sv_SE.UTF-8; do
   echo "=== Tests under LC_ALL=$loc"
-  LC_ALL=$loc LANG=$loc xvfb-run -a -s "$skarmar" \
+  LC_ALL=$loc LANG=$loc xvfb-run -a -s "-screen 0 1280x1024x24 -screen 1 1366x768x24 -screen 2 1024x600x24" \
     ctest --preset dev -j "$(nproc)"
 done
 
@@ -23,7 +22,8 @@ scripts/test-paket.sh
 
 # --- Sanitizers: the whole suite once more, built by the asan preset (AddressSanitizer,
 # UndefinedBehaviorSanitizer, LeakSanitizer). Every report aborts its test program, and any
-# report text in the output fails the step as well.
+# report text in the output fails the step as well. The display has the screens of the run above.
+skarmar="-screen 0 1280x1024x24 -screen 1 1366x768x24 -screen 2 1024x600x24"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 echo "=== Tests under the sanitizers (LC_ALL=sv_SE.UTF-8)"
