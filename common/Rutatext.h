@@ -19,6 +19,9 @@ public:
     const std::string& text() const { return text_; }
     double tal() const { return tal_; }
 
+    // The number follows from the text.
+    friend bool operator==(const Rutatext& a, const Rutatext& b) { return a.text_ == b.text_; }
+
 private:
     std::string text_;
     double tal_ = 0.0;

@@ -65,11 +65,11 @@ void Rad(Fall& f, std::string_view namn, std::string_view v)
     else if (namn == "Mark1") in.Mark1 = Heltal(v);
     else if (namn == "Mark2") in.Mark2 = Heltal(v);
     else if (namn == "Isolberor") in.Isolberor = Heltal(v);
-    else if (namn == "InmatnText") in.InmatnText = v;
-    else if (namn == "Paraledn") in.Paraledn = v;
-    else if (namn == "Luftkab") in.Luftkab = v;
-    else if (namn == "Markkab") in.Markkab = v;
-    else if (namn == "Markror") in.Markror = v;
+    else if (namn == "InmatnText") in.InmatnText = std::string(v);
+    else if (namn == "Paraledn") in.Paraledn = std::string(v);
+    else if (namn == "Luftkab") in.Luftkab = std::string(v);
+    else if (namn == "Markkab") in.Markkab = std::string(v);
+    else if (namn == "Markror") in.Markror = std::string(v);
     else if (namn == "Sida") in.Sida = Heltal(v);
     else if (namn == "Decimaltecken" && !v.empty()) f.decimaltecken = v[0];
 }

@@ -154,6 +154,8 @@ struct Granskning : Granskare {
         dim::Granska(f_, yta);
         ++antal;
     }
+    // Printing needs a printer; the printing tests have their own.
+    void Skriv_Ut() override {}
     NyOverlast& f_;
     Inspelning yta;
     int antal = 0;
