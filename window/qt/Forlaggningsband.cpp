@@ -217,6 +217,8 @@ void markval(QWidget* block, QCheckBox* val, QLabel* etikett, QLineEdit* antal, 
     rad->addWidget(val);
     rad->addSpacing(16);
     rad->addWidget(etikett);
+    // A label's text would otherwise run into its box.
+    rad->addSpacing(6);
     rad->addWidget(antal);
     rad->addStretch(1);
     g->addLayout(rad, 0, 0, 1, 2);
