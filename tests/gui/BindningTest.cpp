@@ -287,5 +287,27 @@ TEST(Fonster_Over_Startad_Modell, VisarModellensTillstand)
     EXPECT_EQ(QApplication::focusWidget(), fonster.widget(m.InmatnText));
 }
 
+// The window as the program makes it, over a model already started, so that no item reaches
+// a list before the window is shown; an item that comes later still widens its list.
+TEST(BindningEfterStart, EnListaBlirSaBredSomEnPostSomKommerEfterVisningen)
+{
+    FalskHjalp hjalp;
+    FalskAvslutare slut;
+    NyOverlast m{hjalp, slut, decimaltecken(QLocale())};
+    m.Form_Load();
+    NyOverlastFonster fonster(m);
+    fonster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fonster));
+    auto* lista = fonster.findChild<QComboBox*>(QString::fromStdString(m.Material.objektnamn()));
+    ASSERT_NE(lista, nullptr);
+
+    const int fore = lista->sizeHint().width();
+    const QString lang = QString::fromUtf8("Koppar med en beteckning längre än alla andra poster");
+    m.Material.laggTill(lang.toStdString());
+    ASSERT_EQ(lista->itemText(lista->count() - 1), lang);
+    EXPECT_GT(lista->sizeHint().width(), fore);
+    EXPECT_GE(lista->sizeHint().width(), lista->fontMetrics().horizontalAdvance(lang));
+}
+
 }  // namespace
 }  // namespace dim::test

@@ -28,6 +28,10 @@ void KombinationsrutaBindning::visa()
     visaGemensamt();
 }
 
+// Qt makes the box's popup list at once for this policy, some ten widgets for every box,
+// so it is set only when the items first change.
+void KombinationsrutaBindning::foljBredd() { foljBredd_ = true; }
+
 void KombinationsrutaBindning::visaPoster()
 {
     // Items are added one at a time at start-up; keep what already agrees.
@@ -36,6 +40,9 @@ void KombinationsrutaBindning::visaPoster()
     while (lika < box_->count() && lika < static_cast<int>(poster.size()) &&
            box_->itemText(lika) == qtext(poster[static_cast<std::size_t>(lika)]))
         ++lika;
+    const bool andras = lika < box_->count() || lika < static_cast<int>(poster.size());
+    if (andras && foljBredd_ && box_->sizeAdjustPolicy() != QComboBox::AdjustToContents)
+        box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     while (box_->count() > lika) box_->removeItem(box_->count() - 1);
     for (std::size_t i = static_cast<std::size_t>(lika); i < poster.size(); ++i) box_->addItem(qtext(poster[i]));
 }

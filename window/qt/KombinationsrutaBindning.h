@@ -14,6 +14,10 @@ class KombinationsrutaBindning : public Bindning {
 public:
     KombinationsrutaBindning(Kombinationsruta& ruta, QComboBox* box);
 
+    // From now on the box is as wide as its longest item, whenever the items change. Until
+    // they first change, the width it takes when first shown is already that one.
+    void foljBredd();
+
 protected:
     void visa() override;
 
@@ -22,6 +26,7 @@ private:
 
     Kombinationsruta& ruta_;
     QComboBox* box_;
+    bool foljBredd_ = false;
 };
 
 }  // namespace dim

@@ -3,10 +3,34 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 
 namespace dim {
+
+namespace {
+
+bool ordtecken(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// Every hyphen and blank between two word characters ("åtkom- lig") replaced by byte. A
+// plain scan: a regular expression would load and compile its engine at start for two
+// patterns this simple.
+QString avstavning(const QString& text, const QString& byte)
+{
+    QString ut;
+    ut.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'-' && i > 0 && i + 2 < text.size() && text[i + 1] == u' ' && ordtecken(text[i - 1]) &&
+            ordtecken(text[i + 2])) {
+            ut += byte;
+            ++i;
+        } else {
+            ut += text[i];
+        }
+    }
+    return ut;
+}
+
+}  // namespace
 
 KryssrutaBindning::KryssrutaBindning(Kryssruta& ruta, QCheckBox* box) : Bindning(ruta, box), ruta_(ruta), box_(box)
 {
@@ -29,11 +53,9 @@ void KryssrutaBindning::visa()
     if (box_->isChecked() != ruta_.ikryssad()) box_->setChecked(ruta_.ikryssad());
     QString text = qtext(ruta_.caption());
     if (avstava_) {
-        static const QRegularExpression brytning(QStringLiteral("(?<=\\w-) (?=\\w)"));
-        static const QRegularExpression bindestreck(QStringLiteral("(?<=\\w)- (?=\\w)"));
-        const QString hel = QString(text).replace(bindestreck, QString());
+        const QString hel = avstavning(text, QString());
         if (box_->accessibleName() != hel) box_->setAccessibleName(hel);
-        text.replace(brytning, QStringLiteral("\n"));
+        text = avstavning(text, QStringLiteral("-\n"));
     }
     if (box_->text() != text) box_->setText(text);
     visaFarg();

@@ -6,6 +6,7 @@
 #include "window/qt/Flikyta.h"
 #include "window/qt/FonsterBindning.h"
 #include "window/qt/KnappBindning.h"
+#include "window/qt/KombinationsrutaBindning.h"
 #include "window/qt/Kontrollfabrik.h"
 #include "window/qt/KryssrutaBindning.h"
 #include "window/qt/Lagerhjalp.h"
@@ -82,7 +83,7 @@ NyOverlastFonster::NyOverlastFonster(NyOverlast& modell, QWidget* forelder) : QM
     kopplaTabbordning();
     skapaTangenter();
     // Each list is as wide as its longest item, once start-up has filled it.
-    for (QComboBox* lista : findChildren<QComboBox*>()) lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (auto* lista : findChildren<KombinationsrutaBindning*>()) lista->foljBredd();
     // The user starts with the number to calculate for.
     widget(m_.InmatnText)->setFocus(Qt::OtherFocusReason);
 }
