@@ -1,5 +1,6 @@
 #include "report/Aterledare.h"
 
+#include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
 #include <cstdint>
@@ -42,14 +43,12 @@ std::int16_t koppar(double a)
 
 Varde Area_Aterledare(const NyOverlast& f)
 {
-    constexpr int Enledare_Triangel = 1, AlCu = 1, AlAl = 2, PEX_EPR = 1, Luftledning = 4;
     const int ledning = f.Ledning.valtIndex();
     const int material = f.Material.valtIndex();
     const double area = f.T.Kabelarea.tal();
-    if (ledning >= Luftledning) return f.T.Kabelarea;
-    if (area < 16 || ledning >= Enledare_Triangel || material == AlAl) return f.T.Kabelarea;
-    if (f.Isolberor.varde() == 1 && f.Isol.valtIndex() == PEX_EPR && material == AlCu) return alCuFullskarm(area);
-    if (material == AlCu) return alCu(area);
+    if (area < 16 || ledning >= Ledningstyp::Enledare_Triangel || material == Ledarmaterial::Al_Al) return f.T.Kabelarea;
+    if (f.Isolberor.ikryssad() && f.Isol.valtIndex() == Isoleringstyp::PEX_EPR && material == Ledarmaterial::Al_Cu) return alCuFullskarm(area);
+    if (material == Ledarmaterial::Al_Cu) return alCu(area);
     return koppar(area);
 }
 

@@ -1,6 +1,7 @@
 #include "report/Dokumentnamn.h"
 
 #include "common/Talformer.h"
+#include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
 namespace dim {
@@ -33,9 +34,8 @@ std::string ascii(const std::string& s)
 
 std::string Dokumentnamn(const NyOverlast& f)
 {
-    constexpr int HangspiralALUS = 3;
     std::string namn = "Kabel " + GenerelltTal(f.T.Kabelarea, f.decimaltecken()) + " mm2 ";
-    if (f.T.Ledningstyp == HangspiralALUS)
+    if (f.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         namn += "ALUS";
     else
         namn += material(f.Material.post(f.T.Ledarmaterial)) + " " + f.Isol.post(f.T.Isoleringstyp);

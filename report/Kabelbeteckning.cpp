@@ -3,13 +3,13 @@
 #include "common/Talformer.h"
 #include "dimensioning/Parallella.h"
 #include "report/Aterledare.h"
+#include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
 namespace dim {
 
 Kabelbeteckning Las_Kabelbeteckning(NyOverlast& f)
 {
-    constexpr int HangspiralALUS = 3;
     Kabelbeteckning k;
     const std::string antal = SignedText(Varde(f.Paraledn.text()));
     // Counted as the calculation counts it, so that a count it takes for one cable is one
@@ -27,7 +27,7 @@ Kabelbeteckning Las_Kabelbeteckning(NyOverlast& f)
     // then settle on another area than before.
     f.T.Area_Aterledare = Area_Aterledare(f);
     k.beteckning = SignedText(f.T.Kabelarea) + "/" + SignedText(f.T.Area_Aterledare) + " mm²  ";
-    if (f.T.Ledningstyp == HangspiralALUS)
+    if (f.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         k.beteckning += "ALUS";
     else
         k.beteckning += f.Material.post(f.T.Ledarmaterial) + "  " + f.Isol.post(f.T.Isoleringstyp);

@@ -4,6 +4,7 @@
 #include "common/Talformer.h"
 #include "report/Kabelbeteckning.h"
 #include "report/Rapportform.h"
+#include "records/Listindex.h"
 #include "report/Rityta.h"
 #include "window/NyOverlast.h"
 
@@ -12,10 +13,6 @@
 
 namespace dim {
 namespace {
-
-// InmatnBox: 0 "Individuell säkring", 1 "Gemensam säkring", 2 "Dvärgbrytare", 3 "MCCB",
-// 4 "Effektbrytare".
-constexpr int Individuell_Sakring = 0, Gemensam_Sakring = 1, Dvargbrytare = 2;
 
 struct Skissfall {
     bool sakring;       // a fuse; else a circuit-breaker
@@ -28,11 +25,11 @@ std::optional<Skissfall> valjFall(const NyOverlast& f, double P, int S)
 {
     const std::string skydd = SignedText(Varde(f.T.Skydd_Varde));
     const bool en = P <= 1;
-    if (en && S < Dvargbrytare) return Skissfall{true, false, 500, skydd + " A"};
-    if (!en && S == Individuell_Sakring) return Skissfall{true, false, 400, skydd + " A/kabel"};
-    if (S == Gemensam_Sakring) return Skissfall{true, true, 400, skydd + " A"};
-    if (S == Dvargbrytare) return Skissfall{false, !en, 500, skydd + " A"};
-    if (S > Dvargbrytare) {
+    if (en && S < Skyddstyp::Dvargbrytare) return Skissfall{true, false, 500, skydd + " A"};
+    if (!en && S == Skyddstyp::Individuell_Sakring) return Skissfall{true, false, 400, skydd + " A/kabel"};
+    if (S == Skyddstyp::Gemensam_Sakring) return Skissfall{true, true, 400, skydd + " A"};
+    if (S == Skyddstyp::Dvargbrytare) return Skissfall{false, !en, 500, skydd + " A"};
+    if (S > Skyddstyp::Dvargbrytare) {
         // An adjustable breaker is set to the current value of all the cables together.
         const std::string varde = en ? SignedText(Varde(f.Stromv.text()))
                                      : SignedText(Varde(P * Las_Tal(f.Stromv.text())));
