@@ -86,8 +86,8 @@ Indataandringar Berakna_Area_I(Berakningstillstand& t, const Indata& in, Resulta
 {
     Krav_Per_Kabel(t, in);
     r.ResText.clear();
+    // The forced inputs were asked for before anything was written.
     if (t.Ledningstyp == Ledningstyp::Hangspiral_ALUS) {
-        if (Indataandringar a = Andringar_ALUS(in); !a.empty()) return a;
         r.ResText = ALUS_Area(t.Skydd_Varde);
         t.Kabelarea = Las_Tal(r.ResText);
         return Lagsta_Strom(t, in, r);

@@ -410,12 +410,8 @@ Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat&
     if (t.Uppstart == 1) return {};
     // The forced inputs depend on nothing the pass computes, so they are known before it
     // starts; the window's nested calculation over the changed inputs gives the results.
-    // A later pass over the same inputs meets what the first one met.
-    if (!minne.forsta_passet_klart()) {
-        if (Indataandringar a = Andringar_Hangkabel(t, in); !a.empty()) return a;
-    }
+    if (Indataandringar a = Andringar_Hangkabel(t, in); !a.empty()) return a;
     Sokning(t, in, r, minne).kor();
-    minne.forsta_passet_ar_klart();
     return {};
 }
 

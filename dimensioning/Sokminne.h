@@ -40,10 +40,6 @@ public:
         s.finns = true;
     }
 
-    // After the first pass, which met no input changes, the later ones need not ask again.
-    bool forsta_passet_klart() const { return klart_; }
-    void forsta_passet_ar_klart() { klart_ = behall_; }
-
     // The rows of installations in air that the first pass evaluated, by their place in the
     // search's table; empty until kept.
     bool har_rader() const { return rader_finns_; }
@@ -63,7 +59,6 @@ private:
     };
 
     bool behall_;
-    bool klart_ = false;
     std::array<Faktorsteg, 6> steg_{};
     std::array<std::uint8_t, 32> rader_{};
     std::size_t antal_rader_ = 0;
