@@ -1,11 +1,13 @@
 #pragma once
-// What a calculation leaves for the window to show: the five result texts and the text
-// colour of every installation box. The window passes in what its boxes show now, since a
-// calculation during start-up reads Stromv without having written it.
+// What a calculation leaves for the window to show: the result texts and the text colour of
+// every installation box. The window passes in what its boxes show now, since a calculation
+// during start-up reads Stromv without having written it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dim {
@@ -14,13 +16,38 @@ namespace dim {
 inline constexpr std::uint32_t Farg_Normal = 2066;  // RGB(18, 8, 0), every box not winning
 inline constexpr std::uint32_t Farg_Vinnare = 255;  // pure red, the winning box
 
-struct Resultat {
-    std::string Stromv;
+// The result texts, each named as the box that shows it. The window, the cable list and the
+// tests all read and compare this one record: a new result box is a field here and its row
+// in Resultatfalt below; the compiler then names each table that still lacks it.
+struct Resultattexter {
     std::string Forlsatt;
+    std::string RedtionFaktor;
+    std::string Stromv;
     std::string ResText;
     std::string StromInst;
-    std::string RedtionFaktor;
 
+    friend bool operator==(const Resultattexter&, const Resultattexter&) = default;
+};
+
+struct Resultatfalt {
+    std::string_view ruta;  // the box's own name
+    std::string Resultattexter::*text;
+};
+
+inline constexpr Resultatfalt Resultatfalten[] = {
+    {"Forlsatt", &Resultattexter::Forlsatt}, {"RedtionFaktor", &Resultattexter::RedtionFaktor},
+    {"Stromv", &Resultattexter::Stromv},     {"ResText", &Resultattexter::ResText},
+    {"StromInst", &Resultattexter::StromInst},
+};
+
+// A table that pairs each result text with something of its own has as many rows as the
+// record has texts.
+template <std::size_t Rader>
+inline constexpr bool Alla_Resultattexter = Rader * sizeof(std::string) == sizeof(Resultattexter);
+static_assert(Alla_Resultattexter<std::size(Resultatfalten)>, "a result text without its row in Resultatfalten");
+
+// The texts and the colour of every installation box.
+struct Resultat : Resultattexter {
     std::array<std::uint32_t, 16> DirLuft_Farg{};  // index 1..15
     std::array<std::uint32_t, 8> RorLuft_Farg{};   // index 1..7
     std::uint32_t Mark1_Farg = 0;

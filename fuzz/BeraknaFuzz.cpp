@@ -120,8 +120,7 @@ void Inget_Ickenummer(const std::string& text)
 
 void Kontrollera(const dim::Berakningstillstand& t, const dim::Resultat& r)
 {
-    for (const std::string* s : {&r.Stromv, &r.Forlsatt, &r.ResText, &r.StromInst, &r.RedtionFaktor})
-        Inget_Ickenummer(*s);
+    for (const dim::Resultatfalt& f : dim::Resultatfalten) Inget_Ickenummer(r.*f.text);
     // Stromv stays empty only where no search ran at all (page 1 with a material outside its
     // list): then nothing was written to check.
     if (r.Stromv.empty()) return;

@@ -97,9 +97,8 @@ Csvrad dimensionera(const Csvrad& rad, const std::vector<Plats>& platser, bool& 
     if (felaktig) {
         ut.resize(ut.size() + std::size(Resultatkolumner));
     } else {
-        const Radresultat r = Dimensionera_Rad(val);
-        for (const std::string* t : {&r.Stromv, &r.Forlsatt, &r.RedtionFaktor, &r.ResText, &r.StromInst})
-            ut.push_back(*t);
+        const Resultattexter r = Dimensionera_Rad(val);
+        for (const Resultatkolumn& k : Resultatkolumner) ut.push_back(r.*k.text);
     }
     ut.push_back(fel);
     return ut;
@@ -108,7 +107,7 @@ Csvrad dimensionera(const Csvrad& rad, const std::vector<Plats>& platser, bool& 
 Csvrad rubrikrad(const Csvrad& rubriker, const std::vector<Plats>& platser)
 {
     Csvrad ut = behallna(rubriker, platser);
-    for (std::string_view r : Resultatkolumner) ut.emplace_back(r);
+    for (const Resultatkolumn& k : Resultatkolumner) ut.emplace_back(k.rubrik);
     ut.emplace_back(Kolumn_Fel);
     return ut;
 }

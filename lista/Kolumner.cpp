@@ -184,7 +184,8 @@ const Kolumn* Kolumner::hitta(std::string_view rubrik) const
 bool Ar_Utkolumn(std::string_view rubrik)
 {
     if (rubrik == Kolumn_Fel) return true;
-    return std::find(std::begin(Resultatkolumner), std::end(Resultatkolumner), rubrik) != std::end(Resultatkolumner);
+    return std::any_of(std::begin(Resultatkolumner), std::end(Resultatkolumner),
+                       [rubrik](const Resultatkolumn& k) { return k.rubrik == rubrik; });
 }
 
 }  // namespace dim

@@ -4,6 +4,7 @@
 // the window shows it; the items and option captions are read from a started window, so
 // they are the window's by construction.
 
+#include "dimensioning/Resultat.h"
 #include "lista/Radval.h"
 
 #include <functional>
@@ -24,8 +25,18 @@ struct Kolumn {
 // The circuit's name, carried through untouched.
 inline constexpr std::string_view Kolumn_Beteckning = "Beteckning";
 // The results, in the order they are written, and the error column after them.
-inline constexpr std::string_view Resultatkolumner[] = {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor",
-                                                        "Resultat", "Skyddets inställning"};
+struct Resultatkolumn {
+    std::string_view rubrik;
+    std::string Resultattexter::*text;
+};
+inline constexpr Resultatkolumn Resultatkolumner[] = {
+    {"Strömvärde", &Resultattexter::Stromv},
+    {"Förläggningssätt", &Resultattexter::Forlsatt},
+    {"Reduktionsfaktor", &Resultattexter::RedtionFaktor},
+    {"Resultat", &Resultattexter::ResText},
+    {"Skyddets inställning", &Resultattexter::StromInst},
+};
+static_assert(Alla_Resultattexter<std::size(Resultatkolumner)>, "a result text without its column");
 inline constexpr std::string_view Kolumn_Fel = "Fel";
 
 class Kolumner {

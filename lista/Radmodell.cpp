@@ -4,16 +4,11 @@ namespace dim {
 
 Radmodell::Radmodell() { f_.Form_Load(); }
 
-Radresultat Las_Resultat(const NyOverlast& f)
-{
-    return {f.Stromv.text(), f.Forlsatt.text(), f.RedtionFaktor.text(), f.ResText.text(), f.StromInst.text()};
-}
-
-Radresultat Dimensionera_Rad(const Radval& val)
+Resultattexter Dimensionera_Rad(const Radval& val)
 {
     Radmodell m;
     Tillampa(val, m.fonster());
-    return Las_Resultat(m.fonster());
+    return m.fonster().Las_Resultattexter();
 }
 
 }  // namespace dim

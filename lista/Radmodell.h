@@ -23,15 +23,7 @@ private:
     NyOverlast f_{tjanster_, tjanster_, ','};
 };
 
-// The five result texts, in the order of the result columns.
-struct Radresultat {
-    std::string Stromv, Forlsatt, RedtionFaktor, ResText, StromInst;
-    friend bool operator==(const Radresultat&, const Radresultat&) = default;
-};
-
-Radresultat Las_Resultat(const NyOverlast& f);
-
 // A fresh window, the row's inputs set on it, its result texts read.
-Radresultat Dimensionera_Rad(const Radval& val);
+Resultattexter Dimensionera_Rad(const Radval& val);
 
 }  // namespace dim

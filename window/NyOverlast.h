@@ -116,6 +116,8 @@ public:
     int Antal_Berakningar() const { return antalBerakningar_; }
     // The calculation's view of the controls.
     Indata Las_Indata() const;
+    // What the result boxes show.
+    Resultattexter Las_Resultattexter() const;
 
     // Visibility of the controls that belong to an installation choice.
     void Visa_Ranna();

@@ -30,6 +30,21 @@ void skrivFarger(Grupp<Kryssruta>& grupp, const std::array<std::uint32_t, N>& fa
     for (int i : grupp.index()) grupp(i).setForgrundsfarg(farg[static_cast<std::size_t>(i)]);
 }
 
+// Each result text beside the box that shows it, in the order the boxes are written;
+// reading and writing the results both go through this one list.
+struct Resultatruta {
+    std::string Resultattexter::*text;
+    Textruta NyOverlast::*ruta;
+};
+constexpr Resultatruta Resultatrutor[] = {
+    {&Resultattexter::Stromv, &NyOverlast::Stromv},
+    {&Resultattexter::Forlsatt, &NyOverlast::Forlsatt},
+    {&Resultattexter::ResText, &NyOverlast::ResText},
+    {&Resultattexter::StromInst, &NyOverlast::StromInst},
+    {&Resultattexter::RedtionFaktor, &NyOverlast::RedtionFaktor},
+};
+static_assert(Alla_Resultattexter<std::size(Resultatrutor)>, "a result text without its box");
+
 void avmarkera(Grupp<Kryssruta>& grupp, int index)
 {
     if (grupp.har(index)) grupp(index).setVarde(0);
@@ -86,14 +101,17 @@ Indata NyOverlast::Las_Indata() const
     return in;
 }
 
+Resultattexter NyOverlast::Las_Resultattexter() const
+{
+    Resultattexter r;
+    for (const Resultatruta& f : Resultatrutor) r.*f.text = (this->*f.ruta).text();
+    return r;
+}
+
 Resultat NyOverlast::lasResultat() const
 {
     Resultat r;
-    r.Stromv = Stromv.text();
-    r.Forlsatt = Forlsatt.text();
-    r.ResText = ResText.text();
-    r.StromInst = StromInst.text();
-    r.RedtionFaktor = RedtionFaktor.text();
+    static_cast<Resultattexter&>(r) = Las_Resultattexter();
     lasFarger(DirLuft, r.DirLuft_Farg);
     lasFarger(RorLuft, r.RorLuft_Farg);
     r.Mark1_Farg = Mark1.forgrundsfarg();
@@ -103,11 +121,7 @@ Resultat NyOverlast::lasResultat() const
 
 void NyOverlast::skrivResultat(const Resultat& r)
 {
-    Stromv.setText(r.Stromv);
-    Forlsatt.setText(r.Forlsatt);
-    ResText.setText(r.ResText);
-    StromInst.setText(r.StromInst);
-    RedtionFaktor.setText(r.RedtionFaktor);
+    for (const Resultatruta& f : Resultatrutor) (this->*f.ruta).setText(r.*f.text);
     skrivFarger(DirLuft, r.DirLuft_Farg);
     skrivFarger(RorLuft, r.RorLuft_Farg);
     Mark1.setForgrundsfarg(r.Mark1_Farg);

@@ -30,14 +30,14 @@ TEST_P(Fonsterjamforelse, RadenGerFonstretsTexter)
 {
     const Radfall& fall = GetParam();
     fall.forHand(f);
-    const Visat vantat = visat(f);
+    const Resultattexter vantat = visat(f);
     ASSERT_FALSE(vantat.Forlsatt.empty()) << "the case gives no result in the window: " << vantat;
 
     const Utlista ut = Dimensionera(Lista(fall.celler));
     ASSERT_EQ(ut.rader.size(), 1u);
     EXPECT_EQ(ut.cell(0, "Fel"), "");
-    const Visat lista{ut.cell(0, "Förläggningssätt"), ut.cell(0, "Reduktionsfaktor"), ut.cell(0, "Strömvärde"),
-                      ut.cell(0, "Resultat"), ut.cell(0, "Skyddets inställning")};
+    const Resultattexter lista{ut.cell(0, "Förläggningssätt"), ut.cell(0, "Reduktionsfaktor"), ut.cell(0, "Strömvärde"),
+                               ut.cell(0, "Resultat"), ut.cell(0, "Skyddets inställning")};
     EXPECT_EQ(lista, vantat);
 }
 

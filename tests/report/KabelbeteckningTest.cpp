@@ -132,7 +132,7 @@ TEST_F(Granskning, RattatAntalRaknasOm)
 {
     f.Paraledn.setText("0");
     const int fore = f.Antal_Berakningar();
-    const Visat visatFore = visat(f);
+    const Resultattexter visatFore = visat(f);
     granska();
     EXPECT_GT(f.Antal_Berakningar(), fore);
     forvantaEnHelBerakning();

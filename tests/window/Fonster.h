@@ -12,23 +12,25 @@
 #include <string>
 #include <vector>
 
+namespace dim {
+
+// A failed comparison of result boxes names every box and its text.
+inline std::ostream& operator<<(std::ostream& os, const Resultattexter& r)
+{
+    const char* skiljetecken = "{";
+    for (const Resultatfalt& f : Resultatfalten) {
+        os << skiljetecken << f.ruta << " \"" << r.*f.text << '"';
+        skiljetecken = ", ";
+    }
+    return os << '}';
+}
+
+}  // namespace dim
+
 namespace dim::test {
 
-// The five result boxes as the window shows them.
-struct Visat {
-    std::string Forlsatt, RedtionFaktor, Stromv, ResText, StromInst;
-    friend bool operator==(const Visat&, const Visat&) = default;
-    friend std::ostream& operator<<(std::ostream& os, const Visat& v)
-    {
-        return os << "{Forlsatt \"" << v.Forlsatt << "\", RedtionFaktor \"" << v.RedtionFaktor << "\", Stromv \""
-                  << v.Stromv << "\", ResText \"" << v.ResText << "\", StromInst \"" << v.StromInst << "\"}";
-    }
-};
-
-inline Visat visat(const NyOverlast& f)
-{
-    return {f.Forlsatt.text(), f.RedtionFaktor.text(), f.Stromv.text(), f.ResText.text(), f.StromInst.text()};
-}
+// The result boxes as the window shows them.
+inline Resultattexter visat(const NyOverlast& f) { return f.Las_Resultattexter(); }
 
 // The text colours of the 24 installation boxes, DirLuft(1..15), RorLuft(1..7), Mark1, Mark2.
 inline std::vector<std::uint32_t> farger(const NyOverlast& f)
@@ -77,7 +79,7 @@ protected:
     // result of one such calculation exactly when a further one changes nothing.
     void forvantaEnHelBerakning()
     {
-        const Visat fore = visat(f);
+        const Resultattexter fore = visat(f);
         const std::vector<std::uint32_t> forefarger = farger(f);
         f.Berakna();
         EXPECT_EQ(visat(f), fore) << "the window showed a result that is not the last complete calculation";

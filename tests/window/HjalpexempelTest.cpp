@@ -19,7 +19,7 @@ struct Hjalpexempel {
     const char* namn;
     const char* sida;
     void (*stall_in)(NyOverlast&);
-    Visat visas;
+    Resultattexter visas;
 };
 
 // Start-up ticks the ladder; most examples change the installation first.

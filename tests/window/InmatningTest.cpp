@@ -22,7 +22,7 @@ TEST_F(Fonster, LuftledningKryssarHangkabelOchFlerledareAvmarkerarDen)
     // An insulated overhead line hangs in free air: method G, Cu PVC horizontal
     // 18.75 * 25^0.637 = 18.75 * 7.7711 = 145.71 A, no factor. The ladder stays ticked but
     // offers no method for this cable type.
-    EXPECT_EQ(visat(f), (Visat{"G", "1,000", "146", "146 A", "Max säkr =  125 A"}));
+    EXPECT_EQ(visat(f), (Resultattexter{"G", "1,000", "146", "146 A", "Max säkr =  125 A"}));
     EXPECT_EQ(f.DirLuft(14).varde(), 1);
     EXPECT_EQ(f.DirLuft(15).forgrundsfarg(), 255u);
 
@@ -32,7 +32,7 @@ TEST_F(Fonster, LuftledningKryssarHangkabelOchFlerledareAvmarkerarDen)
 
     f.Ledning.setValtIndex(Ledningstyp::Flerledare);  // "Flerledare"
     EXPECT_EQ(f.DirLuft(15).varde(), 0);
-    EXPECT_EQ(visat(f), (Visat{"E", "1,000", "101", "101 A", "Max säkr =  80 A"}));
+    EXPECT_EQ(visat(f), (Resultattexter{"E", "1,000", "101", "101 A", "Max säkr =  80 A"}));
 }
 
 // Whatever the user had ticked, the cable type decides: ALUS and the overhead lines hang in
@@ -132,9 +132,9 @@ TEST_F(Fonster, FullskarmDoljsPaCuCuOchBytsMotMineral)
 TEST_F(Fonster, MineralAtkomligForBeroringRaknasOm)
 {
     f.Isol.setValtIndex(Isoleringstyp::Mineral_70);
-    EXPECT_EQ(visat(f), (Visat{"E", "1,000", "120", "120 A", "Max säkr =  100 A"}));
+    EXPECT_EQ(visat(f), (Resultattexter{"E", "1,000", "120", "120 A", "Max säkr =  100 A"}));
     kryssa(f.Isolberor);
-    EXPECT_EQ(visat(f), (Visat{"E", "1,000", "108", "108 A", "Max säkr =  80 A"}));
+    EXPECT_EQ(visat(f), (Resultattexter{"E", "1,000", "108", "108 A", "Max säkr =  80 A"}));
     kryssa(f.Isolberor);
     EXPECT_EQ(f.Stromv.text(), "120");
 }
@@ -145,7 +145,7 @@ TEST_F(Fonster, ParallellaKablarStyrAnhopningen)
 {
     skriv(f.Paraledn, "3");
     for (const Textruta* r : {&f.Luftkab, &f.Markkab, &f.Markror}) EXPECT_EQ(r->text(), "3") << r->namn();
-    const Visat tre{"E", "0,820", "83", "249 A", "63 A/kabel"};
+    const Resultattexter tre{"E", "0,820", "83", "249 A", "63 A/kabel"};
     EXPECT_EQ(visat(f), tre);
 
     skriv(f.Paraledn, "");
@@ -154,7 +154,7 @@ TEST_F(Fonster, ParallellaKablarStyrAnhopningen)
 
     lamna(f.Paraledn);
     for (const Textruta* r : {&f.Paraledn, &f.Luftkab, &f.Markkab, &f.Markror}) EXPECT_EQ(r->text(), "1") << r->namn();
-    EXPECT_EQ(visat(f), (Visat{"E", "1,000", "101", "101 A", "Max säkr =  80 A"}));
+    EXPECT_EQ(visat(f), (Resultattexter{"E", "1,000", "101", "101 A", "Max säkr =  80 A"}));
 
     skriv(f.Paraledn, "2");
     lamna(f.Paraledn);
@@ -218,9 +218,9 @@ TEST_F(Fonster, TomInmatningRaknasGenastSomNoll)
 struct Flikbyte {
     const char* namn;
     const char* inmatning;
-    Visat sida1;
+    Resultattexter sida1;
     double area1;
-    Visat sida0;
+    Resultattexter sida0;
 };
 
 class Flikar : public Fonster, public testing::WithParamInterface<Flikbyte> {};
@@ -291,7 +291,7 @@ TEST_F(Fonster, StegarnasAntalOchAvstandRaknasOm)
 
 TEST_F(Fonster, HjalpOchAvslutaGarTillSinaTjanster)
 {
-    const Visat fore = visat(f);
+    const Resultattexter fore = visat(f);
     f.Command2.klicka();
     EXPECT_EQ(hjalp.anrop, 1);
     EXPECT_EQ(avslutare.anrop, 0);

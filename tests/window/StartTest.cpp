@@ -160,7 +160,7 @@ TEST_F(Fonster, RannorOchMarkDolda)
 // The largest fuse for 101 A: 101 < 110 gives 80 A.
 TEST_F(Fonster, ForstaResultatet)
 {
-    EXPECT_EQ(visat(f), (Visat{"E", "1,000", "101", "101 A", "Max säkr =  80 A"}));
+    EXPECT_EQ(visat(f), (Resultattexter{"E", "1,000", "101", "101 A", "Max säkr =  80 A"}));
     for (int i = 1; i <= 15; ++i)
         EXPECT_EQ(f.DirLuft(i).forgrundsfarg(), i == 14 ? 255u : 2066u) << "DirLuft(" << i << ")";
     for (int i = 1; i <= 7; ++i) EXPECT_EQ(f.RorLuft(i).forgrundsfarg(), 2066u) << "RorLuft(" << i << ")";
