@@ -1,8 +1,8 @@
 // Screenshots of the real window in a few states, written to the build folder, each held
 // to the rules of a tidy layout: every control inside its parent, no two side by side
 // controls on top of each other, no text cut short, the window on the screen and centred.
-// The test command's display has a 1280x1024 screen, a 1366x768 laptop screen and a
-// 1024x600 one; the window opens on each in turn.
+// The test command's display has a 1280x1024 screen, a 1366x768 laptop screen, a 1024x600
+// one and a 1024x768 one; the window opens on each in turn.
 #include "tests/gui/Fonsterfixtur.h"
 
 #include <QCheckBox>
@@ -122,6 +122,17 @@ protected:
 
     QScrollArea* rullyta() const { return hitta<QScrollArea>("Rullyta"); }
 
+    // Every command whole inside the window and outside the pane that scrolls.
+    void forvantaKommandonSynliga() const
+    {
+        for (const Kontroll* k : {&m.Granska, &m.SkrivUt, &m.Avbryt, &m.Command2}) {
+            QWidget* knapp = hitta(*k);
+            const QRect plats(knapp->mapTo(fonster.get(), QPoint(0, 0)), knapp->size());
+            EXPECT_TRUE(knapp->isVisible() && fonster->rect().contains(plats)) << k->objektnamn() << " is out of view";
+            EXPECT_FALSE(rullyta()->isAncestorOf(knapp)) << k->objektnamn() << " scrolls with the pane";
+        }
+    }
+
     std::map<std::string, QRect> platser() const
     {
         std::map<std::string, QRect> ut;
@@ -228,7 +239,8 @@ TEST_F(SkarmbildPa, LitenSkarmRullarInnehallet)
     EXPECT_TRUE(rull->verticalScrollBar()->isVisible());
     EXPECT_TRUE(rull->horizontalScrollBar()->isVisible());
 
-    // The last control of the window can be scrolled into view, inside the window.
+    // The last control of the window can be scrolled into view, inside the window, and
+    // the commands stay whole in view wherever the pane stands.
     QWidget* sista = hitta(m.RorLuft(7));
     QWidget* hogerNederst = hitta(m.Mark0);
     for (QWidget* w : {sista, hogerNederst}) {
@@ -236,7 +248,24 @@ TEST_F(SkarmbildPa, LitenSkarmRullarInnehallet)
         QApplication::processEvents();
         const QRect plats(w->mapTo(rull->viewport(), QPoint(0, 0)), w->size());
         EXPECT_TRUE(rull->viewport()->rect().contains(plats)) << namn(w) << " cannot be scrolled into view";
+        forvantaKommandonSynliga();
     }
+}
+
+TEST_F(SkarmbildPa, SmalSkarmHallerKommandonaISikte)
+{
+    oppnaPa({1024, 768});
+    if (IsSkipped() || HasFatalFailure()) return;
+    spara("small_1024x768.png");
+    sparaSkarmen("small_1024x768_screen.png");
+    forvantaPaSkarmen();
+    QScrollArea* rull = rullyta();
+    EXPECT_TRUE(rull->horizontalScrollBar()->isVisible());
+    forvantaKommandonSynliga();
+    rull->horizontalScrollBar()->setValue(rull->horizontalScrollBar()->maximum());
+    rull->verticalScrollBar()->setValue(rull->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    forvantaKommandonSynliga();
 }
 
 }  // namespace

@@ -91,13 +91,19 @@ NyOverlastFonster::NyOverlastFonster(NyOverlast& modell, QWidget* forelder) : QM
 
 void NyOverlastFonster::skapaFlikar()
 {
-    // The whole pane scrolls on a screen too small for it; on others the scroll bars never show.
-    rullyta_ = new QScrollArea(this);
+    // The whole pane scrolls on a screen too small for it; on others the scroll bars never
+    // show. The commands stand beside it, outside, so that they stay in view however it scrolls.
+    QWidget* arbetsyta = behallare(this, "Arbetsyta");
+    auto* sida_vid_sida = lager::rad(arbetsyta);
+    sida_vid_sida->setContentsMargins(0, 0, 0, 0);
+    sida_vid_sida->setSpacing(0);
+    rullyta_ = new QScrollArea(arbetsyta);
     rullyta_->setObjectName(QStringLiteral("Rullyta"));
     rullyta_->setFrameShape(QFrame::NoFrame);
     rullyta_->setWidgetResizable(true);
     rullyta_->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(rullyta_);
+    sida_vid_sida->addWidget(rullyta_, 1);
+    setCentralWidget(arbetsyta);
 
     QWidget* mitt = behallare(rullyta_, "Mitt");
     auto* ram = lager::kolumn(mitt);
@@ -121,6 +127,12 @@ void NyOverlastFonster::skapaFlikar()
     yta->satt(flikrad_, innehall);
     ram->addWidget(yta);
     rullyta_->setWidget(mitt);
+
+    // The column starts level with the top band, as it did when it stood at the band's end.
+    kommandon_ = skapaKommandon(arbetsyta);
+    const int ovanBand = ram->contentsMargins().top() + flikrad_->sizeHint().height() + band->contentsMargins().top();
+    kommandon_->layout()->setContentsMargins(0, ovanBand, 6, 4);
+    sida_vid_sida->addWidget(kommandon_);
 }
 
 QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
@@ -159,7 +171,6 @@ QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
 
     rad->addWidget(forutsattningar, 1);
     rad->addWidget(resultat, 1);
-    rad->addWidget(skapaKommandon(band));
     return band;
 }
 
@@ -325,6 +336,7 @@ void NyOverlastFonster::centrera()
     // The scroll area's own size hint is bounded; the window wants what the pane wants,
     // and room for a scroll bar across a side that it cannot have whole.
     QSize onskad = rullyta_->widget()->sizeHint();
+    onskad.rwidth() += kommandon_->sizeHint().width();
     const int rullist = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rullyta_);
     if (onskad.height() > fri.height()) onskad.rwidth() += rullist;
     if (onskad.width() > fri.width()) onskad.rheight() += rullist;

@@ -5,11 +5,12 @@
 //   user -> widget -> binding -> model control -> handler -> calculation -> model controls
 //        -> bevaka -> binding -> widget (signals blocked, so nothing echoes back)
 //
-// It is built in code in three bands on one tab pane: the top band (input, result,
-// commands), the cable band (cable type, material, insulation, result lines), the bottom
-// band (installation in air and in ground). Each widget's objectName is its control's name.
-// The bands are packed to fit a laptop screen with its title bar; on a smaller screen the
-// pane scrolls. Hidden controls keep their room, so nothing moves as controls come and go.
+// It is built in code in three bands on one tab pane: the top band (input, result), the
+// cable band (cable type, material, insulation, result lines), the bottom band
+// (installation in air and in ground), with the column of commands at the right. Each
+// widget's objectName is its control's name. The bands are packed to fit a laptop screen
+// with its title bar; on a smaller screen the pane scrolls and the commands, outside it,
+// stay in view. Hidden controls keep their room, so nothing moves as controls come and go.
 
 #include <QMainWindow>
 #include <QMargins>
@@ -69,6 +70,7 @@ private:
 
     NyOverlast& m_;
     QScrollArea* rullyta_ = nullptr;
+    QWidget* kommandon_ = nullptr;
     QTabBar* flikrad_ = nullptr;
     FlikBindning* flikbindning_ = nullptr;
 };
