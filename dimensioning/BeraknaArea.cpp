@@ -46,8 +46,8 @@ struct Sokomrade {
 
 std::optional<Sokomrade> Omrade(const Berakningstillstand& t, const Indata& in)
 {
-    const float* kabel = Berakningstillstand::Areor.data();
-    const float* luftledning = Berakningstillstand::Areor_Luftledn.data();
+    const float* kabel = Areor.data();
+    const float* luftledning = Areor_Luftledn.data();
     if (t.Isoleringstyp == Isoleringstyp::Oisolerad) {
         switch (t.Ledarmaterial) {
         case Ledarmaterial::Cu_Cu: return Sokomrade{kabel, 4, 15};  // 10 to 300 mm²

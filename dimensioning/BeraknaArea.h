@@ -6,7 +6,17 @@
 #include "records/Indata.h"
 #include "dimensioning/Resultat.h"
 
+#include <array>
+
 namespace dim {
+
+// The standard conductor areas the search tries (mm²), smallest first; entries past the
+// filled ones stay 0.
+inline constexpr std::array<float, 21> Areor = {1.5f, 2.5f, 4,   6,   10,  16,  25,  35,  50, 70, 95,
+                                                120,  150,  185, 240, 300, 400, 500, 630, 0,  0};
+// Bare overhead-line conductor areas of AlMg and FeAl (mm²).
+inline constexpr std::array<float, 21> Areor_Luftledn = {31, 62, 99, 157, 234, 329, 454, 593, 774, 910, 0,
+                                                         0,  0,  0,  0,   0,   0,   0,   0,   0,   0};
 
 // Leaves the requirement in Skydd_Varde, the area found in ResText as a bare number (empty
 // when none is high enough) and the search results of the last area tried. A non-empty

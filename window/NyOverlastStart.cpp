@@ -51,8 +51,8 @@ void NyOverlast::Form_Load()
     ResText.setText("0");
     StromInst.setText("0");
 
-    for (T.Raknare = 1.0f; T.Raknare <= 15.0f; T.Raknare += 1.0f) DirLuft(static_cast<int>(T.Raknare)).setVarde(0);
-    for (T.Raknare = 1.0f; T.Raknare <= 7.0f; T.Raknare += 1.0f) RorLuft(static_cast<int>(T.Raknare)).setVarde(0);
+    for (int i = 1; i <= 15; ++i) DirLuft(i).setVarde(0);
+    for (int i = 1; i <= 7; ++i) RorLuft(i).setVarde(0);
     Mark1.setVarde(0);
     Mark2.setVarde(0);
     Visa_Ranna();

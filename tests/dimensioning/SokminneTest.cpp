@@ -1,8 +1,9 @@
 // The passes of the area search that reuse what the first pass kept leave the state and the
 // results exactly as passes that compute everything again: every field, of the same kind, after
 // every area, over inputs drawn at random (a fixed seed and count keep the run repeatable).
-#include "dimensioning/Sokminne.h"
+#include "dimensioning/BeraknaArea.h"
 #include "dimensioning/LagstaStrom.h"
+#include "dimensioning/Sokminne.h"
 #include "records/Listindex.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(Sokminne, PassMedSparadeFaktorerArLikaMedPassSomRaknarAllt)
         raknade = sparade;
         Resultat rs, rr;
         Sokminne minne(true);
-        for (float area : T::Areor) {
+        for (float area : Areor) {
             sparade.Kabelarea = raknade.Kabelarea = area;
             const Indataandringar a = Lagsta_Strom(sparade, in, rs, minne);
             ASSERT_EQ(a, Lagsta_Strom(raknade, in, rr)) << "case " << fall;

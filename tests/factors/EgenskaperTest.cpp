@@ -119,8 +119,8 @@ void Vaxer_Med_Arean(const std::vector<float>& areor)
 
 TEST(Egenskap, ReferensstrommenVaxerMedStandardarean)
 {
-    const auto& a = Berakningstillstand::Areor;
-    Vaxer_Med_Arean(std::vector<float>(a.begin(), a.begin() + Berakningstillstand::Areor_Antal));
+    // The standard areas the area search tries; the search lies above the factors.
+    Vaxer_Med_Arean({1.5f, 2.5f, 4, 6, 10, 16, 25, 35, 50, 70, 95, 120, 150, 185, 240, 300, 400, 500, 630});
 }
 
 TEST(Egenskap, ReferensstrommenVaxerOverMineralgapet)
