@@ -8,7 +8,7 @@
 
 namespace dim {
 
-Kabelbeteckning Las_Kabelbeteckning(NyOverlast& f)
+Kabelbeteckning Las_Kabelbeteckning(const NyOverlast& f)
 {
     Kabelbeteckning k;
     const std::string antal = SignedText(Varde(f.Paraledn.text()));
@@ -18,15 +18,11 @@ Kabelbeteckning Las_Kabelbeteckning(NyOverlast& f)
     if (k.P > 1) {
         k.prefix = antal + "// kablar";
     } else {
-        f.Paraledn.setText("1");
         k.P = 1;
         k.prefix = "Enkel kabel ";
     }
 
-    // Only now: the recalculation above resets the grouping counts, and the area search may
-    // then settle on another area than before.
-    f.T.Area_Aterledare = Area_Aterledare(f);
-    k.beteckning = SignedText(f.T.Kabelarea) + "/" + SignedText(f.T.Area_Aterledare) + " mm²  ";
+    k.beteckning = SignedText(f.T.Kabelarea) + "/" + SignedText(Area_Aterledare(f)) + " mm²  ";
     if (f.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         k.beteckning += "ALUS";
     else

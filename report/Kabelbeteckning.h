@@ -15,9 +15,8 @@ struct Kabelbeteckning {
     std::string paralleltext;  // " 3//  95/ 50 mm²  Cu/Cu  PVC"
 };
 
-// Reads the count as the calculation does. A count of 1 or less puts "1" into Paraledn,
-// which recalculates like the user's own edit; the report then shows that result. Sets
-// Area_Aterledare for the area of that result.
-Kabelbeteckning Las_Kabelbeteckning(NyOverlast& f);
+// Reads the count as the calculation does; a count it takes for one cable reads as one cable.
+// Forbered_Fallet_For_Rapport has already put "1" into Paraledn for such a count.
+Kabelbeteckning Las_Kabelbeteckning(const NyOverlast& f);
 
 }  // namespace dim

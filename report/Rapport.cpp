@@ -1,5 +1,7 @@
 #include "report/Rapport.h"
 
+#include "dimensioning/Parallella.h"
+#include "report/Aterledare.h"
 #include "report/Kabelbeteckning.h"
 #include "report/Rapportform.h"
 #include "report/Rapportrader.h"
@@ -11,7 +13,15 @@
 
 namespace dim {
 
-void Rita_Rapport(NyOverlast& f, Rityta& yta, const Rapportform& form)
+void Forbered_Fallet_For_Rapport(NyOverlast& f)
+{
+    if (Antal_Parallella(f.Las_Indata()) <= 1) f.Paraledn.setText("1");
+    // Only now: the recalculation above resets the grouping counts, and the area search may
+    // then settle on another area than before.
+    f.T.Area_Aterledare = Area_Aterledare(f);
+}
+
+void Rita_Rapport(const NyOverlast& f, Rityta& yta, const Rapportform& form)
 {
     const Kabelbeteckning k = Las_Kabelbeteckning(f);
     Rita_Skiss(f, k, yta, form);
@@ -26,6 +36,7 @@ void Rita_Rapport(NyOverlast& f, Rityta& yta, const Rapportform& form)
 
 void Granska(NyOverlast& f, Rityta& yta)
 {
+    Forbered_Fallet_For_Rapport(f);
     yta.Rensa();
     Rita_Rapport(f, yta, Rapportform::Skarm());
 }

@@ -15,7 +15,7 @@ constexpr int Sidmarginal = 1000;
 
 }  // namespace
 
-void Rita_Sida(NyOverlast& f, QPainter& p)
+void Rita_Sida(const NyOverlast& f, QPainter& p)
 {
     // The surface places everything in device pixels itself, so the point size holds on
     // every resolution.
@@ -30,6 +30,7 @@ bool Skriv_Sida(NyOverlast& f, QPagedPaintDevice& enhet)
 {
     QPainter p;
     if (!p.begin(&enhet)) return false;
+    Forbered_Fallet_For_Rapport(f);
     Rita_Sida(f, p);
     return p.end();
 }

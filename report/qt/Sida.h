@@ -11,10 +11,11 @@ namespace dim {
 class NyOverlast;
 
 // Draws on a painter that is active on a page.
-void Rita_Sida(NyOverlast& f, QPainter& p);
+void Rita_Sida(const NyOverlast& f, QPainter& p);
 
-// Begins the document, draws the page and ends the document, which sends it to the printer
-// or writes the file. False when the device could not be begun or ended.
+// Begins the document, prepares the case for the report, draws the page and ends the
+// document, which sends it to the printer or writes the file. False when the device could
+// not be begun or ended.
 bool Skriv_Sida(NyOverlast& f, QPagedPaintDevice& enhet);
 
 }  // namespace dim

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> vantadeRader(NyOverlast& m)
 {
     Inspelning papper;
+    Forbered_Fallet_For_Rapport(m);
     Rita_Rapport(m, papper, Rapportform::Papper());
     std::vector<std::string> ut;
     for (const std::string& r : papper.rader())

@@ -56,6 +56,7 @@ protected:
     void granska() { Granska(f, yta); }
     void skrivUt()
     {
+        Forbered_Fallet_For_Rapport(f);
         yta.Rensa();
         Rita_Rapport(f, yta, Rapportform::Papper());
     }

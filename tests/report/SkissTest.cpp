@@ -64,6 +64,7 @@ TEST_P(Skiss, DelarVardeOchKabeltext)
     f.InmatnText.setText("95");
     f.Paraledn.setText(c.paraledn);
     f.InmatnBox.setValtIndex(c.skydd);
+    Forbered_Fallet_For_Rapport(f);
     yta.Rensa();
     Rita_Rapport(f, yta, form.form);
     EXPECT_EQ(skiss(yta), forvantat(c, form.form));
