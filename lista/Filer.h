@@ -1,7 +1,6 @@
 #pragma once
-// Whole files in and out. The output goes to a temporary file beside the target, which is
-// renamed over it at the end: an interrupted or failed run leaves the target as it was and
-// no half-written list behind.
+// Whole files in and out. A file is written through Utfil: only a plain file that the user
+// may write is replaced, and only once the new text is complete.
 
 #include <optional>
 #include <string>
@@ -12,6 +11,8 @@ namespace dim {
 // Nothing, with a Swedish message naming the file in fel, when the file cannot be read.
 std::optional<std::string> Las_Fil(const std::string& sokvag, std::string& fel);
 
+// False, with a Swedish message naming the file in fel, when the text could not take the
+// file's place; the file is then as it was.
 bool Skriv_Fil(const std::string& sokvag, std::string_view text, std::string& fel);
 
 }  // namespace dim

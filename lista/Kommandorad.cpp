@@ -1,5 +1,6 @@
 #include "lista/Kommandorad.h"
 
+#include "lista/Avbrott.h"
 #include "lista/Celltext.h"
 #include "lista/Filer.h"
 #include "lista/Kabellista.h"
@@ -137,6 +138,7 @@ int kor_Lista(const Val& val, std::ostream& ut, std::ostream& fel)
         return Status_Fel;
     }
     if (val.ut) {
+        Stada_Vid_Avbrott();
         if (!Skriv_Fil(*val.ut, lista->text, orsak)) {
             fel << orsak << '\n';
             return Status_Fel;

@@ -1,10 +1,14 @@
 // The output replaces its target only once it is complete; a write that fails leaves the
 // folder as it was.
 #include "lista/Filer.h"
+#include "lista/Utfil.h"
 #include "tests/lista/Tillfalligmapp.h"
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +93,62 @@ TEST(Skriv_Fil, SkrivskyddadMapp)
     EXPECT_FALSE(Skriv_Fil(mapp / "ut.csv", "a\n", fel));
     EXPECT_EQ(fel, "Kan inte skriva ”" + (mapp / "ut.csv") + "”: behörighet saknas.");
     EXPECT_TRUE(mapp.innehall().empty());
+}
+
+// Until the text is complete the target is untouched and, where the system makes the file
+// unnamed, nothing new shows in the folder either.
+TEST(Utfil, IngetSynsForeSlutet)
+{
+    Tillfalligmapp mapp;
+    Skriv(mapp / "ut.csv", "gammal\n");
+    const std::map<std::string, std::string> fore = mapp.tillstand();
+    const int prov = ::open(mapp.sokvag().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (prov < 0) GTEST_SKIP() << "the file system makes no unnamed files: " << std::strerror(errno);
+    ::close(prov);
+    {
+        Utfil fil;
+        std::string fel;
+        ASSERT_TRUE(fil.oppna(mapp / "ut.csv", fel)) << fel;
+        fil.skriv(std::string(200000, 'x'));
+        EXPECT_EQ(mapp.tillstand(), fore);
+    }
+    EXPECT_EQ(mapp.tillstand(), fore) << "a file never finished leaves nothing";
+}
+
+// What another program puts in the target's place while the list is written is not
+// replaced unseen.
+TEST(Utfil, MaletSomAndrasUnderTidenErsattsInte)
+{
+    for (const bool fanns : {false, true}) {
+        Tillfalligmapp mapp;
+        if (fanns) Skriv(mapp / "ut.csv", "gammal\n");
+        Utfil fil;
+        std::string fel;
+        ASSERT_TRUE(fil.oppna(mapp / "ut.csv", fel)) << fel;
+        fil.skriv("ny\n");
+        ::unlink((mapp / "ut.csv").c_str());
+        Skriv(mapp / "ut.csv", "någon annans\n");
+        EXPECT_FALSE(fil.slutfor(fel)) << fanns;
+        EXPECT_EQ(fel, "Kan inte skriva ”" + (mapp / "ut.csv") + "”: filen ändrades av någon annan medan den skrevs.");
+        EXPECT_EQ(Las(mapp / "ut.csv"), "någon annans\n");
+        EXPECT_EQ(mapp.innehall(), (std::set<std::string>{"ut.csv"}));
+    }
+}
+
+// Root replacing a user's list gives the new file back to the user.
+TEST(Skriv_Fil, BehallerAgaren)
+{
+    Tillfalligmapp mapp;
+    Skriv(mapp / "ut.csv", "gammal\n");
+    if (::chown((mapp / "ut.csv").c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "giving a file to another user needs CAP_CHOWN: " << std::strerror(errno);
+    std::string fel;
+    ASSERT_TRUE(Skriv_Fil(mapp / "ut.csv", "ny\n", fel)) << fel;
+    struct stat st {};
+    ASSERT_EQ(::stat((mapp / "ut.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(Las(mapp / "ut.csv"), "ny\n");
 }
 
 TEST(Las_Fil, LaserHelaFilenOrordad)

@@ -6,13 +6,20 @@
 #include "lista/Kolumner.h"
 #include "tests/lista/Tillfalligmapp.h"
 
+#include <cerrno>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -156,35 +163,155 @@ TEST_F(Program, ListaIFelTeckenkodningGerStatus2)
     EXPECT_EQ(k.ut, "") << "nothing is written, not even the rows before the fault";
 }
 
+// A target that is not a plain file the user may write is refused before anything is made:
+// the folder, the target and whatever a link points to stay exactly as they were.
 struct Oskrivbar {
     const char* namn;
-    const char* mal;  // below the user's folder
-    const char* orsak;
+    // Prepares the user's folder and gives the target, or nothing with the reason to skip.
+    std::function<std::optional<std::string>(const Tillfalligmapp&, std::string& hoppa)> mal;
+    std::string orsak;
 };
 
 void PrintTo(const Oskrivbar& o, std::ostream* os) { *os << o.namn; }
 
 class ProgramOskrivbar : public Program, public testing::WithParamInterface<Oskrivbar> {};
 
-TEST_P(ProgramOskrivbar, GerStatus2OchLamnarIngentingKvar)
+TEST_P(ProgramOskrivbar, GerStatus2OchRorIngenting)
 {
     Skriv(mapp / "lista.csv", "Beteckning\nK1\n");
-    std::filesystem::create_directory(mapp / "ut.csv");
-    const std::set<std::string> fore = mapp.innehall();
-    const std::string mal = mapp / GetParam().mal;
-    const Korning k = kor(fangst, {"--lista", mapp / "lista.csv", "--ut", mal});
+    std::string hoppa;
+    const std::optional<std::string> mal = GetParam().mal(mapp, hoppa);
+    if (!mal) GTEST_SKIP() << hoppa;
+    const std::map<std::string, std::string> fore = mapp.tillstand();
+    const Korning k = kor(fangst, {"--lista", mapp / "lista.csv", "--ut", *mal});
     EXPECT_EQ(k.status, 2);
-    EXPECT_EQ(k.fel, "Kan inte skriva ”" + mal + "”: " + GetParam().orsak + ".\n");
+    EXPECT_EQ(k.fel, "Kan inte skriva ”" + *mal + "”: " + GetParam().orsak + ".\n");
     EXPECT_EQ(k.ut, "");
-    EXPECT_EQ(mapp.innehall(), fore);
+    EXPECT_EQ(mapp.tillstand(), fore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fall, ProgramOskrivbar,
-                         testing::Values(Oskrivbar{"MappenFinnsInte", "saknas/ut.csv", "mappen finns inte"},
-                                         Oskrivbar{"MaletArEnMapp", "ut.csv", "det är en mapp"},
-                                         Oskrivbar{"MappenArEnFil", "lista.csv/ut.csv",
-                                                   "en del av sökvägen är ingen mapp"}),
-                         [](const testing::TestParamInfo<Oskrivbar>& i) { return std::string(i.param.namn); });
+std::optional<std::string> fil(const Tillfalligmapp& m, const char* namn, mode_t rattigheter)
+{
+    Skriv(m / namn, "förra veckans lista\n");
+    ::chmod((m / namn).c_str(), rattigheter);
+    return m / namn;
+}
+
+const std::string Langt_Namn = std::string(246, 'k') + ".csv";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, ProgramOskrivbar,
+    testing::Values(
+        Oskrivbar{"MappenFinnsInte", [](const Tillfalligmapp& m, std::string&) { return m / "saknas/ut.csv"; },
+                  "mappen finns inte"},
+        Oskrivbar{"MaletArEnMapp",
+                  [](const Tillfalligmapp& m, std::string&) {
+                      std::filesystem::create_directory(m / "ut");
+                      return m / "ut";
+                  },
+                  "det är en mapp"},
+        Oskrivbar{"MappMedSnedstreck",
+                  [](const Tillfalligmapp& m, std::string&) {
+                      std::filesystem::create_directory(m / "ut");
+                      return m / "ut/";
+                  },
+                  "det är en mapp"},
+        Oskrivbar{"MappenArEnFil", [](const Tillfalligmapp& m, std::string&) { return m / "lista.csv/ut.csv"; },
+                  "en del av sökvägen är ingen mapp"},
+        Oskrivbar{"Fifo",
+                  [](const Tillfalligmapp& m, std::string&) {
+                      ::mkfifo((m / "ut.csv").c_str(), 0644);
+                      return m / "ut.csv";
+                  },
+                  "det är ingen vanlig fil utan en namngiven rörledning (FIFO)"},
+        Oskrivbar{"Enhet",
+                  [](const Tillfalligmapp& m, std::string& hoppa) -> std::optional<std::string> {
+                      // The null device's numbers, in a folder of the test's own.
+                      if (::mknod((m / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                          hoppa = "making a device node needs CAP_MKNOD: " + std::string(std::strerror(errno));
+                          return std::nullopt;
+                      }
+                      return m / "null";
+                  },
+                  "det är ingen vanlig fil utan en enhet"},
+        Oskrivbar{"LankTillFifo",
+                  [](const Tillfalligmapp& m, std::string&) {
+                      ::mkfifo((m / "fifo").c_str(), 0644);
+                      std::filesystem::create_symlink("fifo", m / "ut.csv");
+                      return m / "ut.csv";
+                  },
+                  "det är ingen vanlig fil utan en namngiven rörledning (FIFO)"},
+        Oskrivbar{"LankISlinga",
+                  [](const Tillfalligmapp& m, std::string&) {
+                      std::filesystem::create_symlink("b.csv", m / "a.csv");
+                      std::filesystem::create_symlink("a.csv", m / "b.csv");
+                      return m / "a.csv";
+                  },
+                  "för många symboliska länkar i sökvägen"},
+        Oskrivbar{"Skrivskyddad", [](const Tillfalligmapp& m, std::string&) { return fil(m, "ut.csv", 0444); },
+                  "filen är skrivskyddad"},
+        Oskrivbar{"AnnansFil",
+                  [](const Tillfalligmapp& m, std::string& hoppa) -> std::optional<std::string> {
+                      if (::geteuid() == 0) {
+                          hoppa = "root may write a file that others may not";
+                          return std::nullopt;
+                      }
+                      return fil(m, "ut.csv", 0644 & ~S_IWUSR) ;
+                  },
+                  "behörighet saknas"},
+        Oskrivbar{"HardLank",
+                  [](const Tillfalligmapp& m, std::string&) {
+                      fil(m, "ut.csv", 0644);
+                      std::filesystem::create_hard_link(m / "ut.csv", m / "samma.csv");
+                      return m / "ut.csv";
+                  },
+                  "filen har 2 hårda länkar, och en ny fil i dess ställe skulle skilja den från de andra namnen"},
+        Oskrivbar{"AnnansLankIDeladMapp",
+                  [](const Tillfalligmapp& m, std::string& hoppa) -> std::optional<std::string> {
+                      // A folder like /tmp, and a link in it that another user made.
+                      std::filesystem::create_directory(m / "delad");
+                      ::chmod((m / "delad").c_str(), 01777);
+                      fil(m, "ut.csv", 0666);
+                      std::filesystem::create_symlink(m / "ut.csv", m / "delad/ut.csv");
+                      if (::lchown((m / "delad/ut.csv").c_str(), 65534, 65534) != 0) {
+                          hoppa = "giving a link to another user needs CAP_CHOWN: " + std::string(std::strerror(errno));
+                          return std::nullopt;
+                      }
+                      return m / "delad/ut.csv";
+                  },
+                  "den symboliska länken ligger i en delad mapp och tillhör en annan användare"},
+        Oskrivbar{"ForLangtNamn",
+                  [](const Tillfalligmapp& m, std::string&) { return m / (Langt_Namn + "xxxxxx"); },
+                  "filnamnet är för långt (högst 255 byte)"}),
+    [](const testing::TestParamInfo<Oskrivbar>& i) { return std::string(i.param.namn); });
+
+// A link is followed to its file, which is replaced in its own folder with its permissions;
+// the link itself stays as it was.
+TEST_F(Program, LankenFoljsOchBehalls)
+{
+    Skriv(mapp / "lista.csv", "Beteckning;Kabeltyp\nK1;Flerledare\n");
+    std::filesystem::create_directory(mapp / "data");
+    fil(mapp, "data/ut.csv", 0640);
+    std::filesystem::create_symlink("data/ut.csv", mapp / "ut.csv");
+    const Korning k = kor(fangst, {"--lista", mapp / "lista.csv", "--ut", mapp / "ut.csv"});
+    EXPECT_EQ(k.status, 0) << k.fel;
+    EXPECT_TRUE(std::filesystem::is_symlink(mapp / "ut.csv"));
+    EXPECT_EQ(std::filesystem::read_symlink(mapp / "ut.csv"), "data/ut.csv");
+    EXPECT_EQ(Las(mapp / "data/ut.csv").substr(0, 20), "Beteckning;Kabeltyp;");
+    struct stat st {};
+    ASSERT_EQ(::stat((mapp / "data/ut.csv").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(mapp.innehall(), (std::set<std::string>{"lista.csv", "data", "data/ut.csv", "ut.csv"}));
+}
+
+// A name near the longest allowed still has room for the file made before it takes the name.
+TEST_F(Program, LangtFilnamnGarAttSkriva)
+{
+    Skriv(mapp / "lista.csv", "Beteckning\nK1\n");
+    const Korning k = kor(fangst, {"--lista", mapp / "lista.csv", "--ut", mapp / Langt_Namn});
+    EXPECT_EQ(k.status, 0) << k.fel;
+    EXPECT_EQ(mapp.innehall(), (std::set<std::string>{"lista.csv", Langt_Namn}));
+}
 
 TEST_F(Program, HjalpGerAnvandningOchStatus0)
 {

@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 namespace dim::test {
 
@@ -36,16 +38,46 @@ public:
     std::string operator/(const std::string& namn) const { return (sokvag_ / namn).string(); }
     const std::filesystem::path& sokvag() const { return sokvag_; }
 
-    // Every name below the folder, folders included.
+    // Every name below the folder, folders included; links are not followed.
     std::set<std::string> innehall() const
     {
         std::set<std::string> ut;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(sokvag_))
-            ut.insert(std::filesystem::relative(e.path(), sokvag_).string());
+        samla(sokvag_, ut);
+        return ut;
+    }
+
+    // Every name with its kind, permissions, inode and link count, and a file's text or a
+    // link's target: a file replaced by one with the same text still shows.
+    std::map<std::string, std::string> tillstand() const
+    {
+        std::map<std::string, std::string> ut;
+        for (const std::string& namn : innehall()) {
+            const std::string sokvag = (sokvag_ / namn).string();
+            struct stat st {};
+            if (::lstat(sokvag.c_str(), &st) != 0) continue;
+            std::ostringstream beskrivning;
+            beskrivning << std::oct << st.st_mode << std::dec << " inod " << st.st_ino << " länkar " << st.st_nlink;
+            if (S_ISREG(st.st_mode)) {
+                std::ifstream in(sokvag, std::ios::binary);
+                beskrivning << " text " << std::string(std::istreambuf_iterator<char>(in), {});
+            } else if (S_ISLNK(st.st_mode)) {
+                beskrivning << " till " << std::filesystem::read_symlink(sokvag).string();
+            }
+            ut[namn] = beskrivning.str();
+        }
         return ut;
     }
 
 private:
+    void samla(const std::filesystem::path& mapp, std::set<std::string>& ut) const
+    {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(mapp, ec)) {
+            ut.insert(e.path().lexically_relative(sokvag_).string());
+            if (e.symlink_status(ec).type() == std::filesystem::file_type::directory) samla(e.path(), ut);
+        }
+    }
+
     std::filesystem::path sokvag_;
 };
 

@@ -1,0 +1,53 @@
+#include "lista/Avbrott.h"
+
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace dim {
+namespace {
+
+constexpr int Signaler[] = {SIGTERM, SIGINT, SIGHUP};
+
+// Read by the handler, which may do nothing but unlink and exit; written only with the
+// signals blocked, so the handler never sees half a path.
+char tillfallig[PATH_MAX + 1];
+
+extern "C" void vid_Avbrott(int signal)
+{
+    if (tillfallig[0] != '\0') ::unlink(tillfallig);
+    ::_exit(128 + signal);
+}
+
+sigset_t signalerna()
+{
+    sigset_t s;
+    sigemptyset(&s);
+    for (int sig : Signaler) sigaddset(&s, sig);
+    return s;
+}
+
+}  // namespace
+
+void Stada_Vid_Avbrott()
+{
+    struct sigaction sa {};
+    sa.sa_handler = vid_Avbrott;
+    sa.sa_mask = signalerna();
+    for (int sig : Signaler) ::sigaction(sig, &sa, nullptr);
+}
+
+void Anmal_Tillfallig(const char* sokvag)
+{
+    const sigset_t s = signalerna();
+    sigset_t fore;
+    ::pthread_sigmask(SIG_BLOCK, &s, &fore);
+    if (sokvag && std::strlen(sokvag) <= PATH_MAX)
+        std::strcpy(tillfallig, sokvag);
+    else
+        tillfallig[0] = '\0';
+    ::pthread_sigmask(SIG_SETMASK, &fore, nullptr);
+}
+
+}  // namespace dim
