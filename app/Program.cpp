@@ -27,7 +27,7 @@ void Program::starta()
 {
     modell_.Form_Load();
     fonster_ = std::make_unique<NyOverlastFonster>(modell_);
-    granskning_ = std::make_unique<Granskningsfonster>(modell_, fonster_.get());
+    granskning_ = std::make_unique<Utskriftshallare>(modell_, fonster_.get());
     modell_.anslut(*granskning_);
     fonster_->centrera();
     fonster_->show();

@@ -3,7 +3,7 @@
 // review window, the start-up and the first show. main runs it before the event loop; the
 // start-up benchmark runs the same steps and times them.
 
-#include "report/qt/Granskningsfonster.h"
+#include "report/qt/Utskriftshallare.h"
 #include "window/NyOverlast.h"
 #include "window/qt/Fonstertjanster.h"
 #include "window/qt/NyOverlastFonster.h"
@@ -39,7 +39,7 @@ private:
     Programslut slut_;
     NyOverlast modell_;
     std::unique_ptr<NyOverlastFonster> fonster_;
-    std::unique_ptr<Granskningsfonster> granskning_;
+    std::unique_ptr<Utskriftshallare> granskning_;
 };
 
 }  // namespace dim

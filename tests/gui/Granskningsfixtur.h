@@ -1,7 +1,7 @@
 #pragma once
 // The main window with its review window, as the program wires them.
 
-#include "report/qt/Granskningsfonster.h"
+#include "report/qt/Utskriftshallare.h"
 #include "report/qt/Malaryta.h"
 #include "report/qt/Rapportyta.h"
 #include "report/qt/Utskrift.h"
@@ -15,12 +15,12 @@ namespace dim::test {
 
 class GranskningsTest : public FonsterTest {
 protected:
-    std::unique_ptr<Granskningsfonster> granskning;
+    std::unique_ptr<Utskriftshallare> granskning;
 
     void SetUp() override
     {
         FonsterTest::SetUp();
-        granskning = std::make_unique<Granskningsfonster>(m, fonster.get());
+        granskning = std::make_unique<Utskriftshallare>(m, fonster.get());
         m.anslut(*granskning);
     }
 

@@ -14,11 +14,11 @@ void Flikyta::satt(QTabBar* rad, QWidget* innehall)
 {
     rad_ = rad;
     rad_->setDrawBase(false);
-    auto* lager = new QVBoxLayout(this);
-    lager->setContentsMargins(0, 0, 0, 0);
-    lager->setSpacing(0);
-    lager->addWidget(rad_, 0, Qt::AlignLeft);
-    lager->addWidget(innehall, 1);
+    auto* kolumn = new QVBoxLayout(this);
+    kolumn->setContentsMargins(0, 0, 0, 0);
+    kolumn->setSpacing(0);
+    kolumn->addWidget(rad_, 0, Qt::AlignLeft);
+    kolumn->addWidget(innehall, 1);
     connect(rad_, &QTabBar::currentChanged, this, [this] { update(); });
 }
 

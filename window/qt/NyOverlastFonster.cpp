@@ -9,11 +9,12 @@
 #include "window/qt/KombinationsrutaBindning.h"
 #include "window/qt/Kontrollfabrik.h"
 #include "window/qt/KryssrutaBindning.h"
-#include "window/qt/Lagerhjalp.h"
+#include "window/qt/Placering.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -28,7 +29,9 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace dim {
 namespace {
@@ -36,7 +39,7 @@ namespace {
 // The two main results stand out: bold white on blue.
 void resultatfarg(QLineEdit* ruta)
 {
-    lager::fet(ruta);
+    placering::fet(ruta);
     QPalette p = ruta->palette();
     p.setColor(QPalette::Base, QColor(Qt::blue));
     p.setColor(QPalette::Text, QColor(Qt::white));
@@ -94,7 +97,7 @@ void NyOverlastFonster::skapaFlikar()
     // The whole pane scrolls on a screen too small for it; on others the scroll bars never
     // show. The commands stand beside it, outside, so that they stay in view however it scrolls.
     QWidget* arbetsyta = behallare(this, "Arbetsyta");
-    auto* sida_vid_sida = lager::rad(arbetsyta);
+    auto* sida_vid_sida = placering::rad(arbetsyta);
     sida_vid_sida->setContentsMargins(0, 0, 0, 0);
     sida_vid_sida->setSpacing(0);
     rullyta_ = new QScrollArea(arbetsyta);
@@ -106,7 +109,7 @@ void NyOverlastFonster::skapaFlikar()
     setCentralWidget(arbetsyta);
 
     QWidget* mitt = behallare(rullyta_, "Mitt");
-    auto* ram = lager::kolumn(mitt);
+    auto* ram = placering::kolumn(mitt);
     ram->setContentsMargins(4, 4, 4, 4);
 
     auto* yta = new Flikyta(mitt);
@@ -118,7 +121,7 @@ void NyOverlastFonster::skapaFlikar()
     flikrad_->setFocusPolicy(Qt::StrongFocus);
 
     QWidget* innehall = behallare(yta, "Sidinnehall");
-    auto* band = lager::kolumn(innehall, 6);
+    auto* band = placering::kolumn(innehall, 6);
     band->setContentsMargins(6, 6, 6, 6);
     band->addWidget(skapaToppband(innehall));
     band->addWidget(skapaKabelband(innehall));
@@ -138,13 +141,13 @@ void NyOverlastFonster::skapaFlikar()
 QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
 {
     QWidget* band = behallare(forelder, "Toppband");
-    auto* rad = lager::rad(band);
+    auto* rad = placering::rad(band);
     rad->setContentsMargins(0, 0, 0, 0);
 
     QGroupBox* forutsattningar = skapaRam(m_.Frame2, band);
-    auto* f = lager::rutnat(forutsattningar);
+    auto* f = placering::rutnat(forutsattningar);
     QLineEdit* inmatning = skapaTextruta(m_.InmatnText, forutsattningar);
-    lager::bredd(inmatning, 8);
+    placering::bredd(inmatning, 8);
     QComboBox* skydd = skapaKombinationsruta(m_.InmatnBox, forutsattningar);
     f->addWidget(framfor(behallBredd(skapaEtikett(m_.Label8, forutsattningar)), inmatning), 0, 0);
     f->addWidget(inmatning, 0, 1, Qt::AlignLeft);
@@ -154,7 +157,7 @@ QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
     f->setRowStretch(2, 1);
 
     QGroupBox* resultat = skapaRam(m_.Frame1, band);
-    auto* r = lager::rutnat(resultat);
+    auto* r = placering::rutnat(resultat);
     QLineEdit* restext = skapaTextruta(m_.ResText, resultat);
     QLineEdit* strominst = skapaTextruta(m_.StromInst, resultat);
     r->addWidget(framfor(behallBredd(skapaEtikett(m_.Label9, resultat)), restext), 0, 0);
@@ -164,7 +167,7 @@ QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
     for (QLineEdit* ruta : {restext, strominst}) {
         resultatfarg(ruta);
         // Room for the longest settings, as "Märkström In = 1250 A" or "Max Ir = 4543,2098 A".
-        lager::bredd(ruta, 22);
+        placering::bredd(ruta, 22);
     }
     r->setColumnStretch(2, 1);
     r->setRowStretch(2, 1);
@@ -177,7 +180,7 @@ QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
 {
     QWidget* kommandon = behallare(forelder, "Kommandon");
-    auto* kolumn = lager::kolumn(kommandon, 2);
+    auto* kolumn = placering::kolumn(kommandon, 2);
     kolumn->setContentsMargins(0, 0, 0, 0);
     // Access keys that no other caption of the window takes: the tabs hold S and K.
     const std::pair<Knapp*, QChar> knappar[] = {{&m_.Granska, QLatin1Char('G')},
@@ -187,7 +190,7 @@ QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
     for (const auto& [knapp, tangent] : knappar) {
         QPushButton* button = skapaKnapp(*knapp, kommandon);
         button->findChild<KnappBindning*>()->setAtkomsttangent(tangent);
-        lager::fet(button);
+        placering::fet(button);
         button->setAutoDefault(false);
         kolumn->addWidget(button);
     }
@@ -198,21 +201,21 @@ QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaKabelband(QWidget* forelder)
 {
     QWidget* band = behallare(forelder, "Kabelband");
-    auto* rad = lager::rad(band);
+    auto* rad = placering::rad(band);
     rad->setContentsMargins(0, 0, 0, 0);
 
     QGroupBox* kabeltyp = skapaRam(m_.Ledn0, band);
-    auto* k = lager::rutnat(kabeltyp);
+    auto* k = placering::rutnat(kabeltyp);
     k->addWidget(skapaKombinationsruta(m_.Ledning, kabeltyp), 0, 0, 1, 2);
     QLineEdit* paraledn = skapaTextruta(m_.Paraledn, kabeltyp);
-    lager::bredd(paraledn, 4);
+    placering::bredd(paraledn, 4);
     k->addWidget(framfor(skapaEtikett(m_.Anhop(0), kabeltyp), paraledn), 1, 0);
     k->addWidget(paraledn, 1, 1, Qt::AlignLeft);
     k->setColumnStretch(1, 1);
     k->setRowStretch(2, 1);
 
     QGroupBox* material = skapaRam(m_.Ledn1, band);
-    auto* ma = lager::kolumn(material);
+    auto* ma = placering::kolumn(material);
     ma->addWidget(skapaKombinationsruta(m_.Material, material));
     ma->addStretch(1);
 
@@ -220,12 +223,12 @@ QWidget* NyOverlastFonster::skapaKabelband(QWidget* forelder)
     // of its longest caption, which it has when the window is built, whichever caption the
     // rules give it later.
     QGroupBox* isolering = skapaRam(m_.Ledn2, band);
-    auto* is = lager::rutnat(isolering);
+    auto* is = placering::rutnat(isolering);
     is->addWidget(skapaKombinationsruta(m_.Isol, isolering), 0, 0, Qt::AlignTop);
     QCheckBox* isolberor = skapaKryssruta(m_.Isolberor, isolering);
     isolberor->findChild<KryssrutaBindning*>()->brytVidAvstavning();
     isolberor->setFixedSize(isolberor->sizeHint());
-    lager::behallPlats({isolberor});
+    placering::behallPlats({isolberor});
     is->addWidget(isolberor, 0, 1, Qt::AlignTop);
     is->setRowStretch(1, 1);
 
@@ -240,14 +243,14 @@ QWidget* NyOverlastFonster::skapaKabelband(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaResultatrader(QWidget* forelder)
 {
     QWidget* rader = behallare(forelder, "Resultatrader");
-    auto* g = lager::rutnat(rader);
-    g->setContentsMargins(0, lager::Tatt, 0, 0);
+    auto* g = placering::rutnat(rader);
+    g->setContentsMargins(0, placering::Tatt, 0, 0);
     const std::pair<Grupp<Etikett>*, Textruta*> linjer[] = {
         {&m_.Label1, &m_.Forlsatt}, {&m_.Label2, &m_.RedtionFaktor}, {&m_.Label3, &m_.Stromv}};
     int r = 0;
     for (const auto& [etiketter, ruta] : linjer) {
         QLineEdit* edit = skapaTextruta(*ruta, rader);
-        lager::bredd(edit, 10);
+        placering::bredd(edit, 10);
         lasfarg(edit);
         QStackedWidget* sidor = skapaSidetiketter(*etiketter, rader);
         // The labels stand on the pages of a stack, not beside the box, so the box takes
@@ -277,13 +280,41 @@ QStackedWidget* NyOverlastFonster::skapaSidetiketter(Grupp<Etikett>& etiketter, 
     sidor->setObjectName(qtext(etiketter(0).namn() + "_sidor"));
     for (int p : {0, 1}) {
         auto* sida = new QWidget(sidor);
-        auto* l = lager::kolumn(sida);
+        auto* l = placering::kolumn(sida);
         l->setContentsMargins(0, 0, 0, 0);
         l->addWidget(skapaEtikett(etiketter(p), sida));
         sidor->addWidget(sida);
     }
     flikbindning_->foljsAv(sidor);
     return sidor;
+}
+
+void NyOverlastFonster::kopplaTabbordning()
+{
+    // The reading order of the window: the tabs, then each band top to bottom and each
+    // group's controls top to bottom, then left to right.
+    std::vector<const Kontroll*> ordning = {&m_.SSTab1,    &m_.InmatnText, &m_.InmatnBox,     &m_.ResText,
+                                            &m_.StromInst, &m_.Granska,    &m_.SkrivUt,       &m_.Avbryt,
+                                            &m_.Command2,  &m_.Ledning,    &m_.Paraledn,      &m_.Material,
+                                            &m_.Isol,      &m_.Isolberor,  &m_.Forlsatt,      &m_.RedtionFaktor,
+                                            &m_.Stromv,    &m_.LuftTemp,   &m_.Luftkab};
+    auto lagg = [&](std::initializer_list<const Kontroll*> k) { ordning.insert(ordning.end(), k); };
+    for (int i = 1; i <= 13; ++i) lagg({&m_.DirLuft(i)});
+    lagg({&m_.Rannlok(0), &m_.Rannlok(1), &m_.Rannavst(0), &m_.Rannavst(1), &m_.Antrann});
+    lagg({&m_.DirLuft(14), &m_.Stegavst(0), &m_.Stegavst(1), &m_.Antsteg, &m_.DirLuft(15)});
+    for (int i = 1; i <= 7; ++i) lagg({&m_.RorLuft(i)});
+    lagg({&m_.MarkTemp, &m_.Resistiv, &m_.ForlDjup, &m_.Mark1, &m_.Markkab});
+    for (int i = 0; i <= 4; ++i) lagg({&m_.MarkAvst(i)});
+    lagg({&m_.Mark2, &m_.Markror});
+    for (int i = 0; i <= 3; ++i) lagg({&m_.RorAvst(i)});
+
+    // One pass over the widgets finds them all, where a search per control would walk the
+    // whole window every time.
+    QHash<QString, QWidget*> efter_namn;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (!efter_namn.contains(w->objectName())) efter_namn.insert(w->objectName(), w);
+    const auto hitta = [&](const Kontroll* k) { return efter_namn.value(QString::fromStdString(k->objektnamn())); };
+    for (std::size_t i = 1; i < ordning.size(); ++i) setTabOrder(hitta(ordning[i - 1]), hitta(ordning[i]));
 }
 
 void NyOverlastFonster::skapaTangenter()

@@ -1,9 +1,8 @@
-// The bottom band of the main window: installation in air at the left, in ground at the
-// right; and the keyboard order through the whole window.
+// The main window's bottom band: installation in air at the left, in ground at the right.
 #include "window/NyOverlast.h"
 #include "window/qt/Kontrollfabrik.h"
-#include "window/qt/Lagerhjalp.h"
 #include "window/qt/NyOverlastFonster.h"
+#include "window/qt/Placering.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -11,23 +10,21 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 
 #include <utility>
-#include <vector>
 
 namespace dim {
 namespace {
 
 // A block of the controls that belong to the check box above it, indented under its text.
-QWidget* indraget(QWidget* forelder, const char* namn, QVBoxLayout*& lager)
+QWidget* indraget(QWidget* forelder, const char* namn, QVBoxLayout*& kolumn)
 {
     auto* block = new QWidget(forelder);
     block->setObjectName(QString::fromLatin1(namn));
-    lager = lager::kolumn(block);
-    lager->setContentsMargins(lager::indrag(block), 0, 0, 0);
+    kolumn = placering::kolumn(block);
+    kolumn->setContentsMargins(placering::indrag(block), 0, 0, 0);
     return block;
 }
 
@@ -46,7 +43,7 @@ void alternativOchAntal(QHBoxLayout* l, QButtonGroup* knappar, QLabel* etikett, 
     l->addWidget(antal);
     l->addStretch(1);
     etikett->setBuddy(antal);
-    lager::behallPlats({knappar->button(0), knappar->button(1), etikett, antal});
+    placering::behallPlats({knappar->button(0), knappar->button(1), etikett, antal});
 }
 
 }  // namespace
@@ -55,7 +52,7 @@ QWidget* NyOverlastFonster::skapaBottenband(QWidget* forelder)
 {
     auto* band = new QWidget(forelder);
     band->setObjectName(QStringLiteral("Bottenband"));
-    auto* rad = lager::rad(band);
+    auto* rad = placering::rad(band);
     rad->setContentsMargins(0, 0, 0, 0);
     rad->addWidget(skapaLuft(band), 3);
     rad->addWidget(skapaMark(band), 2);
@@ -65,9 +62,9 @@ QWidget* NyOverlastFonster::skapaBottenband(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaLuft(QWidget* forelder)
 {
     QGroupBox* luft = skapaRam(m_.Luft0, forelder);
-    auto* kolumn = lager::kolumn(luft, 6);
+    auto* kolumn = placering::kolumn(luft, 6);
 
-    auto* omgivning = lager::rad();
+    auto* omgivning = placering::rad();
     QLabel* omgivgrad = skapaEtikett(m_.Omgivgrad, luft);
     QComboBox* lufttemp = skapaKombinationsruta(m_.LuftTemp, luft);
     omgivgrad->setBuddy(lufttemp);
@@ -77,7 +74,7 @@ QWidget* NyOverlastFonster::skapaLuft(QWidget* forelder)
     QLabel* anhopning = skapaEtikett(m_.Anhop(1), luft);
     QLineEdit* luftkab = skapaTextruta(m_.Luftkab, luft);
     anhopning->setBuddy(luftkab);
-    lager::bredd(luftkab, 4);
+    placering::bredd(luftkab, 4);
     omgivning->addWidget(anhopning);
     omgivning->addWidget(luftkab);
     omgivning->addStretch(1);
@@ -94,10 +91,10 @@ QWidget* NyOverlastFonster::skapaDirektLuft(QWidget* forelder)
     // The twelve simple boxes in two columns of six, read top to bottom, then left to right;
     // the three with controls of their own in a third column as tall as those.
     QGroupBox* direkt = skapaRam(m_.Luft1, forelder);
-    auto* rad = lager::rad(direkt);
+    auto* rad = placering::rad(direkt);
 
     QVBoxLayout* kolumner[] = {new QVBoxLayout, new QVBoxLayout, new QVBoxLayout};
-    for (QVBoxLayout* k : kolumner) k->setSpacing(lager::Tatt);
+    for (QVBoxLayout* k : kolumner) k->setSpacing(placering::Tatt);
     for (int i = 1; i <= 12; ++i) kolumner[i <= 6 ? 0 : 1]->addWidget(skapaKryssruta(m_.DirLuft(i), direkt));
 
     QVBoxLayout* hoger = kolumner[2];
@@ -115,9 +112,9 @@ QWidget* NyOverlastFonster::skapaDirektLuft(QWidget* forelder)
     rad->addStretch(1);
 
     // The options of the trays and the ladders stand in one column each.
-    lager::likaBredd({barn(direkt, m_.Rannlok(0)), barn(direkt, m_.Rannavst(0)), barn(direkt, m_.Stegavst(0))});
-    lager::likaBredd({barn(direkt, m_.Rannlok(1)), barn(direkt, m_.Rannavst(1)), barn(direkt, m_.Stegavst(1))});
-    lager::likaBredd({barn(direkt, m_.Rannant), barn(direkt, m_.Stegant)});
+    placering::likaBredd({barn(direkt, m_.Rannlok(0)), barn(direkt, m_.Rannavst(0)), barn(direkt, m_.Stegavst(0))});
+    placering::likaBredd({barn(direkt, m_.Rannlok(1)), barn(direkt, m_.Rannavst(1)), barn(direkt, m_.Stegavst(1))});
+    placering::likaBredd({barn(direkt, m_.Rannant), barn(direkt, m_.Stegant)});
     return direkt;
 }
 
@@ -127,16 +124,16 @@ QWidget* NyOverlastFonster::skapaRanna(QWidget* forelder)
     QWidget* block = indraget(forelder, "Rannor", l);
 
     QButtonGroup* lage = skapaAlternativgrupp(m_.Rannlok, block);
-    auto* lageRad = lager::rad();
+    auto* lageRad = placering::rad();
     lageRad->addWidget(lage->button(0));
     lageRad->addWidget(lage->button(1));
     lageRad->addStretch(1);
-    lager::behallPlats({lage->button(0), lage->button(1)});
+    placering::behallPlats({lage->button(0), lage->button(1)});
     l->addLayout(lageRad);
 
     // Borderless, so that the spacing options form a group apart from the orientation.
     QFrame* perforer = skapaKantlosRam(m_.Perforer, block);
-    auto* p = lager::rad(perforer);
+    auto* p = placering::rad(perforer);
     p->setContentsMargins(0, 0, 0, 0);
     alternativOchAntal(p, skapaAlternativgrupp(m_.Rannavst, perforer), skapaEtikett(m_.Rannant, perforer),
                        skapaKombinationsruta(m_.Antrann, perforer));
@@ -150,7 +147,7 @@ QWidget* NyOverlastFonster::skapaStegar(QWidget* forelder)
     QWidget* block = indraget(forelder, "Stegar", l);
 
     QFrame* stege = skapaKantlosRam(m_.Stege, block);
-    auto* s = lager::rad(stege);
+    auto* s = placering::rad(stege);
     s->setContentsMargins(0, 0, 0, 0);
     alternativOchAntal(s, skapaAlternativgrupp(m_.Stegavst, stege), skapaEtikett(m_.Stegant, stege),
                        skapaKombinationsruta(m_.Antsteg, stege));
@@ -161,10 +158,10 @@ QWidget* NyOverlastFonster::skapaStegar(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaRorLuft(QWidget* forelder)
 {
     QGroupBox* ror = skapaRam(m_.Luft2, forelder);
-    auto* rad = lager::rad(ror);
+    auto* rad = placering::rad(ror);
     auto* vanster = new QVBoxLayout;
     auto* hoger = new QVBoxLayout;
-    for (QVBoxLayout* k : {vanster, hoger}) k->setSpacing(lager::Tatt);
+    for (QVBoxLayout* k : {vanster, hoger}) k->setSpacing(placering::Tatt);
     for (int i = 1; i <= 7; ++i) (i <= 4 ? vanster : hoger)->addWidget(skapaKryssruta(m_.RorLuft(i), ror));
     hoger->addStretch(1);
     rad->addLayout(vanster);
@@ -177,9 +174,9 @@ QWidget* NyOverlastFonster::skapaRorLuft(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaMark(QWidget* forelder)
 {
     QGroupBox* mark = skapaRam(m_.Mark0, forelder);
-    auto* kolumn = lager::kolumn(mark, 6);
+    auto* kolumn = placering::kolumn(mark, 6);
 
-    auto* forhallanden = lager::rutnat();
+    auto* forhallanden = placering::rutnat();
     const std::pair<Etikett*, Kombinationsruta*> rader[] = {
         {&m_.Label4, &m_.MarkTemp}, {&m_.Label5, &m_.Resistiv}, {&m_.Label7, &m_.ForlDjup}};
     int r = 0;
@@ -194,9 +191,9 @@ QWidget* NyOverlastFonster::skapaMark(QWidget* forelder)
     forhallanden->setColumnStretch(2, 1);
     kolumn->addLayout(forhallanden);
 
-    kolumn->addSpacing(lager::Tatt);
+    kolumn->addSpacing(placering::Tatt);
     kolumn->addWidget(skapaMarkDirekt(mark));
-    kolumn->addSpacing(lager::Tatt);
+    kolumn->addSpacing(placering::Tatt);
     kolumn->addWidget(skapaMarkRor(mark));
     kolumn->addStretch(1);
     return mark;
@@ -209,11 +206,11 @@ namespace {
 void markval(QWidget* block, QCheckBox* val, QLabel* etikett, QLineEdit* antal, QGroupBox* ram,
              QButtonGroup* knappar)
 {
-    auto* g = lager::rutnat(block);
+    auto* g = placering::rutnat(block);
     g->setContentsMargins(0, 0, 0, 0);
-    lager::bredd(antal, 4);
+    placering::bredd(antal, 4);
     etikett->setBuddy(antal);
-    auto* rad = lager::rad();
+    auto* rad = placering::rad();
     rad->addWidget(val);
     rad->addSpacing(16);
     rad->addWidget(etikett);
@@ -222,16 +219,16 @@ void markval(QWidget* block, QCheckBox* val, QLabel* etikett, QLineEdit* antal, 
     rad->addWidget(antal);
     rad->addStretch(1);
     g->addLayout(rad, 0, 0, 1, 2);
-    g->setColumnMinimumWidth(0, lager::indrag(val));
+    g->setColumnMinimumWidth(0, placering::indrag(val));
     g->addWidget(ram, 1, 1);
 
-    auto* a = lager::rutnat(ram);
+    auto* a = placering::rutnat(ram);
     const QList<QAbstractButton*> alla = knappar->buttons();
     const int perKolumn = static_cast<int>((alla.size() + 1) / 2);
     for (int i = 0; i < alla.size(); ++i) a->addWidget(alla[i], i % perKolumn, i / perKolumn);
     a->setVerticalSpacing(2);
     a->setColumnStretch(2, 1);
-    lager::behallPlats({etikett, antal, ram});
+    placering::behallPlats({etikett, antal, ram});
 }
 
 QWidget* markblock(QWidget* forelder, const char* namn)
@@ -263,34 +260,6 @@ QWidget* NyOverlastFonster::skapaMarkRor(QWidget* forelder)
     QGroupBox* ram = skapaRam(m_.Roravstand, block);
     markval(block, val, etikett, antal, ram, skapaAlternativgrupp(m_.RorAvst, ram));
     return block;
-}
-
-void NyOverlastFonster::kopplaTabbordning()
-{
-    // The reading order of the window: the tabs, then each band top to bottom and each
-    // group's controls top to bottom, then left to right.
-    std::vector<const Kontroll*> ordning = {&m_.SSTab1,    &m_.InmatnText, &m_.InmatnBox,     &m_.ResText,
-                                            &m_.StromInst, &m_.Granska,    &m_.SkrivUt,       &m_.Avbryt,
-                                            &m_.Command2,  &m_.Ledning,    &m_.Paraledn,      &m_.Material,
-                                            &m_.Isol,      &m_.Isolberor,  &m_.Forlsatt,      &m_.RedtionFaktor,
-                                            &m_.Stromv,    &m_.LuftTemp,   &m_.Luftkab};
-    auto lagg = [&](std::initializer_list<const Kontroll*> k) { ordning.insert(ordning.end(), k); };
-    for (int i = 1; i <= 13; ++i) lagg({&m_.DirLuft(i)});
-    lagg({&m_.Rannlok(0), &m_.Rannlok(1), &m_.Rannavst(0), &m_.Rannavst(1), &m_.Antrann});
-    lagg({&m_.DirLuft(14), &m_.Stegavst(0), &m_.Stegavst(1), &m_.Antsteg, &m_.DirLuft(15)});
-    for (int i = 1; i <= 7; ++i) lagg({&m_.RorLuft(i)});
-    lagg({&m_.MarkTemp, &m_.Resistiv, &m_.ForlDjup, &m_.Mark1, &m_.Markkab});
-    for (int i = 0; i <= 4; ++i) lagg({&m_.MarkAvst(i)});
-    lagg({&m_.Mark2, &m_.Markror});
-    for (int i = 0; i <= 3; ++i) lagg({&m_.RorAvst(i)});
-
-    // One pass over the widgets finds them all, where a search per control would walk the
-    // whole window every time.
-    QHash<QString, QWidget*> efter_namn;
-    for (QWidget* w : findChildren<QWidget*>())
-        if (!efter_namn.contains(w->objectName())) efter_namn.insert(w->objectName(), w);
-    const auto hitta = [&](const Kontroll* k) { return efter_namn.value(QString::fromStdString(k->objektnamn())); };
-    for (std::size_t i = 1; i < ordning.size(); ++i) setTabOrder(hitta(ordning[i - 1]), hitta(ordning[i]));
 }
 
 }  // namespace dim

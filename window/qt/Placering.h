@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace dim::lager {
+namespace dim::placering {
 
 // Space between the controls of one group.
 constexpr int Tatt = 4;
@@ -88,4 +88,4 @@ inline void likaBredd(std::initializer_list<QWidget*> widgets)
     for (QWidget* w : widgets) w->setMinimumWidth(storst);
 }
 
-}  // namespace dim::lager
+}  // namespace dim::placering

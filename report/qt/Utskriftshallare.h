@@ -1,6 +1,6 @@
 #pragma once
-// The main window's review window, created the first time it is needed and then kept
-// until the main window goes.
+// Holds the main window's review window (Utskrift): makes it the first time Granska or
+// SkrivUt needs it, hands it out, and keeps it until the main window goes.
 
 #include "report/qt/Utskrift.h"
 #include "window/Tjanster.h"
@@ -13,14 +13,14 @@ namespace dim {
 
 class NyOverlast;
 
-class Granskningsfonster : public Granskare {
+class Utskriftshallare : public Granskare {
 public:
     // agare: the main window, which the review window stays with and goes with. Without
     // one, this owns the window.
-    Granskningsfonster(NyOverlast& f, QWidget* agare);
-    ~Granskningsfonster() override;
-    Granskningsfonster(const Granskningsfonster&) = delete;
-    Granskningsfonster& operator=(const Granskningsfonster&) = delete;
+    Utskriftshallare(NyOverlast& f, QWidget* agare);
+    ~Utskriftshallare() override;
+    Utskriftshallare(const Utskriftshallare&) = delete;
+    Utskriftshallare& operator=(const Utskriftshallare&) = delete;
 
     void Granska() override;
     void Skriv_Ut() override;
