@@ -2,7 +2,7 @@
 
 #include "common/Talformer.h"
 #include "dimensioning/Parallella.h"
-#include "report/Aterledare.h"
+#include "window/Aterledare.h"
 #include "records/Listindex.h"
 #include "window/NyOverlast.h"
 

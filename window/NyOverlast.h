@@ -104,6 +104,20 @@ public:
     Ram Roravstand{"Roravstand"};
     Grupp<Alternativknapp> RorAvst{"RorAvst", 0, 3};
 
+    // The other conditions of the sized cable (disconnection, short-circuit, voltage drop):
+    // inputs of the case that the sizing never reads. An empty Langd checks nothing; the
+    // other boxes left empty take their defaults.
+    Textruta Langd{"Langd"};
+    Kombinationsruta Nat{"Nat"};
+    Textruta Belastning{"Belastning"};
+    Textruta Cosfi{"Cosfi"};
+    Textruta Ik1{"Ik1"};
+    Kombinationsruta Tid{"Tid"};
+    Kombinationsruta Karakteristik{"Karakteristik"};
+    Textruta Momentan{"Momentan"};
+    Textruta I2t{"I2t"};
+    Textruta MaxFall{"MaxFall"};
+
     // The calculation state, shared by the calculation, the report and the printout.
     Berakningstillstand T;
 
@@ -173,6 +187,7 @@ private:
     void skapaKontroller();    // captions, tooltips, design texts, groups
     void skapaLuft();          // the air installation frame
     void skapaMark();          // the ground installation frame
+    void skapaVillkor();       // the inputs of the other conditions, with their items
     void kopplaHandlers();     // every control's event to its handler
     void fyllListor();         // items of every combo box, in start-up order
     void aterfyllAnhopning(Textruta& ruta);  // refill an emptied grouping count on leaving

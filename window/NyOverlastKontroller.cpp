@@ -69,6 +69,7 @@ NyOverlast::NyOverlast(Hjalpvisare& hjalp, Avslutare& avslutare, char decimaltec
     : hjalp_(hjalp), avslutare_(avslutare), decimaltecken_(decimaltecken)
 {
     skapaKontroller();
+    skapaVillkor();
     kopplaHandlers();
 }
 

@@ -1,4 +1,4 @@
-#include "report/Aterledare.h"
+#include "window/Aterledare.h"
 
 #include "records/Listindex.h"
 #include "window/NyOverlast.h"

@@ -1,0 +1,23 @@
+#pragma once
+// The typed inputs of the conditions are read strictly, unlike the sizing's: a value that
+// is no number, or out of its range, checks nothing and says why, so that a mistyped length
+// is never taken for 0 m. Blanks around the number are allowed, and a decimal comma or point.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dim {
+
+enum class Villkorsruta { Langd, Belastning, Cosfi, Ik1, Momentan, I2t, MaxFall };
+
+// The number, or none for a text that is blank or no plain decimal number.
+std::optional<double> Las_Villkorstal(std::string_view text);
+
+bool Ar_Tom(std::string_view text);
+
+// Why a text is no value of its box ("är inget tal", "ska vara större än 0"); empty for a
+// blank text or a value the box takes.
+std::string Villkorsfel(Villkorsruta ruta, std::string_view text);
+
+}  // namespace dim

@@ -1,0 +1,31 @@
+// The inputs of the other conditions as they open: their items, with the defaults of an
+// empty cell selected, and the boxes empty.
+#include "window/NyOverlast.h"
+
+namespace dim {
+namespace {
+
+void fyll(Kombinationsruta& ruta, std::initializer_list<const char*> poster, int valt, const char* tooltip)
+{
+    for (const char* p : poster) ruta.laggTill(p);
+    ruta.setValtIndex(valt);
+    ruta.setTooltip(tooltip);
+}
+
+}  // namespace
+
+void NyOverlast::skapaVillkor()
+{
+    Langd.setTooltip("Kabelns längd i meter; tom ruta kontrollerar inga övriga villkor");
+    fyll(Nat, {"3-fas 400 V", "1-fas 230 V"}, 0, "Nätets system; U0 = 230 V i båda");
+    Belastning.setTooltip("Belastningsström Ib för alla parallella kablar tillsammans; tom: skyddets värde");
+    Cosfi.setTooltip("Effektfaktor cos φ, större än 0 och högst 1; tom: 0,8");
+    Ik1.setTooltip("Minsta enfasiga felström vid kabelns början; tom: utlösning och kortslutning kontrolleras inte");
+    fyll(Tid, {"Automatiskt", "0,4 s", "5 s"}, 0, "Krävd utlösningstid; automatiskt 0,4 s upp till 32 A, annars 5 s");
+    fyll(Karakteristik, {"B", "C", "D"}, 1, "Dvärgbrytarens utlösningskarakteristik");
+    Momentan.setTooltip("Effektbrytarens momentana utlösning Ii; tom: 10 gånger Max Ir");
+    I2t.setTooltip("Skyddets genomsläppta energi I²t vid största felström enligt tillverkaren; tom: används inte");
+    MaxFall.setTooltip("Största tillåtna spänningsfall i procent; tom: 4 %");
+}
+
+}  // namespace dim
