@@ -3,6 +3,7 @@
 #include "villkor/Villkorsbedomning.h"
 
 #include "records/Listindex.h"
+#include "villkor/Villkorstal.h"
 #include "tests/window/Fonster.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,21 @@ TEST_F(Bedomning, FelaktigaRutorNamnsAlla)
                              "Ik1 min: \u201D-5\u201D ska vara större än 0.",
                              "Max spänningsfall: \u201D0\u201D ska vara större än 0.",
                          }));
+}
+
+// Strict where the sizing is lenient: no text that merely begins with a number.
+TEST(Villkorstal, BaraHelaDecimaltal)
+{
+    EXPECT_EQ(Las_Villkorstal(" 2,5 "), 2.5);
+    EXPECT_EQ(Las_Villkorstal("2.5"), 2.5);
+    EXPECT_EQ(Las_Villkorstal(",5"), 0.5);
+    EXPECT_EQ(Las_Villkorstal("-3"), -3);
+    for (const char* text : {"", "abc", "12 m", "1,2,3", "1e3", ",", "-", "1.5.", "0x10"})
+        EXPECT_EQ(Las_Villkorstal(text), std::nullopt) << text;
+    EXPECT_EQ(Las_Villkorstal(std::string(400, '9')), std::nullopt);
+    EXPECT_EQ(Villkorsfel(Villkorsruta::Cosfi, "1"), "");
+    EXPECT_EQ(Villkorsfel(Villkorsruta::Cosfi, "1,01"), "ska vara större än 0 och högst 1");
+    EXPECT_EQ(Villkorsfel(Villkorsruta::Langd, "   "), "");
 }
 
 struct Utanfor {
