@@ -1,7 +1,7 @@
 #include "report/Rapport.h"
 
 #include "dimensioning/Parallella.h"
-#include "report/Aterledare.h"
+#include "window/Aterledare.h"
 #include "report/Kabelbeteckning.h"
 #include "report/Rapportform.h"
 #include "report/Rapportrader.h"
