@@ -62,6 +62,8 @@ constexpr Steg<Ampere> Mark_Al_PEX[] = {
 };
 constexpr Ampere Mark_Al_PEX_Sista = 326;
 
+constexpr double Minsta_Markarea = 1.5;
+
 template <std::size_t N>
 Ampere Inom_Intervall(double area, double lag, double hog, const Steg<Ampere> (&steg)[N], Ampere sista)
 {
@@ -83,8 +85,9 @@ void Strom_FeAl(double area, std::int16_t& ut) { ut = Inom_Intervall(area, 30, 1
 void Strom_Mark(std::int16_t& ut, double area, std::int16_t Ledarmaterial, std::int16_t Isoleringstyp)
 {
     ut = 0;
-    // No area, no cable: a negative one would otherwise take the smallest step.
-    if (!(area > 0)) return;
+    // The table starts at 1,5 mm²: a thinner conductor (or no area at all) would otherwise
+    // take the rating of 1,5 mm², which it cannot carry.
+    if (!(area >= Minsta_Markarea)) return;
     // Nothing selected: an index before the first item.
     if (Ledarmaterial < Ledarmaterial::Cu_Cu || Isoleringstyp < Isoleringstyp::PVC) return;
     const bool koppar = Ledarmaterial == Ledarmaterial::Cu_Cu;

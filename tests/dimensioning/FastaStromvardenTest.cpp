@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Markrad{240, 321, 371, 247, 286}, Markrad{300, 366, 424, 282, 326},
                     Markrad{400, 366, 424, 282, 326}, Markrad{630, 366, 424, 282, 326},
                     // step edges just below a standard area
-                    Markrad{2.49, 20, 23, 19, 23}, Markrad{3.99, 26, 30, 19, 23},
+                    Markrad{2.4, 20, 23, 19, 23}, Markrad{2.49, 20, 23, 19, 23}, Markrad{3.99, 26, 30, 19, 23},
                     Markrad{299.9, 321, 371, 247, 286}),
     [](const testing::TestParamInfo<Markrad>& i) {
         // Built from whole hundredths: std::to_string of a double follows the C locale.
@@ -147,13 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
         return s;
     });
 
-TEST(Strom_Mark, IngenAreaGerIngenKandidat)
+// Below the table's first area every row gives no rating; the first step would otherwise
+// rate a thinner conductor as 1,5 mm².
+TEST(Strom_Mark, UnderMinstaArean)
 {
-    EXPECT_EQ(Mark(0, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC), 0);
-    EXPECT_EQ(Mark(0, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR), 0);
-    // A negative area would otherwise reach the smallest step.
-    EXPECT_EQ(Mark(-1, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC), 0);
-    EXPECT_EQ(Mark(-100, Ledarmaterial::Al_Cu, Isoleringstyp::PEX_EPR), 0);
+    for (double area : {1.49, 1.4999999, 1.0, 1e-300, 0.0, -1.0, -100.0, std::nan("")})
+        for (int material : {Ledarmaterial::Cu_Cu, Ledarmaterial::Al_Cu})
+            for (int isol : {Isoleringstyp::PVC, Isoleringstyp::PEX_EPR})
+                EXPECT_EQ(Mark(area, material, isol), 0) << area << " mm², material " << material << ", isolering " << isol;
 }
 
 TEST(Strom_Mark, IngetValtMaterialEllerIsoleringGerIngenRad)

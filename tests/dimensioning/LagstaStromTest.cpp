@@ -223,6 +223,27 @@ TEST_F(Lagsta_Strom_Fall, MarkradernaHopparOverOisolerad)
     EXPECT_EQ(r.Stromv, "0");
 }
 
+// A typed area below the ground table's first one gets no rating directly in ground; from
+// 1,5 mm² on, Cu PVC is rated 20 A up to 2,5 mm².
+TEST_F(Lagsta_Strom_Fall, DirektIMarkUnderMinstaArean)
+{
+    struct {
+        double area;
+        const char* stromv;
+        const char* metod;
+    } const fall[] = {{1e-300, "0", ""}, {1, "0", ""}, {1.49, "0", ""}, {1.5, "20", "D2"}, {2.4, "20", "D2"}};
+    inga_boxar();
+    in.Mark1 = 1;
+    neutral_mark();
+    for (const auto& f : fall) {
+        t.Kabelarea = f.area;
+        ASSERT_TRUE(lagsta().empty());
+        EXPECT_EQ(r.Stromv, f.stromv) << f.area;
+        EXPECT_EQ(r.Forlsatt, f.metod) << f.area;
+        EXPECT_EQ(t.Vald_Mark1, f.metod[0] ? 1 : 0) << f.area;
+    }
+}
+
 TEST_F(Lagsta_Strom_Fall, KandidatOver10000VinnerAldrig)
 {
     // E = 12.9 · 40000^0.64 = 12.9 · 881.7 = 11373.9
