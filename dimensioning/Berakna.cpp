@@ -69,7 +69,6 @@ Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resulta
     case Skyddstyp::Effektbrytare: r.StromInst = "Max Ir = " + SignedText(Varde(S * N)) + " A"; break;
     default: break;
     }
-    r.ResText += " mm²";
     r.RedtionFaktor = TreDecimaler(t.Tot_Faktor, decimaltecken);
     return {};
 }

@@ -9,6 +9,7 @@
 #include "dimensioning/Skyddssteg.h"
 #include "records/Listindex.h"
 
+#include <array>
 #include <optional>
 
 namespace dim {
@@ -30,14 +31,9 @@ void Krav_Per_Kabel(Berakningstillstand& t, const Indata& in)
     }
 }
 
-// ALUS comes in three areas only, rated 95, 140 and 220 A.
-const char* ALUS_Area(float krav)
-{
-    if (krav <= 95) return "25";
-    if (krav <= 140) return "50";
-    if (krav <= 220) return "95";
-    return "";
-}
+// ALUS comes in three areas only. They are tried like any other list, so the area found
+// carries the requirement after the air temperature factor as well.
+constexpr std::array<float, 3> ALUS_Areor = {25, 50, 95};
 
 struct Sokomrade {
     const float* lista;
@@ -48,6 +44,8 @@ std::optional<Sokomrade> Omrade(const Berakningstillstand& t, const Indata& in)
 {
     const float* kabel = Areor.data();
     const float* luftledning = Areor_Luftledn.data();
+    if (t.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
+        return Sokomrade{ALUS_Areor.data(), 0, static_cast<int>(ALUS_Areor.size()) - 1};
     if (t.Isoleringstyp == Isoleringstyp::Oisolerad) {
         switch (t.Ledarmaterial) {
         case Ledarmaterial::Cu_Cu: return Sokomrade{kabel, 4, 15};  // 10 to 300 mm²
@@ -66,6 +64,9 @@ std::optional<Sokomrade> Omrade(const Berakningstillstand& t, const Indata& in)
 
 Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
 {
+    // Said in the result box, so that the largest area tried, which the other boxes show,
+    // is never taken for the answer.
+    r.ResText = Ingen_Area_Racker;
     const std::optional<Sokomrade> omrade = Omrade(t, in);
     if (!omrade) return {};
     // Only the area changes from one pass to the next.
@@ -75,24 +76,11 @@ Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char 
         t.Kabelarea = area;
         if (Indataandringar a = Lagsta_Strom(t, in, r, minne); !a.empty()) return a;
         if (Las_Tal(r.Stromv) >= t.Skydd_Varde) {
-            r.ResText = GenerelltTal(Varde(area), decimaltecken);
+            r.ResText = GenerelltTal(Varde(area), decimaltecken) + " mm²";
             break;
         }
     }
     return {};
-}
-
-Indataandringar Berakna_Area_I(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
-{
-    Krav_Per_Kabel(t, in);
-    r.ResText.clear();
-    // The forced inputs were asked for before anything was written.
-    if (t.Ledningstyp == Ledningstyp::Hangspiral_ALUS) {
-        r.ResText = ALUS_Area(t.Skydd_Varde);
-        t.Kabelarea = Las_Tal(r.ResText);
-        return Lagsta_Strom(t, in, r);
-    }
-    return Sok(t, in, r, decimaltecken);
 }
 
 // The changes that the search would meet, asked before it writes anything: ALUS first asks
@@ -112,8 +100,10 @@ Indataandringar Andringar_Forst(const Berakningstillstand& t, const Indata& in)
 
 Indataandringar Berakna_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
 {
+    // The forced inputs are asked for before anything is written.
     if (Indataandringar a = Andringar_Forst(t, in); !a.empty()) return a;
-    return Berakna_Area_I(t, in, r, decimaltecken);
+    Krav_Per_Kabel(t, in);
+    return Sok(t, in, r, decimaltecken);
 }
 
 }  // namespace dim

@@ -18,9 +18,13 @@ inline constexpr std::array<float, 21> Areor = {1.5f, 2.5f, 4,   6,   10,  16,  
 inline constexpr std::array<float, 21> Areor_Luftledn = {31, 62, 99, 157, 234, 329, 454, 593, 774, 910, 0,
                                                          0,  0,  0,  0,   0,   0,   0,   0,   0,   0};
 
-// Leaves the requirement in Skydd_Varde, the area found in ResText as a bare number (empty
-// when none is high enough) and the search results of the last area tried. A non-empty
-// return is the list of input changes that must come first; t and r are then untouched.
+// What ResText says when no area of the range reaches the requirement.
+inline constexpr const char* Ingen_Area_Racker = "Ingen area räcker";
+
+// Leaves the requirement in Skydd_Varde, the area found in ResText ("16 mm²", or
+// Ingen_Area_Racker when none is high enough) and the search results of the last area
+// tried. A non-empty return is the list of input changes that must come first; t and r are
+// then untouched.
 Indataandringar Berakna_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken);
 
 }  // namespace dim

@@ -2,9 +2,12 @@
 // and area text, any device type, either page. The input is a text of lines "name=value"
 // over the start-up case, so the seeds can be read and written by hand; unknown lines are
 // ignored. Every calculation must end, and the results must hold no "nan" or "inf", show
-// at most one winner, and colour exactly the winner's box. Indexing outside a table is
+// at most one winner, and colour exactly the winner's box; an area found on page 1 carries
+// the requirement. Indexing outside a table is
 // caught by the sanitizers and the library's bounds assertions.
+#include "common/LasTal.h"
 #include "dimensioning/Berakna.h"
+#include "dimensioning/BeraknaArea.h"
 
 #include <algorithm>
 #include <cctype>
@@ -118,6 +121,20 @@ void Inget_Ickenummer(const std::string& text)
     if (s.find("nan") != std::string::npos || s.find("inf") != std::string::npos) Fel("not a number shown", text);
 }
 
+// Page 1 names an area only when its current value reaches the requirement. The device
+// step overwrites the requirement with the setting allowed, so the search runs again on a
+// copy, which keeps it.
+void Kontrollera_Area(const Fall& f, const dim::Resultat& r)
+{
+    dim::Berakningstillstand t = f.t;
+    dim::Resultat sok = r;
+    if (!dim::Berakna_Area(t, f.in, sok, f.decimaltecken).empty()) Fel("the search asks for changes again", r.ResText);
+    if (sok.ResText != r.ResText) Fel("the area shown is not the one the search found", r.ResText);
+    if (r.ResText == dim::Ingen_Area_Racker) return;
+    if (!r.ResText.ends_with(" mm²")) Fel("an area result without its unit", r.ResText);
+    if (!(dim::Las_Tal(sok.Stromv) >= t.Skydd_Varde)) Fel("an area that does not carry the requirement", r.ResText);
+}
+
 void Kontrollera(const dim::Berakningstillstand& t, const dim::Resultat& r)
 {
     for (const dim::Resultatfalt& f : dim::Resultatfalten) Inget_Ickenummer(r.*f.text);
@@ -157,5 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Tillampa(f, a);
     }
     Kontrollera(f.t, r);
+    if (f.in.Sida == 1 && !r.Stromv.empty()) Kontrollera_Area(f, r);
     return 0;
 }

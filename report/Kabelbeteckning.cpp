@@ -1,6 +1,7 @@
 #include "report/Kabelbeteckning.h"
 
 #include "common/Talformer.h"
+#include "dimensioning/BeraknaArea.h"
 #include "dimensioning/Parallella.h"
 #include "window/Aterledare.h"
 #include "records/Listindex.h"
@@ -28,6 +29,7 @@ Kabelbeteckning Las_Kabelbeteckning(const NyOverlast& f)
     else
         k.beteckning += f.Material.post(f.T.Ledarmaterial) + "  " + f.Isol.post(f.T.Isoleringstyp);
     k.paralleltext = antal + "// " + k.beteckning;
+    k.ingen_area = f.SSTab1.flik() != 0 && f.ResText.text() == Ingen_Area_Racker;
     return k;
 }
 

@@ -13,6 +13,9 @@ struct Kabelbeteckning {
     std::string prefix;        // "Enkel kabel " or " 3// kablar"
     std::string beteckning;    // " 95/ 50 mm²  Cu/Cu  PVC"
     std::string paralleltext;  // " 3//  95/ 50 mm²  Cu/Cu  PVC"
+    // Page 1 found no area that suffices: the area in the state is only the largest one
+    // tried, so there is no cable to name.
+    bool ingen_area = false;
 };
 
 // Reads the count as the calculation does; a count it takes for one cable reads as one cable.

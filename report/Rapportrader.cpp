@@ -25,7 +25,8 @@ void forutsattningarOchResultat(const NyOverlast& f, const Kabelbeteckning& k, s
     } else {
         lagg(r, {"BERÄKNING AV AREAN SOM BEHÖVS FÖR ATT ÖVERFÖRA DEN ANGIVNA STRÖMMEN", "", "FÖRUTSÄTTNINGAR:",
                  "Belastningsström: Totalt " + f.InmatnText.text() + " A i " + k.prefix, vald(f.InmatnBox), "",
-                 "RESULTAT", kabel, "Inställning på skyddet: " + f.StromInst.text()});
+                 "RESULTAT", k.ingen_area ? "Ingen standardarea räcker för den angivna strömmen" : kabel,
+                 "Inställning på skyddet: " + f.StromInst.text()});
     }
 }
 

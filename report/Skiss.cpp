@@ -59,6 +59,7 @@ void Rita_Skiss(const NyOverlast& f, const Kabelbeteckning& k, Rityta& yta, cons
     }
     yta.Satt_Position(p(fall->vardeX, form.vardeY));
     yta.Skriv_Rad(fall->varde);
+    if (k.ingen_area) return;
     yta.Satt_Position(p(1500, form.beteckningY));
     yta.Skriv_Rad(k.P <= 1 ? k.beteckning : k.paralleltext);
 }

@@ -191,7 +191,7 @@ TEST_P(Sida1_Skydd, KravetFranInstallningen)
     in.InmatnText = s.installning;
     ASSERT_TRUE(Berakna_Area(t, in, r, ',').empty());
     EXPECT_EQ(t.Skydd_Varde, s.krav);
-    EXPECT_EQ(r.ResText, "");
+    EXPECT_EQ(r.ResText, "Ingen area räcker");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,7 +227,7 @@ TEST_F(Berakna_Fall, Sida1_EnOrimligInstallningHittarIngenArea)
     in.Sida = 1;
     in.InmatnText = "1" + std::string(309, '0') + ",5";
     ASSERT_TRUE(berakna().empty());
-    EXPECT_EQ(r.ResText, " mm²");
+    EXPECT_EQ(r.ResText, "Ingen area räcker");
 }
 
 TEST_F(Berakna_Fall, Sida1_IngenBoxHittarIngenArea)
@@ -236,7 +236,7 @@ TEST_F(Berakna_Fall, Sida1_IngenBoxHittarIngenArea)
     in.Sida = 1;
     in.InmatnText = "100";
     ASSERT_TRUE(berakna().empty());
-    EXPECT_EQ(r.ResText, " mm²");
+    EXPECT_EQ(r.ResText, "Ingen area räcker");
     EXPECT_EQ(r.Stromv, "0");
     EXPECT_EQ(r.Forlsatt, "");
     EXPECT_EQ(r.StromInst, "Max säkr =  0 A");
@@ -256,8 +256,8 @@ void PrintTo(const Omrade& s, std::ostream* os) { *os << s.namn; }
 
 class Sida1_Omrade : public Berakna_Fall, public testing::WithParamInterface<Omrade> {};
 
-// A requirement of 0 accepts the first area of the range; one that no area reaches leaves
-// the last area tried.
+// A requirement of 0 accepts the first area of the range; one that no area reaches says so
+// and leaves the last area tried.
 TEST_P(Sida1_Omrade, ForstaOchSistaArean)
 {
     const Omrade& o = GetParam();
@@ -271,7 +271,7 @@ TEST_P(Sida1_Omrade, ForstaOchSistaArean)
 
     in.InmatnText = "100000";
     ASSERT_TRUE(berakna().empty());
-    EXPECT_EQ(r.ResText, " mm²");
+    EXPECT_EQ(r.ResText, "Ingen area räcker");
     EXPECT_EQ(t.Kabelarea.tal(), o.sista);
 }
 

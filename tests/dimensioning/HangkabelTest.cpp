@@ -190,7 +190,7 @@ TEST_F(Hangkabel_Fall, OisoleradAlMgGerGMedLufttemperaturen)
     EXPECT_EQ(t.Delfakt_Anh.tal(), 1);
 }
 
-// Page 1: ALUS takes its area straight from the requirement.
+// Page 1: ALUS asks for its material and insulation before it tries an area.
 TEST_F(Hangkabel_Fall, Sida1_ALUS_ValjerMaterialOchIsoleringForst)
 {
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
@@ -213,7 +213,7 @@ void PrintTo(const ALUS_Krav& s, std::ostream* os) { *os << s.namn; }
 class Sida1_ALUS : public Hangkabel_Fall, public testing::WithParamInterface<ALUS_Krav> {};
 
 // An adjustable breaker (type 4) requires the setting itself. Ratings 95, 140, 220 A at
-// 25, 50, 95 mm²; above 220 A no area and so no result.
+// 25, 50, 95 mm²; above 220 A no area, and the boxes show 95 mm², the last one tried.
 TEST_P(Sida1_ALUS, ArealFranKravet)
 {
     const ALUS_Krav& k = GetParam();
@@ -225,15 +225,77 @@ TEST_P(Sida1_ALUS, ArealFranKravet)
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(r.ResText, k.restext);
     EXPECT_EQ(r.Stromv, k.stromv);
-    EXPECT_EQ(r.Forlsatt, std::string(k.stromv) == "0" ? "" : "F");
+    EXPECT_EQ(r.Forlsatt, "F");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Krav, Sida1_ALUS,
     testing::Values(ALUS_Krav{"Krav_95", "95", "25 mm²", "95"}, ALUS_Krav{"Krav_96", "96", "50 mm²", "140"},
                     ALUS_Krav{"Krav_140", "140", "50 mm²", "140"}, ALUS_Krav{"Krav_150", "150", "95 mm²", "220"},
-                    ALUS_Krav{"Krav_220", "220", "95 mm²", "220"}, ALUS_Krav{"Krav_221", "221", " mm²", "0"}),
+                    ALUS_Krav{"Krav_220", "220", "95 mm²", "220"},
+                    ALUS_Krav{"Krav_221", "221", "Ingen area räcker", "220"}),
     [](const testing::TestParamInfo<ALUS_Krav>& i) { return std::string(i.param.namn); });
+
+// The ALUS area is tried with the air temperature factor, as every other cable's is, so the
+// setting the window then allows is never below the one asked for. PEX/EPR factors:
+// 26-30 °C 1, 36-40 °C 0.91, 51-55 °C 0.76, so 25, 50 and 95 mm² carry
+//   95, 140, 220 A;  86, 127, 200 A;  72, 106, 167 A.
+// A fuse of 80, 150, 220 A requires 88, 177, 276 A; a breaker the setting itself.
+struct ALUS_Temperatur {
+    const char* namn;
+    int lufttemp;
+    int skydd;
+    const char* installning;
+    const char* restext;
+    const char* stromv;
+    const char* strominst;
+};
+
+void PrintTo(const ALUS_Temperatur& s, std::ostream* os) { *os << s.namn; }
+
+class Sida1_ALUS_Temperatur : public Hangkabel_Fall, public testing::WithParamInterface<ALUS_Temperatur> {};
+
+TEST_P(Sida1_ALUS_Temperatur, ArealenBarInstallningen)
+{
+    const ALUS_Temperatur& k = GetParam();
+    kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
+    endast_dirluft({15});
+    in.Sida = 1;
+    in.LuftTemp = k.lufttemp;
+    in.InmatnBox = k.skydd;
+    in.InmatnText = k.installning;
+    ASSERT_TRUE(berakna().empty());
+    EXPECT_EQ(r.ResText, k.restext);
+    EXPECT_EQ(r.Stromv, k.stromv);
+    EXPECT_EQ(r.StromInst, k.strominst);
+    EXPECT_EQ(r.Forlsatt, "F");
+}
+
+constexpr int T26_30 = 4, T36_40 = 6, T51_55 = 9;
+constexpr int Sakring = Skyddstyp::Individuell_Sakring, Brytare = Skyddstyp::Effektbrytare;
+const char* const Ingen = "Ingen area räcker";
+
+INSTANTIATE_TEST_SUITE_P(
+    Installningar, Sida1_ALUS_Temperatur,
+    testing::Values(
+        ALUS_Temperatur{"Sakring80_26_30", T26_30, Sakring, "80", "25 mm²", "95", "Max säkr =  80 A"},
+        ALUS_Temperatur{"Sakring150_26_30", T26_30, Sakring, "150", "95 mm²", "220", "Max säkr =  160 A"},
+        ALUS_Temperatur{"Sakring220_26_30", T26_30, Sakring, "220", Ingen, "220", "Max säkr =  160 A"},
+        ALUS_Temperatur{"Sakring80_36_40", T36_40, Sakring, "80", "50 mm²", "127", "Max säkr =  100 A"},
+        ALUS_Temperatur{"Sakring150_36_40", T36_40, Sakring, "150", "95 mm²", "200", "Max säkr =  160 A"},
+        ALUS_Temperatur{"Sakring220_36_40", T36_40, Sakring, "220", Ingen, "200", "Max säkr =  160 A"},
+        ALUS_Temperatur{"Sakring80_51_55", T51_55, Sakring, "80", "50 mm²", "106", "Max säkr =  80 A"},
+        ALUS_Temperatur{"Sakring150_51_55", T51_55, Sakring, "150", Ingen, "167", "Max säkr =  125 A"},
+        ALUS_Temperatur{"Brytare80_26_30", T26_30, Brytare, "80", "25 mm²", "95", "Max Ir =  95 A"},
+        ALUS_Temperatur{"Brytare150_26_30", T26_30, Brytare, "150", "95 mm²", "220", "Max Ir =  220 A"},
+        ALUS_Temperatur{"Brytare220_26_30", T26_30, Brytare, "220", "95 mm²", "220", "Max Ir =  220 A"},
+        ALUS_Temperatur{"Brytare80_36_40", T36_40, Brytare, "80", "25 mm²", "86", "Max Ir =  86 A"},
+        ALUS_Temperatur{"Brytare150_36_40", T36_40, Brytare, "150", "95 mm²", "200", "Max Ir =  200 A"},
+        ALUS_Temperatur{"Brytare220_36_40", T36_40, Brytare, "220", Ingen, "200", "Max Ir =  200 A"},
+        ALUS_Temperatur{"Brytare80_51_55", T51_55, Brytare, "80", "50 mm²", "106", "Max Ir =  106 A"},
+        ALUS_Temperatur{"Brytare150_51_55", T51_55, Brytare, "150", "95 mm²", "167", "Max Ir =  167 A"},
+        ALUS_Temperatur{"Brytare220_51_55", T51_55, Brytare, "220", Ingen, "167", "Max Ir =  167 A"}),
+    [](const testing::TestParamInfo<ALUS_Temperatur>& i) { return std::string(i.param.namn); });
 
 TEST_F(Hangkabel_Fall, Sida1_ALUS_150A_VisarInstallningen)
 {

@@ -127,6 +127,19 @@ TEST(Kabellista, SparadListaKanDimensionerasIgen)
     EXPECT_EQ(andra->felrader, 1);
 }
 
+// A row whose setting no standard area carries says so in Resultat; its other results are
+// those of the largest area tried, as on page 0 for 300 mm².
+TEST(Kabellista, IngenAreaRackerSagsIResultat)
+{
+    const Utlista ut = Dimensionera("Sida;Area eller inställning\narea;2000\nström;300\narea;250\n");
+    ASSERT_EQ(ut.rader.size(), 3u);
+    EXPECT_EQ(ut.cell(0, "Resultat"), "Ingen area räcker");
+    EXPECT_EQ(ut.cell(0, "Fel"), "");
+    for (const char* kolumn : {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor"})
+        EXPECT_EQ(ut.cell(0, kolumn), ut.cell(1, kolumn)) << kolumn;
+    EXPECT_EQ(ut.cell(2, "Resultat"), "120 mm²");
+}
+
 // A spreadsheet saves "1,0" typed into a cell as the number 1.
 TEST(Kabellista, ResistivitetSomTalMotsvararListansPost)
 {

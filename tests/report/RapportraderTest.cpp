@@ -73,6 +73,57 @@ TEST_F(Granskning, SidaEttRadForRad)
     EXPECT_EQ(f.ResText.text(), "120 mm²");
 }
 
+// When no standard area carries the setting, the report says so where the area would
+// stand and the sketch names no cable; the other boxes and lines show the largest area
+// tried, as page 0 shows that area. One cable on the start-up ladder at 2000 A, and three
+// cables with no installation ticked, where every area gives 0 A.
+TEST_F(Granskning, SidaEttUtanTillrackligArea)
+{
+    struct Fall {
+        const char* namn;
+        const char* paraledn;
+        bool stege;
+        const char* installning;
+    };
+    for (const Fall& c : {Fall{"en kabel", "1", true, "2000"}, Fall{"tre kablar, ingen förläggning", "3", false, "100"}}) {
+        SCOPED_TRACE(c.namn);
+        f.Paraledn.setText(c.paraledn);
+        f.DirLuft(14).setVarde(c.stege ? 1 : 0);
+        f.SSTab1.setFlik(0);
+        f.InmatnText.setText("300");
+        const std::string stromv = f.Stromv.text(), metod = f.Forlsatt.text(), faktor = f.RedtionFaktor.text();
+
+        f.SSTab1.setFlik(1);
+        f.InmatnText.setText(c.installning);
+        EXPECT_EQ(f.ResText.text(), "Ingen area räcker");
+        EXPECT_EQ(f.Stromv.text(), stromv);
+        EXPECT_EQ(f.Forlsatt.text(), metod);
+        EXPECT_EQ(f.RedtionFaktor.text(), faktor);
+
+        granska();
+        const std::vector<std::string> r = rader();
+        ASSERT_GE(r.size(), 22u);
+        EXPECT_EQ(r[15], "RESULTAT");
+        EXPECT_EQ(r[16], "Ingen standardarea räcker för den angivna strömmen");
+        EXPECT_EQ(r[17], "Inställning på skyddet: " + f.StromInst.text());
+        EXPECT_EQ(r[20], "Individuella strömvärdet:  " + stromv + " A");
+        for (const std::string& rad : r) EXPECT_EQ(rad.find("300/"), std::string::npos) << rad;
+        // The sketch keeps the device and its value and writes nothing beside the cable.
+        std::vector<std::string> skisstext;
+        for (const Ritoperation& op : skiss(yta))
+            if (op.slag == Ritoperation::Slag::Text) skisstext.push_back(op.text);
+        ASSERT_EQ(skisstext.size(), 1u);
+        EXPECT_NE(skisstext[0].find(" A"), std::string::npos) << skisstext[0];
+    }
+    // An area that suffices is named again, in the lines and beside the sketch.
+    f.DirLuft(14).setVarde(1);
+    f.InmatnText.setText("10");
+    ASSERT_EQ(f.ResText.text(), "1,5 mm²");
+    granska();
+    EXPECT_EQ(rader().at(16), " 3// kablar 1.5/ 1.5 mm²  Cu/Cu  PVC");
+    EXPECT_EQ(skiss(yta).back().text, " 3//  1.5/ 1.5 mm²  Cu/Cu  PVC");
+}
+
 TEST_F(Granskning, SidaEttMedFleraKablarSkriverAntaletIBelastningen)
 {
     f.SSTab1.setFlik(1);

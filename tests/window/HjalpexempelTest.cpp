@@ -77,7 +77,7 @@ const Hjalpexempel Fall[] = {
          f.SSTab1.setFlik(1);
          f.InmatnText.setText("80");
      },
-     {"F", "0,910", "86", "25 mm²", "Max säkr =  63 A"}},
+     {"F", "0,910", "127", "50 mm²", "Max säkr =  100 A"}},
     {"AlAl", "kabel", [](NyOverlast& f) { f.Material.setValtIndex(Ledarmaterial::Al_Al); },
      {"E", "1,000", "78", "78 A", "Max säkr =  63 A"}},
     {"LuftledningOisolerad", "kabel",
