@@ -64,6 +64,7 @@ void NyOverlast::Berakna()
         return;
     }
     skrivResultat(r);
+    if (granskare_) granskare_->Berakning_Klar();
 }
 
 Indata NyOverlast::Las_Indata() const

@@ -29,6 +29,9 @@ public:
     // Print the report of the current case on a printer the user chooses; a cancel or a
     // failure ends it without a word.
     virtual void Skriv_Ut() = 0;
+    // A calculation has written its results: a review on show draws them, so that what it
+    // shows is what its commands print.
+    virtual void Berakning_Klar() {}
 };
 
 }  // namespace dim

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopedValueRollback>
 
 namespace dim {
 
@@ -40,6 +41,18 @@ void Utskrift::Granska()
     show();
     raise();
     activateWindow();
+    rita();
+}
+
+void Utskrift::Omrita()
+{
+    if (isVisible()) rita();
+}
+
+void Utskrift::rita()
+{
+    if (ritar_) return;
+    const QScopedValueRollback<bool> under_ritning(ritar_, true);
     Inspelning& inspelning = yta_->inspelning();
     inspelning.setRadhojd(yta_->radhojd());
     dim::Granska(f_, inspelning);

@@ -1,7 +1,7 @@
 #pragma once
-// The review window "Granskning av resultatet": a fixed client area with the report of the
-// case as it stood at the last review, and the commands "Stäng", "Skriv ut" and
-// "Spara som PDF…" on its menu bar. It does not block the main window, and it carries the
+// The review window "Granskning av resultatet": a client area with the report of the
+// current case, drawn again after every calculation while the window is on show, and the
+// commands "Stäng", "Skriv ut" and "Spara som PDF…" on its menu bar. It does not block the main window, and it carries the
 // print dialog of the print command, which runs whether or not the window is shown.
 
 #include <QMainWindow>
@@ -26,6 +26,9 @@ public:
 
     // Shows the window in front, clears it and draws the report of the current case.
     void Granska();
+    // Draws the report of the current case again if the window is on show, leaving the
+    // focus and the stacking of the windows alone.
+    void Omrita();
     // The print command: the dialog, then the page on the printer the user confirmed. The
     // system's default printer is left as it is.
     void Skriv_Ut();
@@ -44,12 +47,16 @@ private:
     // The print dialog; true when the user confirmed a printer, which is then set in skrivare.
     bool CommonDialog1(QPrinter& skrivare);
     QAction* kommando(const char* text, const char* namn, void (Utskrift::*handler)());
+    void rita();
 
     NyOverlast& f_;
     Rapportyta* yta_;
     QAction* stang_;
     QAction* printa_;
     QAction* sparaPdf_;
+    // While the report is drawn: the count it corrects recalculates, and that calculation's
+    // redraw would draw into the report under way.
+    bool ritar_ = false;
 };
 
 }  // namespace dim

@@ -19,6 +19,12 @@ Utskrift* Utskriftshallare::fonster()
 
 void Utskriftshallare::Granska() { fonster()->Granska(); }
 
+// A review that was never opened has nothing to follow.
+void Utskriftshallare::Berakning_Klar()
+{
+    if (fonster_) fonster_->Omrita();
+}
+
 // The print dialog belongs to the review window, which need not be shown for it.
 void Utskriftshallare::Skriv_Ut() { fonster()->Skriv_Ut(); }
 

@@ -24,6 +24,7 @@ public:
 
     void Granska() override;
     void Skriv_Ut() override;
+    void Berakning_Klar() override;
 
     // The window, created now if it does not exist yet; it is not shown by this.
     Utskrift* fonster();

@@ -91,18 +91,48 @@ TEST_F(GranskningsTest, SammaBildEfterTackningOchNyGranskning)
     EXPECT_EQ(bild(u), forsta);
 }
 
-// The review is a snapshot: the main window's changes show at the next review only.
-TEST_F(GranskningsTest, OgonblicksbildTillNastaGranskning)
+// While the review is on show it follows the main window: every calculation draws it
+// again, without taking the focus from the box being typed in.
+TEST_F(GranskningsTest, FoljerHuvudfonstretMedanDenVisas)
 {
     Utskrift* u = granska();
     ASSERT_NE(u, nullptr);
     const QImage fore = bild(u);
-    m.Paraledn.setText("3");
-    EXPECT_EQ(bild(u), fore);
-    granska();
+    auto* area = hitta<QLineEdit>(m.InmatnText);
+    // The user goes back to the main window, which the review had come in front of.
+    fonster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fonster.get(); }));
+    area->setFocus();
+    area->selectAll();
+    QTest::keyClicks(area, "95");
     EXPECT_NE(bild(u), fore);
     const std::vector<std::string> rader = u->yta()->inspelning().rader();
-    EXPECT_NE(std::find(rader.begin(), rader.end(), " 3//  25/ 16 mm²  Cu/Cu  PVC"), rader.end());
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "Enkel kabel  95/ 50 mm²  Cu/Cu  PVC"), rader.end());
+    EXPECT_EQ(std::count(rader.begin(), rader.end(), "OBS!!"), 1) << "drawn over itself";
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), fonster.get());
+    EXPECT_EQ(QApplication::focusWidget(), area);
+
+    // A hidden review stays as it was until it is shown again.
+    u->Stang()->trigger();
+    m.Paraledn.setText("3");
+    EXPECT_EQ(u->yta()->inspelning().rader(), rader);
+}
+
+// The review's own correction of the count recalculates, and that calculation's redraw
+// neither loops nor draws a second report into the first.
+TEST_F(GranskningsTest, RattningAvAntaletRitarEnRapport)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    m.Paraledn.setText("0");
+    const int fore = m.Antal_Berakningar();
+    granska();
+    EXPECT_EQ(m.Paraledn.text(), "1");
+    EXPECT_LE(m.Antal_Berakningar() - fore, 30);
+    const std::vector<std::string> rader = u->yta()->inspelning().rader();
+    EXPECT_EQ(std::count(rader.begin(), rader.end(), "OBS!!"), 1);
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "Enkel kabel  25/ 16 mm²  Cu/Cu  PVC"), rader.end());
 }
 
 TEST_F(GranskningsTest, StangDoljerOchGranskaVisarIgen)

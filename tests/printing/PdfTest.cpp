@@ -109,6 +109,36 @@ TEST_F(PdfTest, SammaSidaSomUtskriften)
     EXPECT_NE(typsnitt.find("LiberationSans"), std::string::npos) << typsnitt;
 }
 
+// The review follows the main window, so the PDF saved from it is the case it shows.
+TEST_F(PdfTest, SparadPdfArDetGranskningenVisar)
+{
+    klicka(m.Granska);
+    Utskrift* u = granskning->finns();
+    ASSERT_NE(u, nullptr);
+    auto* area = hitta<QLineEdit>(m.InmatnText);
+    area->selectAll();
+    QTest::keyClicks(area, "95");
+    std::vector<std::string> visade;
+    for (const std::string& r : u->yta()->inspelning().rader())
+        if (std::string f = forenklad(r); !f.empty()) visade.push_back(f);
+    ASSERT_NE(std::find(visade.begin(), visade.end(), "Enkel kabel 95/ 50 mm² Cu/Cu PVC"), visade.end());
+
+    QString foreslagen;
+    anvandare.svara<QFileDialog>([&](QFileDialog& d) {
+        foreslagen = QFileInfo(d.selectedFiles().value(0)).fileName();
+        d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(fil("visad.pdf"));
+        static_cast<QDialog&>(d).accept();
+    });
+    u->SparaPdf()->trigger();
+    EXPECT_EQ(foreslagen, QStringLiteral("Kabel 95 mm2 Cu PVC.pdf"));
+    const std::vector<std::string> sparade = textrader(pdftext(fil("visad.pdf").toStdString()));
+    const auto franObs = [](const std::vector<std::string>& r) {
+        return std::vector<std::string>(std::find(r.begin(), r.end(), "OBS!!"), r.end());
+    };
+    ASSERT_FALSE(franObs(sparade).empty());
+    EXPECT_EQ(franObs(sparade), franObs(visade));
+}
+
 TEST_F(PdfTest, MappenKommerIhagTillNastaGang)
 {
     sparaSom(fil("forsta.pdf"));
