@@ -41,21 +41,21 @@ void Utskrift::Granska()
     show();
     raise();
     activateWindow();
-    rita();
+    rita(dim::Granska);
 }
 
 void Utskrift::Omrita()
 {
-    if (isVisible()) rita();
+    if (isVisible()) rita(Folj_Fallet);
 }
 
-void Utskrift::rita()
+void Utskrift::rita(void (*rapport)(NyOverlast&, Rityta&))
 {
     if (ritar_) return;
     const QScopedValueRollback<bool> under_ritning(ritar_, true);
     Inspelning& inspelning = yta_->inspelning();
     inspelning.setRadhojd(yta_->radhojd());
-    dim::Granska(f_, inspelning);
+    rapport(f_, inspelning);
     yta_->update();
 }
 

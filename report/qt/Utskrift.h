@@ -13,6 +13,7 @@ namespace dim {
 
 class NyOverlast;
 class Rapportyta;
+class Rityta;
 
 class Utskrift : public QMainWindow {
     Q_OBJECT
@@ -47,15 +48,15 @@ private:
     // The print dialog; true when the user confirmed a printer, which is then set in skrivare.
     bool CommonDialog1(QPrinter& skrivare);
     QAction* kommando(const char* text, const char* namn, void (Utskrift::*handler)());
-    void rita();
+    void rita(void (*rapport)(NyOverlast&, Rityta&));
 
     NyOverlast& f_;
     Rapportyta* yta_;
     QAction* stang_;
     QAction* printa_;
     QAction* sparaPdf_;
-    // While the report is drawn: the count it corrects recalculates, and that calculation's
-    // redraw would draw into the report under way.
+    // While the report is drawn: the count that Granska corrects recalculates, and that
+    // calculation's redraw would only be drawn over.
     bool ritar_ = false;
 };
 

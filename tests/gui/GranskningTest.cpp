@@ -119,20 +119,27 @@ TEST_F(GranskningsTest, FoljerHuvudfonstretMedanDenVisas)
     EXPECT_EQ(u->yta()->inspelning().rader(), rader);
 }
 
-// The review's own correction of the count recalculates, and that calculation's redraw
-// neither loops nor draws a second report into the first.
-TEST_F(GranskningsTest, RattningAvAntaletRitarEnRapport)
+// Following the main window never rewrites what the user types; Granska corrects the
+// count, and that correction's calculation leaves one report, not two.
+TEST_F(GranskningsTest, FoljerUtanAttRattaAntaletMenGranskaRattar)
 {
     Utskrift* u = granska();
     ASSERT_NE(u, nullptr);
-    m.Paraledn.setText("0");
+    auto* antal = hitta<QLineEdit>(m.Paraledn);
+    antal->setFocus();
+    antal->selectAll();
+    QTest::keyClicks(antal, "0,5");
+    EXPECT_EQ(m.Paraledn.text(), "0,5");
+    std::vector<std::string> rader = u->yta()->inspelning().rader();
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "Enkel kabel  25/ 16 mm²  Cu/Cu  PVC"), rader.end());
+
     const int fore = m.Antal_Berakningar();
     granska();
     EXPECT_EQ(m.Paraledn.text(), "1");
     EXPECT_LE(m.Antal_Berakningar() - fore, 30);
-    const std::vector<std::string> rader = u->yta()->inspelning().rader();
+    rader = u->yta()->inspelning().rader();
     EXPECT_EQ(std::count(rader.begin(), rader.end(), "OBS!!"), 1);
-    EXPECT_NE(std::find(rader.begin(), rader.end(), "Enkel kabel  25/ 16 mm²  Cu/Cu  PVC"), rader.end());
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "Anhopning av 1 kablar "), rader.end());
 }
 
 TEST_F(GranskningsTest, StangDoljerOchGranskaVisarIgen)
