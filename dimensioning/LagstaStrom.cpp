@@ -72,7 +72,7 @@ constexpr Luftrad Luftrader[] = {
 // The coefficient procedures, by the method they belong to.
 enum class Sats { A, B, C, D, E, F, G };
 using Koeff_Procedur = Koefficientsats (*)(const Berakningstillstand&);
-constexpr Koeff_Procedur Procedurer[] = {Sats_A, Sats_B, Sats_C, Sats_D, Sats_E, Sats_F, Sats_G};
+constexpr Koeff_Procedur Procedurer[] = {Koeff_A, Koeff_B, Koeff_C, Koeff_D, Koeff_E, Koeff_F, Koeff_G};
 
 // The formulas compute from the 32-bit coefficients.
 struct Koefficienter {

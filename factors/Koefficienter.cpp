@@ -13,13 +13,6 @@ struct Par {
     double x, y;
 };
 
-// Whole coefficients are kept as 16-bit integers, the others as 64-bit floats.
-Varde Koeff(double v)
-{
-    if (v == std::trunc(v)) return Varde(static_cast<std::int16_t>(v));
-    return Varde(v);
-}
-
 // A set being filled: every entry starts at 0.
 struct Utdata {
     Koefficientsats s;
@@ -27,14 +20,6 @@ struct Utdata {
     void forsta(Par p) { s.x1 = p.x; s.y1 = p.y; }
     void andra(Par p) { s.x2 = p.x; s.y2 = p.y; }
 };
-
-void Skriv(const Koefficientsats& s, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
-{
-    x1 = Koeff(s.x1);
-    y1 = Koeff(s.y1);
-    x2 = Koeff(s.x2);
-    y2 = Koeff(s.y2);
-}
 
 // Copper takes the copper set and every material after it in the list the aluminium set;
 // nothing selected (-1) has no set.
@@ -181,7 +166,7 @@ std::optional<int> G_Typ(std::int16_t typ)
 
 }  // namespace
 
-Koefficientsats Sats_A(const Berakningstillstand& t)
+Koefficientsats Koeff_A(const Berakningstillstand& t)
 {
     Utdata ut;
     const auto isol = Plast(t.Isoleringstyp);
@@ -193,7 +178,7 @@ Koefficientsats Sats_A(const Berakningstillstand& t)
     return ut.s;
 }
 
-Koefficientsats Sats_B(const Berakningstillstand& t)
+Koefficientsats Koeff_B(const Berakningstillstand& t)
 {
     Utdata ut;
     const auto isol = Plast(t.Isoleringstyp);
@@ -204,7 +189,7 @@ Koefficientsats Sats_B(const Berakningstillstand& t)
     return ut.s;
 }
 
-Koefficientsats Sats_C(const Berakningstillstand& t)
+Koefficientsats Koeff_C(const Berakningstillstand& t)
 {
     Utdata ut;
     const double s = Area(t);
@@ -218,7 +203,7 @@ Koefficientsats Sats_C(const Berakningstillstand& t)
     return ut.s;
 }
 
-Koefficientsats Sats_D(const Berakningstillstand& t)
+Koefficientsats Koeff_D(const Berakningstillstand& t)
 {
     Utdata ut;
     const auto isol = Plast(t.Isoleringstyp);
@@ -227,7 +212,7 @@ Koefficientsats Sats_D(const Berakningstillstand& t)
     return ut.s;
 }
 
-Koefficientsats Sats_E(const Berakningstillstand& t)
+Koefficientsats Koeff_E(const Berakningstillstand& t)
 {
     Utdata ut;
     const double s = Area(t);
@@ -239,7 +224,7 @@ Koefficientsats Sats_E(const Berakningstillstand& t)
     return ut.s;
 }
 
-Koefficientsats Sats_F(const Berakningstillstand& t)
+Koefficientsats Koeff_F(const Berakningstillstand& t)
 {
     Utdata ut;
     const double s = Area(t);
@@ -257,7 +242,7 @@ Koefficientsats Sats_F(const Berakningstillstand& t)
     return ut.s;
 }
 
-Koefficientsats Sats_G(const Berakningstillstand& t)
+Koefficientsats Koeff_G(const Berakningstillstand& t)
 {
     Utdata ut;
     const double s = Area(t);
@@ -275,41 +260,6 @@ Koefficientsats Sats_G(const Berakningstillstand& t)
         }
     }
     return ut.s;
-}
-
-void Koeff_A(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
-{
-    Skriv(Sats_A(t), x1, y1, x2, y2);
-}
-
-void Koeff_B(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
-{
-    Skriv(Sats_B(t), x1, y1, x2, y2);
-}
-
-void Koeff_C(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
-{
-    Skriv(Sats_C(t), x1, y1, x2, y2);
-}
-
-void Koeff_D(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
-{
-    Skriv(Sats_D(t), x1, y1, x2, y2);
-}
-
-void Koeff_E(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
-{
-    Skriv(Sats_E(t), x1, y1, x2, y2);
-}
-
-void Koeff_F(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
-{
-    Skriv(Sats_F(t), x1, y1, x2, y2);
-}
-
-void Koeff_G(const Berakningstillstand& t, Varde& x1, Varde& y1, Varde& x2, Varde& y2)
-{
-    Skriv(Sats_G(t), x1, y1, x2, y2);
 }
 
 double Stromvarde1(float Area, float x1, float y1)

@@ -20,7 +20,7 @@
 namespace dim {
 namespace {
 
-using Koeffproc = void (*)(const Berakningstillstand&, Varde&, Varde&, Varde&, Varde&);
+using Koeffproc = Koefficientsats (*)(const Berakningstillstand&);
 
 enum class Formel { Par1, Par2, TvaTermer };
 
@@ -58,16 +58,16 @@ Punkt Referensstrom(const Metod& m, int isol, int material, int typ, float area)
     t.Ledarmaterial = static_cast<std::int16_t>(material);
     t.Ledningstyp = static_cast<std::int16_t>(typ);
     t.Kabelarea = area;
-    Varde x1, y1, x2, y2;
-    m.proc(t, x1, y1, x2, y2);
-    const bool harSats = x1.tal() != 0 || y1.tal() != 0 || x2.tal() != 0 || y2.tal() != 0;
+    const Koefficientsats k = m.proc(t);
+    const bool harSats = k.x1 != 0 || k.y1 != 0 || k.x2 != 0 || k.y2 != 0;
+    const float x1 = static_cast<float>(k.x1), y1 = static_cast<float>(k.y1);
+    const float x2 = static_cast<float>(k.x2), y2 = static_cast<float>(k.y2);
     switch (m.formel) {
-    case Formel::Par1: return {harSats, Stromvarde1(area, x1.somFlyt32(), y1.somFlyt32())};
-    case Formel::Par2: return {harSats, Stromvarde1(area, x2.somFlyt32(), y2.somFlyt32())};
+    case Formel::Par1: return {harSats, Stromvarde1(area, x1, y1)};
+    case Formel::Par2: return {harSats, Stromvarde1(area, x2, y2)};
     case Formel::TvaTermer: break;
     }
-    return {harSats,
-            Stromvarde2(area, x1.somFlyt32(), y1.somFlyt32(), x2.somFlyt32(), y2.somFlyt32())};
+    return {harSats, Stromvarde2(area, x1, y1, x2, y2)};
 }
 
 // Known exception, kept as the table gives it: with a mineral insulation the second term of

@@ -1,7 +1,6 @@
 #include "factors/Koefficienter.h"
 
 #include "records/Listindex.h"
-#include "tests/factors/Faktorhjalp.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,7 @@
 namespace dim {
 namespace {
 
-using Koeffproc = void (*)(const Berakningstillstand&, Varde&, Varde&, Varde&, Varde&);
+using Koeffproc = Koefficientsats (*)(const Berakningstillstand&);
 
 using namespace Isoleringstyp;
 using namespace Ledarmaterial;
@@ -37,21 +36,16 @@ Berakningstillstand Kabel(std::int16_t isol, std::int16_t material, std::int16_t
     return t;
 }
 
-// Whole coefficients and the zeros of unfilled outputs are 16-bit integers, the rest 64-bit.
-Varde::Slag Forvantat_Slag(double v) { return v == std::trunc(v) ? Varde::Slag::Heltal16 : Varde::Slag::Flyt64; }
-
 class Koefficienttabell : public testing::TestWithParam<KoeffFall> {};
 
-TEST_P(Koefficienttabell, GerTabellensSatsOchSlag)
+TEST_P(Koefficienttabell, GerTabellensSats)
 {
     const KoeffFall& f = GetParam();
-    // Outputs of an earlier call must not survive into this one.
-    Varde x1 = 99.0, y1 = 99.0, x2 = 99.0, y2 = 99.0;
-    f.proc(Kabel(f.isol, f.material, f.typ, f.area), x1, y1, x2, y2);
-    EXPECT_TRUE(ArFaktor(x1, f.x1, Forvantat_Slag(f.x1))) << "x1";
-    EXPECT_TRUE(ArFaktor(y1, f.y1, Forvantat_Slag(f.y1))) << "y1";
-    EXPECT_TRUE(ArFaktor(x2, f.x2, Forvantat_Slag(f.x2))) << "x2";
-    EXPECT_TRUE(ArFaktor(y2, f.y2, Forvantat_Slag(f.y2))) << "y2";
+    const Koefficientsats s = f.proc(Kabel(f.isol, f.material, f.typ, f.area));
+    EXPECT_EQ(s.x1, f.x1) << "x1";
+    EXPECT_EQ(s.y1, f.y1) << "y1";
+    EXPECT_EQ(s.x2, f.x2) << "x2";
+    EXPECT_EQ(s.y2, f.y2) << "y2";
 }
 
 std::string Fallnamn(const testing::TestParamInfo<KoeffFall>& info) { return info.param.namn; }
@@ -211,56 +205,20 @@ INSTANTIATE_TEST_SUITE_P(
         KoeffFall{"Oisolerad_Ingen", Koeff_G, Oisolerad, Cu_Cu, Luftledning_Vagratt, 50, 0, 0, 0, 0}),
     Fallnamn);
 
-// The plain sets that the search computes with are the sets the procedures store, for every
-// selection of the lists (nothing selected and past the end included) and areas at and
-// around every band edge.
-TEST(Koefficientsats, SammaTalSomProcedurensVarden)
-{
-    using Sats = Koefficientsats (*)(const Berakningstillstand&);
-    const std::pair<Koeffproc, Sats> par[] = {{Koeff_A, Sats_A}, {Koeff_B, Sats_B}, {Koeff_C, Sats_C},
-                                             {Koeff_D, Sats_D}, {Koeff_E, Sats_E}, {Koeff_F, Sats_F},
-                                             {Koeff_G, Sats_G}};
-    const double areor[] = {-1, 0, 1.5, 4, 5, 6, 16, 16.5, 17, 25, 120, 121, 300, 301, 630};
-    for (const auto& [proc, sats] : par) {
-        for (int isol = Inget_Val; isol <= Isoleringstyp::Oisolerad + 1; ++isol) {
-            for (int material = Inget_Val; material <= Ledarmaterial::FeAl + 1; ++material) {
-                for (int typ = Inget_Val; typ <= Ledningstyp::Luftledning_Lodratt + 1; ++typ) {
-                    for (double area : areor) {
-                        const Berakningstillstand t = Kabel(static_cast<std::int16_t>(isol),
-                                                            static_cast<std::int16_t>(material),
-                                                            static_cast<std::int16_t>(typ), area);
-                        Varde x1, y1, x2, y2;
-                        proc(t, x1, y1, x2, y2);
-                        const Koefficientsats k = sats(t);
-                        const std::string fall = "isolering " + std::to_string(isol) + ", material " +
-                                                 std::to_string(material) + ", typ " + std::to_string(typ) +
-                                                 ", area " + std::to_string(area);
-                        ASSERT_EQ(x1.tal(), k.x1) << fall;
-                        ASSERT_EQ(y1.tal(), k.y1) << fall;
-                        ASSERT_EQ(x2.tal(), k.x2) << fall;
-                        ASSERT_EQ(y2.tal(), k.y2) << fall;
-                    }
-                }
-            }
-        }
-    }
-}
-
 // The reference current as the search forms it: coefficients and area go to 32 bits first.
+float Flyt32(double v) { return static_cast<float>(v); }
+
 double Strom1(Koeffproc proc, const Berakningstillstand& t, bool andraParet)
 {
-    Varde x1, y1, x2, y2;
-    proc(t, x1, y1, x2, y2);
+    const Koefficientsats k = proc(t);
     const float s = t.Kabelarea.somFlyt32();
-    return andraParet ? Stromvarde1(s, x2.somFlyt32(), y2.somFlyt32())
-                      : Stromvarde1(s, x1.somFlyt32(), y1.somFlyt32());
+    return andraParet ? Stromvarde1(s, Flyt32(k.x2), Flyt32(k.y2)) : Stromvarde1(s, Flyt32(k.x1), Flyt32(k.y1));
 }
 
 double Strom2(Koeffproc proc, const Berakningstillstand& t)
 {
-    Varde x1, y1, x2, y2;
-    proc(t, x1, y1, x2, y2);
-    return Stromvarde2(t.Kabelarea.somFlyt32(), x1.somFlyt32(), y1.somFlyt32(), x2.somFlyt32(), y2.somFlyt32());
+    const Koefficientsats k = proc(t);
+    return Stromvarde2(t.Kabelarea.somFlyt32(), Flyt32(k.x1), Flyt32(k.y1), Flyt32(k.x2), Flyt32(k.y2));
 }
 
 // Worked by hand; the tolerance covers the rounding of the written-out steps.

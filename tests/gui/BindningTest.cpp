@@ -219,7 +219,7 @@ int pixlarNara(const QImage& bild, const QColor& farg)
 TEST_F(Bindning, DenVinnandeRutansTextArRod)
 {
     // Only the ladder is ticked at start, so it gives the lowest current value.
-    ASSERT_EQ(m.DirLuft(14).forgrundsfarg(), 255u);
+    ASSERT_EQ(m.DirLuft(14).forgrundsfarg(), Farg_Vinnare);
     auto* vinnare = hitta<QCheckBox>(m.DirLuft(14));
     auto* annan = hitta<QCheckBox>(m.DirLuft(1));
     const QColor rod(255, 0, 0);

@@ -62,9 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Isolering", "PEX/EPR"},
                  {"Parallella", "2"}},
                 [](NyOverlast& f) {
-                    f.Ledning.setValtIndex(Ledningstyp::Enledare_Triangel);
-                    f.Material.setValtIndex(Ledarmaterial::Al_Al);
-                    f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
+                    valjKabel(f, Ledningstyp::Enledare_Triangel, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
                     skriv(f.Paraledn, "2");
                     skriv(f.InmatnText, "63");
                     f.SSTab1.setFlik(1);
@@ -166,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Area eller inställning", "50"},
                  {"Skydd", "Effektbrytare"}},
                 [](NyOverlast& f) {
-                    f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt);
-                    f.Material.setValtIndex(Ledarmaterial::AlMg);
-                    f.Isol.setValtIndex(Isoleringstyp::Oisolerad);
+                    valjKabel(f, Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::Oisolerad);
                     skriv(f.InmatnText, "50");
                     f.InmatnBox.setValtIndex(Skyddstyp::Effektbrytare);
                 }},
@@ -219,9 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Förläggning", "DirLuft14"}},
                 [](NyOverlast& f) {
                     skriv(f.InmatnText, "95");
-                    f.Ledning.setValtIndex(Ledningstyp::Enledare_Triangel);
-                    f.Material.setValtIndex(Ledarmaterial::Al_Al);
-                    f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
+                    valjKabel(f, Ledningstyp::Enledare_Triangel, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
                     skriv(f.Paraledn, "2");
                 }},
         Radfall{"Exempel_GruppcentralA",

@@ -18,9 +18,7 @@ class Dokument : public Fonster, public testing::WithParamInterface<Namnfall> {}
 TEST_P(Dokument, EfterKabeln)
 {
     const Namnfall& c = GetParam();
-    f.Ledning.setValtIndex(c.ledning);
-    f.Material.setValtIndex(c.material);
-    f.Isol.setValtIndex(c.isol);
+    valjKabel(f, c.ledning, c.material, c.isol);
     f.InmatnText.setText(c.area);
     EXPECT_EQ(Dokumentnamn(f), c.dokument);
 }

@@ -17,9 +17,7 @@ class Beteckning : public Granskning, public testing::WithParamInterface<Kabelfa
 TEST_P(Beteckning, EfterKabelnsSlagOchArea)
 {
     const Kabelfall& c = GetParam();
-    f.Ledning.setValtIndex(c.ledning);
-    f.Material.setValtIndex(c.material);
-    f.Isol.setValtIndex(c.isol);
+    valjKabel(f, c.ledning, c.material, c.isol);
     f.Isolberor.setVarde(c.isolberor);
     f.InmatnText.setText(c.area);
     granska();

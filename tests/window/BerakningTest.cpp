@@ -42,8 +42,8 @@ TEST_F(Fonster, AlusTvingarMaterialIsoleringOchHangkabel)
     EXPECT_EQ(f.Stromv.text(), "95");
     EXPECT_EQ(f.ResText.text(), "95 A");
     EXPECT_EQ(f.StromInst.text(), "Max säkr =  80 A");
-    EXPECT_EQ(f.DirLuft(15).forgrundsfarg(), 255u);
-    EXPECT_EQ(f.DirLuft(14).forgrundsfarg(), 2066u);
+    EXPECT_EQ(f.DirLuft(15).forgrundsfarg(), Farg_Vinnare);
+    EXPECT_EQ(f.DirLuft(14).forgrundsfarg(), Farg_Normal);
     forvantaEnHelBerakning();
 }
 

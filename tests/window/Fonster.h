@@ -32,6 +32,15 @@ namespace dim::test {
 // The result boxes as the window shows them.
 inline Resultattexter visat(const NyOverlast& f) { return f.Las_Resultattexter(); }
 
+// A cable as a user picks it, in the order of the lists: the cable type's rules run before
+// the material and the insulation are set.
+inline void valjKabel(NyOverlast& f, int ledning, int material, int isol)
+{
+    f.Ledning.setValtIndex(ledning);
+    f.Material.setValtIndex(material);
+    f.Isol.setValtIndex(isol);
+}
+
 // The text colours of the 24 installation boxes, DirLuft(1..15), RorLuft(1..7), Mark1, Mark2.
 inline std::vector<std::uint32_t> farger(const NyOverlast& f)
 {

@@ -24,7 +24,7 @@ TEST_F(Fonster, LuftledningKryssarHangkabelOchFlerledareAvmarkerarDen)
     // offers no method for this cable type.
     EXPECT_EQ(visat(f), (Resultattexter{"G", "1,000", "146", "146 A", "Max säkr =  125 A"}));
     EXPECT_EQ(f.DirLuft(14).varde(), 1);
-    EXPECT_EQ(f.DirLuft(15).forgrundsfarg(), 255u);
+    EXPECT_EQ(f.DirLuft(15).forgrundsfarg(), Farg_Vinnare);
 
     kryssa(f.DirLuft(15));  // the user unticks it, then ticks it again
     kryssa(f.DirLuft(15));
@@ -78,9 +78,7 @@ class Isolering : public Fonster, public testing::WithParamInterface<Kabel> {};
 TEST_P(Isolering, VisarIsolberorBaraForSinaTvaFall)
 {
     const Kabel& k = GetParam();
-    f.Ledning.setValtIndex(k.ledning);
-    f.Material.setValtIndex(k.material);
-    f.Isol.setValtIndex(k.isol);
+    valjKabel(f, k.ledning, k.material, k.isol);
     EXPECT_EQ(f.T.Ledarmaterial, k.material);
     EXPECT_EQ(f.T.Isoleringstyp, k.isol);
     EXPECT_EQ(f.Isolberor.synlig(), k.caption != nullptr);
@@ -209,7 +207,7 @@ TEST_F(Fonster, TomInmatningRaknasGenastSomNoll)
     EXPECT_EQ(f.Stromv.text(), "0");
     EXPECT_EQ(f.ResText.text(), "0 A");
     EXPECT_EQ(f.StromInst.text(), "Max säkr =  0 A");
-    for (std::uint32_t farg : farger(f)) EXPECT_EQ(farg, 2066u);
+    for (std::uint32_t farg : farger(f)) EXPECT_EQ(farg, Farg_Normal);
 
     lamna(f.InmatnText);
     EXPECT_EQ(f.InmatnText.text(), "") << "the input box is not refilled";

@@ -162,10 +162,10 @@ TEST_F(Fonster, ForstaResultatet)
 {
     EXPECT_EQ(visat(f), (Resultattexter{"E", "1,000", "101", "101 A", "Max säkr =  80 A"}));
     for (int i = 1; i <= 15; ++i)
-        EXPECT_EQ(f.DirLuft(i).forgrundsfarg(), i == 14 ? 255u : 2066u) << "DirLuft(" << i << ")";
-    for (int i = 1; i <= 7; ++i) EXPECT_EQ(f.RorLuft(i).forgrundsfarg(), 2066u) << "RorLuft(" << i << ")";
-    EXPECT_EQ(f.Mark1.forgrundsfarg(), 2066u);
-    EXPECT_EQ(f.Mark2.forgrundsfarg(), 2066u);
+        EXPECT_EQ(f.DirLuft(i).forgrundsfarg(), i == 14 ? Farg_Vinnare : Farg_Normal) << "DirLuft(" << i << ")";
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(f.RorLuft(i).forgrundsfarg(), Farg_Normal) << "RorLuft(" << i << ")";
+    EXPECT_EQ(f.Mark1.forgrundsfarg(), Farg_Normal);
+    EXPECT_EQ(f.Mark2.forgrundsfarg(), Farg_Normal);
     EXPECT_EQ(f.T.Vald_DirLuft, 14);
     forvantaEnHelBerakning();
 }
@@ -219,7 +219,7 @@ TEST_F(StartLogg, IngenBerakningForeDenSistaLamnarSparIResultatet)
         EXPECT_NE(s.ruta, "Forlsatt");
         EXPECT_NE(s.ruta, "Stromv");
         if (s.arFarg) {
-            EXPECT_EQ(s.farg, 2066u) << s.ruta;
+            EXPECT_EQ(s.farg, Farg_Normal) << s.ruta;
         }
         EXPECT_EQ(s.text.find_first_of("123456789"), std::string::npos) << s.ruta << " \"" << s.text << "\"";
     }

@@ -207,7 +207,7 @@ TEST_F(Utformat, ForstaAlternativetValtIVarjeGrupp)
 
 TEST_F(Utformat, InstallationsrutornasTextfargArNormal)
 {
-    for (std::uint32_t farg : farger(f)) EXPECT_EQ(farg, 2066u);
+    for (std::uint32_t farg : farger(f)) EXPECT_EQ(farg, Farg_Normal);
 }
 
 }  // namespace
