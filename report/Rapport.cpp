@@ -41,9 +41,8 @@ void Granska(NyOverlast& f, Rityta& yta)
     Rita_Rapport(f, yta, Rapportform::Skarm());
 }
 
-void Folj_Fallet(NyOverlast& f, Rityta& yta)
+void Folj_Fallet(const NyOverlast& f, Rityta& yta)
 {
-    f.T.Area_Aterledare = Area_Aterledare(f);
     yta.Rensa();
     Rita_Rapport(f, yta, Rapportform::Skarm());
 }

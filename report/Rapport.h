@@ -25,8 +25,8 @@ void Rita_Rapport(const NyOverlast& f, Rityta& yta, const Rapportform& form);
 void Granska(NyOverlast& f, Rityta& yta);
 
 // The review that follows the main window after a calculation: drawn as Granska draws it,
-// without the count's correction, which would rewrite the box under the user's typing
-// ("0" of "0,5" becoming "1"); the next Granska or printout makes it.
-void Folj_Fallet(NyOverlast& f, Rityta& yta);
+// without the report's change of the case, which would rewrite the box under the user's
+// typing ("0" of "0,5" becoming "1"); the next Granska or printout makes it.
+void Folj_Fallet(const NyOverlast& f, Rityta& yta);
 
 }  // namespace dim

@@ -46,7 +46,7 @@ void Utskrift::Granska()
 
 void Utskrift::Omrita()
 {
-    if (isVisible()) rita(Folj_Fallet);
+    if (isVisible()) rita([](NyOverlast& f, Rityta& yta) { Folj_Fallet(f, yta); });
 }
 
 void Utskrift::rita(void (*rapport)(NyOverlast&, Rityta&))
