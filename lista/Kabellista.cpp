@@ -88,17 +88,18 @@ Csvrad dimensionera(const Csvrad& rad, const std::vector<Plats>& platser, bool& 
 {
     Csvrad ut = behallna(rad, platser);
     if (ar_Tom(rad)) {
-        ut.resize(ut.size() + std::size(Resultatkolumner) + 1);
+        ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten) + 1);
         return ut;
     }
     Radval val;
     const std::string fel = las_Rad(rad, platser, val);
     felaktig = !fel.empty();
     if (felaktig) {
-        ut.resize(ut.size() + std::size(Resultatkolumner));
+        ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten));
     } else {
-        const Resultattexter r = Dimensionera_Rad(val);
-        for (const Resultatkolumn& k : Resultatkolumner) ut.push_back(r.*k.text);
+        const Radresultat r = Dimensionera_Rad(val);
+        for (const Resultatkolumn& k : Resultatkolumner) ut.push_back(r.dimensionering.*k.text);
+        for (const Villkorsfalt& k : Villkorsfalten) ut.push_back(r.villkor.*k.text);
     }
     ut.push_back(fel);
     return ut;
@@ -108,6 +109,7 @@ Csvrad rubrikrad(const Csvrad& rubriker, const std::vector<Plats>& platser)
 {
     Csvrad ut = behallna(rubriker, platser);
     for (const Resultatkolumn& k : Resultatkolumner) ut.emplace_back(k.rubrik);
+    for (const Villkorsfalt& k : Villkorsfalten) ut.emplace_back(k.rubrik);
     ut.emplace_back(Kolumn_Fel);
     return ut;
 }

@@ -3,6 +3,8 @@
 #include "common/LasTal.h"
 #include "lista/Celltext.h"
 #include "lista/Radmodell.h"
+#include "villkor/Villkorstal.h"
+#include "villkor/Villkorstexter.h"
 #include "window/NyOverlast.h"
 
 #include <algorithm>
@@ -72,6 +74,19 @@ Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optio
 Kolumn text(const char* rubrik, const char* kortnamn, std::optional<std::string> Radval::*falt)
 {
     return {rubrik, kortnamn, [falt](std::string_view, const std::string& cell, Radval& val) -> std::string {
+                val.*falt = cell;
+                return {};
+            }};
+}
+
+// A condition input: blank or a value its rule takes, as the window's box does.
+Kolumn villkorstal(const char* rubrik, const char* kortnamn, Villkorsruta regel,
+                   std::optional<std::string> Radval::*falt)
+{
+    return {rubrik, kortnamn,
+            [regel, falt](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
+                const std::string fel = Villkorsfel(regel, cell);
+                if (!fel.empty()) return std::string(kolumn) + ": " + Citerad(cell) + " " + fel + ".";
                 val.*falt = cell;
                 return {};
             }};
@@ -163,6 +178,16 @@ std::vector<Kolumn> bygg(const NyOverlast& f)
         lista("Avstånd mark", "MarkAvst", captions(f.MarkAvst), &Radval::MarkAvst),
         text("Anhopning rör", "Markror", &Radval::Markror),
         lista("Avstånd rör", "RorAvst", captions(f.RorAvst), &Radval::RorAvst),
+        villkorstal("Längd", "Langd", Villkorsruta::Langd, &Radval::Langd),
+        lista("Nät", "Nat", poster(f.Nat), &Radval::Nat),
+        villkorstal("Belastningsström", "Belastning", Villkorsruta::Belastning, &Radval::Belastning),
+        villkorstal("cos φ", "Cosfi", Villkorsruta::Cosfi, &Radval::Cosfi),
+        villkorstal("Ik1 min", "Ik1", Villkorsruta::Ik1, &Radval::Ik1),
+        lista("Utlösningstid", "Tid", poster(f.Tid), &Radval::Tid),
+        lista("Karakteristik", "Karakteristik", poster(f.Karakteristik), &Radval::Karakteristik),
+        villkorstal("Momentan utlösning", "Momentan", Villkorsruta::Momentan, &Radval::Momentan),
+        villkorstal("I²t", "I2t", Villkorsruta::I2t, &Radval::I2t),
+        villkorstal("Max spänningsfall", "MaxFall", Villkorsruta::MaxFall, &Radval::MaxFall),
     };
 }
 
@@ -184,6 +209,9 @@ const Kolumn* Kolumner::hitta(std::string_view rubrik) const
 bool Ar_Utkolumn(std::string_view rubrik)
 {
     if (rubrik == Kolumn_Fel) return true;
+    if (std::any_of(std::begin(Villkorsfalten), std::end(Villkorsfalten),
+                    [&](const Villkorsfalt& k) { return k.rubrik == rubrik; }))
+        return true;
     return std::any_of(std::begin(Resultatkolumner), std::end(Resultatkolumner),
                        [rubrik](const Resultatkolumn& k) { return k.rubrik == rubrik; });
 }

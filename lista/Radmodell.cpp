@@ -4,11 +4,12 @@ namespace dim {
 
 Radmodell::Radmodell() { f_.Form_Load(); }
 
-Resultattexter Dimensionera_Rad(const Radval& val)
+Radresultat Dimensionera_Rad(const Radval& val)
 {
     Radmodell m;
-    Tillampa(val, m.fonster());
-    return m.fonster().Las_Resultattexter();
+    NyOverlast& f = m.fonster();
+    Tillampa(val, f);
+    return {f.Las_Resultattexter(), Las_Villkorstexter(Bedom_Villkor(f), f.decimaltecken())};
 }
 
 }  // namespace dim

@@ -3,6 +3,7 @@
 // to open and no window to close, so both services do nothing.
 
 #include "lista/Radval.h"
+#include "villkor/Villkorstexter.h"
 #include "window/NyOverlast.h"
 #include "window/Tjanster.h"
 
@@ -23,7 +24,14 @@ private:
     NyOverlast f_{tjanster_, tjanster_, ','};
 };
 
-// A fresh window, the row's inputs set on it, its result texts read.
-Resultattexter Dimensionera_Rad(const Radval& val);
+// What a row writes: the sizing's result texts, then the other conditions'.
+struct Radresultat {
+    Resultattexter dimensionering;
+    Villkorstexter villkor;
+};
+
+// A fresh window, the row's inputs set on it, its result texts read and its conditions
+// checked as the window checks them.
+Radresultat Dimensionera_Rad(const Radval& val);
 
 }  // namespace dim

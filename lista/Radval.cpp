@@ -92,6 +92,17 @@ void Tillampa(const Radval& val, NyOverlast& f)
     valj(f.MarkAvst, val.MarkAvst);
     skriv(f.Markror, val.Markror);
     valj(f.RorAvst, val.RorAvst);
+
+    skriv(f.Langd, val.Langd);
+    valj(f.Nat, val.Nat);
+    skriv(f.Belastning, val.Belastning);
+    skriv(f.Cosfi, val.Cosfi);
+    skriv(f.Ik1, val.Ik1);
+    valj(f.Tid, val.Tid);
+    valj(f.Karakteristik, val.Karakteristik);
+    skriv(f.Momentan, val.Momentan);
+    skriv(f.I2t, val.I2t);
+    skriv(f.MaxFall, val.MaxFall);
 }
 
 }  // namespace dim

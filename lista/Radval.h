@@ -42,6 +42,18 @@ struct Radval {
     std::optional<int> MarkAvst;
     std::optional<std::string> Markror;
     std::optional<int> RorAvst;
+
+    // The other conditions: their inputs, which the sizing does not read.
+    std::optional<std::string> Langd;
+    std::optional<int> Nat;
+    std::optional<std::string> Belastning;
+    std::optional<std::string> Cosfi;
+    std::optional<std::string> Ik1;
+    std::optional<int> Tid;
+    std::optional<int> Karakteristik;
+    std::optional<std::string> Momentan;
+    std::optional<std::string> I2t;
+    std::optional<std::string> MaxFall;
 };
 
 // Sets the row's inputs on a started window, control by control as a user would, in an

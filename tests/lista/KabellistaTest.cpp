@@ -7,7 +7,11 @@
 namespace dim::test {
 namespace {
 
-const std::string Resultatrubriker = "Strömvärde;Förläggningssätt;Reduktionsfaktor;Resultat;Skyddets inställning;Fel";
+const std::string Resultatrubriker = "Strömvärde;Förläggningssätt;Reduktionsfaktor;Resultat;Skyddets inställning;"
+                                     "Spänningsfall %;Ik1 vid slutet;Ia;Utlösningsvillkor;Kortslutningsvillkor;"
+                                     "Spänningsfallsvillkor;Största längd;Fel";
+// The seven condition columns of a row without a length, and its empty Fel.
+const std::string Tomma_Villkor = ";;;;;;;;";
 
 // The results of a row that is sized alone, to compare a row of a longer list with.
 Csvrad ensam(const std::string& rubrik, const std::string& rad)
@@ -60,7 +64,7 @@ TEST(Kabellista, VarjeRadHarRubrikensBredd)
 {
     const Utlista ut = Dimensionera("Beteckning;Kabeltyp;Förläggning\nK1;Flerledare;DirLuft11\nK2\nK3;Trefas\n;;\n\n");
     ASSERT_EQ(ut.rader.size(), 5u);
-    ASSERT_EQ(ut.rubriker.size(), 9u);
+    ASSERT_EQ(ut.rubriker.size(), 16u);
     for (std::size_t i = 0; i < ut.rader.size(); ++i) EXPECT_EQ(ut.rader[i].size(), ut.rubriker.size()) << "row " << i;
     EXPECT_EQ(ut.cell(1, "Strömvärde"), "101") << "a short row takes the start-up values for the cells it lacks";
 }
@@ -96,7 +100,9 @@ TEST(Kabellista, DubblettOchFaltUtanRubrikArFel)
     EXPECT_EQ(ut.cell(2, "Fel"), "Fält 3 har värdet ”extra” men ingen kolumnrubrik.");
     // The longest row widens the heading, so every result stands in its column.
     EXPECT_EQ(ut.rubriker, (Csvrad{"Kabeltyp", "Ledning", "", "Strömvärde", "Förläggningssätt", "Reduktionsfaktor",
-                                   "Resultat", "Skyddets inställning", "Fel"}));
+                                   "Resultat", "Skyddets inställning", "Spänningsfall %", "Ik1 vid slutet", "Ia",
+                                   "Utlösningsvillkor", "Kortslutningsvillkor", "Spänningsfallsvillkor",
+                                   "Största längd", "Fel"}));
     EXPECT_EQ(ut.rader.at(2).at(2), "extra");
 }
 
@@ -109,9 +115,10 @@ TEST(Kabellista, BlankRadForblirBlank)
     EXPECT_EQ(lista->rader, 4);
     EXPECT_EQ(lista->felrader, 0);
     // The start-up case, as the window tests pin it.
-    const std::string k = "101;E;1,000;101 A;Max säkr =  80 A;";
-    EXPECT_EQ(lista->text,
-              "Beteckning;Kabeltyp;" + Resultatrubriker + "\nK1;;" + k + "\n;;;;;;;\n;  ;;;;;;\nK2;;" + k + "\n");
+    const std::string k = "101;E;1,000;101 A;Max säkr =  80 A" + Tomma_Villkor;
+    const std::string blank = std::string(12, ';');
+    EXPECT_EQ(lista->text, "Beteckning;Kabeltyp;" + Resultatrubriker + "\nK1;;" + k + "\n;;" + blank + "\n;  ;" + blank +
+                               "\nK2;;" + k + "\n");
 }
 
 TEST(Kabellista, SparadListaKanDimensionerasIgen)
@@ -173,9 +180,9 @@ TEST(Kabellista, DialektenFoljerMedFranInTillUt)
     EXPECT_EQ(lista->text,
               "\xEF\xBB\xBF"
               "Beteckning;Area eller inställning;" +
-                  Resultatrubriker + "\r\n\"Hus A; \"\"U1\"\"\";2,5;25;E;1,000;25 A;Max säkr =  20 A;\r\n");
+                  Resultatrubriker + "\r\n\"Hus A; \"\"U1\"\"\";2,5;25;E;1,000;25 A;Max säkr =  20 A" + Tomma_Villkor + "\r\n");
     EXPECT_EQ(utan->text,
-              "Beteckning;Area eller inställning;" + Resultatrubriker + "\nX;2.5;25;E;1,000;25 A;Max säkr =  20 A;\n")
+              "Beteckning;Area eller inställning;" + Resultatrubriker + "\nX;2.5;25;E;1,000;25 A;Max säkr =  20 A" + Tomma_Villkor + "\n")
         << "a decimal point reads as the window reads it";
 }
 
