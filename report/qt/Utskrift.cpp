@@ -12,6 +12,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace dim {
 
@@ -19,8 +22,14 @@ Utskrift::Utskrift(NyOverlast& f, QWidget* agare) : QMainWindow(agare, Qt::Windo
 {
     setObjectName(QStringLiteral("Utskrift"));
     setWindowTitle(QString::fromUtf8("Granskning av resultatet"));
-    yta_ = new Rapportyta(Bredd, Hojd, this);
-    setCentralWidget(yta_);
+    // The report scrolls where the screen is smaller than the report.
+    rulle_ = new QScrollArea(this);
+    rulle_->setObjectName(QStringLiteral("Rapportrulle"));
+    rulle_->setFrameShape(QFrame::NoFrame);
+    rulle_->setBackgroundRole(QPalette::Base);
+    yta_ = new Rapportyta(Bredd, Hojd, rulle_);
+    rulle_->setWidget(yta_);
+    setCentralWidget(rulle_);
 
     // Commands straight on the menu bar, with no menu under them.
     stang_ = kommando("Stäng", "Stang", &Utskrift::Stang_Click);
@@ -38,10 +47,25 @@ QAction* Utskrift::kommando(const char* text, const char* namn, void (Utskrift::
 
 void Utskrift::Granska()
 {
+    rita(dim::Granska);
+    if (!isVisible()) passaIn();
     show();
     raise();
     activateWindow();
-    rita(dim::Granska);
+}
+
+void Utskrift::passaIn()
+{
+    // On the main window's screen, the one the user works on.
+    if (parentWidget()) setScreen(parentWidget()->screen());
+    // The whole report, or the screen's free area less a common title bar and border
+    // where that is smaller.
+    QSize onskad = yta_->size() + QSize(0, menuBar()->sizeHint().height());
+    const QSize fri = screen()->availableGeometry().size().shrunkBy(QMargins(1, 32, 1, 1));
+    const int rullist = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rulle_);
+    if (onskad.height() > fri.height()) onskad.rwidth() += rullist;
+    if (onskad.width() > fri.width()) onskad.rheight() += rullist;
+    resize(onskad.boundedTo(fri));
 }
 
 void Utskrift::Omrita()
@@ -56,7 +80,7 @@ void Utskrift::rita(void (*rapport)(NyOverlast&, Rityta&))
     Inspelning& inspelning = yta_->inspelning();
     inspelning.setRadhojd(yta_->radhojd());
     rapport(f_, inspelning);
-    yta_->update();
+    yta_->visa();
 }
 
 void Utskrift::Stang_Click() { hide(); }

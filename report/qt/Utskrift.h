@@ -1,13 +1,16 @@
 #pragma once
 // The review window "Granskning av resultatet": a client area with the report of the
 // current case, drawn again after every calculation while the window is on show, and the
-// commands "Stäng", "Skriv ut" and "Spara som PDF…" on its menu bar. It does not block the main window, and it carries the
-// print dialog of the print command, which runs whether or not the window is shown.
+// commands "Stäng", "Skriv ut" and "Spara som PDF…" on its menu bar. It opens as large as
+// the report, within the screen, and scrolls where the screen is smaller. It does not
+// block the main window, and it carries the print dialog of the print command, which runs
+// whether or not the window is shown.
 
 #include <QMainWindow>
 
 class QAction;
 class QPrinter;
+class QScrollArea;
 
 namespace dim {
 
@@ -19,7 +22,7 @@ class Utskrift : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The client area, in twips.
+    // The least client area, in twips; it grows to the report.
     static constexpr int Bredd = 7845;
     static constexpr int Hojd = 8310;
 
@@ -49,8 +52,10 @@ private:
     bool CommonDialog1(QPrinter& skrivare);
     QAction* kommando(const char* text, const char* namn, void (Utskrift::*handler)());
     void rita(void (*rapport)(NyOverlast&, Rityta&));
+    void passaIn();
 
     NyOverlast& f_;
+    QScrollArea* rulle_;
     Rapportyta* yta_;
     QAction* stang_;
     QAction* printa_;

@@ -3,8 +3,13 @@
 #include "tests/gui/Granskningsfixtur.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QScrollArea>
 #include <QMenuBar>
 #include <QPalette>
+
+#include <functional>
 
 namespace dim::test {
 namespace {
@@ -30,7 +35,11 @@ TEST_F(GranskningsTest, KlientytanIFastaTwips)
     ASSERT_NE(u, nullptr);
     const QWidget* yta = u->yta();
     EXPECT_EQ(yta->size(), QSize(Malaryta::Pixlar(7845, yta->logicalDpiX()), Malaryta::Pixlar(8310, yta->logicalDpiY())));
-    EXPECT_EQ(u->centralWidget(), yta);
+    auto* rulle = qobject_cast<QScrollArea*>(u->centralWidget());
+    ASSERT_NE(rulle, nullptr);
+    EXPECT_EQ(rulle->widget(), yta);
+    // On a screen with room for it the whole area shows at once.
+    EXPECT_EQ(rulle->viewport()->size(), yta->size());
     const QList<QAction*> kommandon = u->menuBar()->actions();
     ASSERT_EQ(kommandon.size(), 3);
     EXPECT_EQ(kommandon[0]->text(), QString::fromUtf8("Stäng"));
@@ -55,6 +64,55 @@ TEST_F(GranskningsTest, SkissenSynsDarDenStar)
     const QColor bakgrund = yta->palette().color(QPalette::Base);
     EXPECT_EQ(b.pixelColor(punkt(yta, 7000, 650)), bakgrund);
     EXPECT_EQ(b.pixelColor(punkt(yta, 3000, 560)), bakgrund);
+}
+
+// The report's places were made for a narrow 8-point sans font with Arial's metrics.
+TEST_F(GranskningsTest, RapportensTypsnitt)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    const QFontInfo info(u->yta()->font());
+    EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans")) << "not installed, or another face stands in";
+    // The face is drawn at whole pixels: 11 of them at 96 dpi are 8.25 pt.
+    EXPECT_DOUBLE_EQ(u->yta()->font().pointSizeF(), 8.0);
+    EXPECT_NEAR(info.pointSizeF(), 8.0, 0.4);
+}
+
+// The area grows to the widest and to the lowest line, with the left margin again on the
+// right and below, and never below its designed size. Each case has a longest line of its own.
+TEST_F(GranskningsTest, KlientytanRymmerVarjeRad)
+{
+    const struct {
+        const char* namn;
+        std::function<void(NyOverlast&)> fall;
+        bool storre;
+    } fall[] = {
+        {"page 1", [](NyOverlast& f) { f.SSTab1.setFlik(1); }, false},
+        {"parallel cables, common fuse", [](NyOverlast& f) { f.Paraledn.setText("12"); f.InmatnBox.setValtIndex(1); }, false},
+        {"ground block", [](NyOverlast& f) { f.DirLuft(14).setVarde(0); f.Mark2.setVarde(1); f.Markror.setText("4"); }, false},
+        {"a very long typed setting", [](NyOverlast& f) { f.SSTab1.setFlik(1); f.InmatnText.setText(std::string(150, '9')); }, true},
+    };
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    for (const auto& [namn, stall_in, storre] : fall) {
+        stall_in(m);
+        granska();
+        const Rapportyta* yta = u->yta();
+        const QFontMetricsF matt(yta->font(), const_cast<Rapportyta*>(yta));
+        int hoger = 0, nederst = 0;
+        for (const Ritoperation& op : yta->inspelning().operationer())
+            if (op.slag == Ritoperation::Slag::Text) {
+                hoger = std::max(hoger, op.a.x + static_cast<int>(matt.horizontalAdvance(QString::fromStdString(op.text))
+                                                                   * 1440 / yta->logicalDpiX()));
+                nederst = std::max(nederst, op.a.y + yta->inspelning().radhojd());
+            }
+        const int bredd = yta->width() * 1440 / yta->logicalDpiX(), hojd = yta->height() * 1440 / yta->logicalDpiY();
+        EXPECT_GE(bredd, hoger + 500 - 15) << namn;
+        EXPECT_GE(hojd, nederst + 500 - 15) << namn;
+        EXPECT_GE(yta->width(), Malaryta::Pixlar(Utskrift::Bredd, yta->logicalDpiX())) << namn;
+        EXPECT_GE(yta->height(), Malaryta::Pixlar(Utskrift::Hojd, yta->logicalDpiY())) << namn;
+        EXPECT_EQ(bredd > Utskrift::Bredd + 15, storre) << namn << ": " << bredd << " twips";
+    }
 }
 
 TEST_F(GranskningsTest, TextenIFonstretsTypsnitt)
