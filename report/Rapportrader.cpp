@@ -3,6 +3,7 @@
 #include "common/Talformer.h"
 #include "report/Forlaggningsmening.h"
 #include "report/Kabelbeteckning.h"
+#include "villkor/Villkorsredovisning.h"
 #include "window/NyOverlast.h"
 
 namespace dim {
@@ -64,23 +65,40 @@ std::vector<std::string> Forlaggningsblock(const NyOverlast& f)
     return {};
 }
 
+namespace {
+
+// The notice: with a length the other three conditions are checked below, and one line
+// says so instead of the three.
+std::vector<std::string> obs(bool villkorNedan)
+{
+    if (villkorNedan)
+        return {"", "OBS!!", "Detta program dimensionerar för Överlastvillkoret",
+                "Övriga tre krav (utlösnings-, kortslutnings- och spänningsfallsvillkoren) redovisas nedan under ÖVRIGA VILLKOR",
+                "", ""};
+    return {"",
+            "OBS!!",
+            "Detta program hanterar bara Överlastvillkoret",
+            "Övriga tre krav som också måste uppfyllas t.ex genom att använda BRANTEX är: ",
+            "Utlösningsvillkoret (att skyddet säkert löser ut vid en kortslutning)",
+            "Kortslutningsvillkoret (att kabeln klarar kortslutningsströmmen)",
+            "Spänningsfallsvillkoret (att spänningsfallet inte blir för stort för belastningsströmmen)",
+            "",
+            ""};
+}
+
+}  // namespace
+
 std::vector<std::string> Rapportrader(const NyOverlast& f, const Kabelbeteckning& k)
 {
-    std::vector<std::string> r = {"",
-                                  "OBS!!",
-                                  "Detta program hanterar bara Överlastvillkoret",
-                                  "Övriga tre krav som också måste uppfyllas t.ex genom att använda BRANTEX är: ",
-                                  "Utlösningsvillkoret (att skyddet säkert löser ut vid en kortslutning)",
-                                  "Kortslutningsvillkoret (att kabeln klarar kortslutningsströmmen)",
-                                  "Spänningsfallsvillkoret (att spänningsfallet inte blir för stort för belastningsströmmen)",
-                                  "",
-                                  ""};
+    const std::vector<std::string> villkor = Villkorsrader(Redovisa_Villkor(f));
+    std::vector<std::string> r = obs(!villkor.empty());
     forutsattningarOchResultat(f, k, r);
     lagg(r, {"", "DETALJERADE UPPGIFTER", "Individuella strömvärdet: " + SignedText(Varde(f.Stromv.text())) + " A",
              "Typ av ledning: " + f.Ledning.post(f.T.Ledningstyp)});
     const std::vector<std::string> block = Forlaggningsblock(f);
     r.insert(r.end(), block.begin(), block.end());
     lagg(r, {"Total reduktionsfaktor: " + TreDecimaler(f.T.Tot_Faktor, f.decimaltecken()), Forlaggningsmening(f)});
+    r.insert(r.end(), villkor.begin(), villkor.end());
     return r;
 }
 
