@@ -98,17 +98,17 @@ public:
 
     void kor()
     {
-        aterstall_farger();
+        aterstallFarger();
         faktorer(Steg::Luft, [&] { Korr_Anhopning_Luft(t_, in_); });
-        ingen_vinnare();
-        if (har_luftrader()) luftrader();
+        ingenVinnare();
+        if (harLuftrader()) luftrader();
         hangkabel();
         ranna();
         stege();
         lufttemperatur();
-        direkt_i_mark();
-        ror_i_mark();
-        skriv_strom();
+        direktIMark();
+        rorIMark();
+        skrivStrom();
     }
 
 private:
@@ -124,14 +124,14 @@ private:
 
     // The installations in walls, cavities, channels and on surfaces are for the cable types
     // before ALUS in the list and the conductor materials before AlMg.
-    bool har_luftrader() const
+    bool harLuftrader() const
     {
         return t_.Ledningstyp < Ledningstyp::Hangspiral_ALUS && t_.Ledarmaterial < Ledarmaterial::AlMg;
     }
 
     // The state before any candidate, and after a winner is dropped: no value, no method, no
     // record, and the factor rows A and B report, since they set none of their own.
-    void ingen_vinnare()
+    void ingenVinnare()
     {
         t_.Lagsta_Varde = Varde(static_cast<std::int16_t>(Inget_Resultat));
         r_.Forlsatt.clear();
@@ -140,7 +140,7 @@ private:
         t_.Delfakt_Anh = t_.AFakt_Luft;
     }
 
-    void aterstall_farger()
+    void aterstallFarger()
     {
         for (int i = 1; i <= 15; ++i) r_.DirLuft_Farg[i] = Farg_Normal;
         for (int i = 1; i <= 7; ++i) r_.RorLuft_Farg[i] = Farg_Normal;
@@ -171,7 +171,7 @@ private:
         t_.Delfakt_Anh = faktor;
     }
 
-    bool ar_markerad(Box box, int index) const
+    bool arMarkerad(Box box, int index) const
     {
         return Markerad(box == Box::RorLuft ? in_.RorLuft[index] : in_.DirLuft[index]);
     }
@@ -188,24 +188,24 @@ private:
 
     void luftrader()
     {
-        if (!minne_.har_rader()) {
+        if (!minne_.harRader()) {
             std::array<std::uint8_t, std::size(Luftrader)> valda{};
-            const std::size_t antal = valj_luftrader(valda);
-            minne_.behall_rader(valda.data(), valda.data() + antal);
+            const std::size_t antal = valjLuftrader(valda);
+            minne_.behallRader(valda.data(), valda.data() + antal);
             for (std::size_t i = 0; i < antal; ++i) luftrad(Luftrader[valda[i]]);
             return;
         }
-        for (const std::uint8_t* i = minne_.rader_borjan(); i != minne_.rader_slut(); ++i) luftrad(Luftrader[*i]);
+        for (const std::uint8_t* i = minne_.raderBorjan(); i != minne_.raderSlut(); ++i) luftrad(Luftrader[*i]);
     }
 
     // The ticked rows in their order, of a chain only the first ticked one.
-    std::size_t valj_luftrader(std::array<std::uint8_t, std::size(Luftrader)>& valda) const
+    std::size_t valjLuftrader(std::array<std::uint8_t, std::size(Luftrader)>& valda) const
     {
         bool kedja_provad[4] = {};
         std::size_t antal = 0;
         for (std::size_t i = 0; i < std::size(Luftrader); ++i) {
             const Luftrad& rad = Luftrader[i];
-            if (!ar_markerad(rad.box, rad.index)) continue;
+            if (!arMarkerad(rad.box, rad.index)) continue;
             if (rad.kedja != Kedja::Ingen) {
                 bool& provad = kedja_provad[static_cast<int>(rad.kedja)];
                 if (provad) continue;
@@ -247,7 +247,7 @@ private:
 
     // Free air, trays and ladders take method E for multi-core and F for single-core cables;
     // other cable types have no candidate here.
-    void e_eller_f(const Varde& faktor, int index)
+    void eEllerF(const Varde& faktor, int index)
     {
         const bool flerledare = t_.Ledningstyp == Ledningstyp::Flerledare;
         if (!flerledare && t_.Ledningstyp != Ledningstyp::Enledare_Triangel &&
@@ -273,7 +273,7 @@ private:
         case Ledningstyp::Luftledning_Lodratt:
             if (prova(luftledning(), "G", Box::DirLuft, 15)) vinnarfaktor(Ett);
             break;
-        default: e_eller_f(t_.AFakt_Luft, 15); break;
+        default: eEllerF(t_.AFakt_Luft, 15); break;
         }
     }
 
@@ -294,23 +294,23 @@ private:
     }
 
     // AlMg and FeAl conductors have no candidate on trays or ladders.
-    void ranna_eller_stege(const Varde& grupp, int index)
+    void rannaEllerStege(const Varde& grupp, int index)
     {
-        if (t_.Ledarmaterial < Ledarmaterial::AlMg) e_eller_f(grupp, index);
+        if (t_.Ledarmaterial < Ledarmaterial::AlMg) eEllerF(grupp, index);
     }
 
     void ranna()
     {
         if (!Markerad(in_.DirLuft[13])) return;
         faktorer(Steg::Ranna, [&] { LFakt_Ranna(t_, in_, t_.Fakt_Ranna); });
-        ranna_eller_stege(t_.Fakt_Ranna, 13);
+        rannaEllerStege(t_.Fakt_Ranna, 13);
     }
 
     void stege()
     {
         if (!Markerad(in_.DirLuft[14])) return;
         faktorer(Steg::Stege, [&] { LFakt_stege(t_, in_, t_.Fakt_Stege); });
-        ranna_eller_stege(t_.Fakt_Stege, 14);
+        rannaEllerStege(t_.Fakt_Stege, 14);
     }
 
     // Applied once, to the winner in air; ground candidates carry their own temperature. A
@@ -322,7 +322,7 @@ private:
         faktorer(Steg::Temperatur, [&] { Temp_Faktor(t_, in_); });
         if (!(t_.Lagsta_Varde.tal() < Inget_Resultat)) return;
         const double korrigerad = t_.Lagsta_Varde.tal() * t_.TFakt_Luft.tal();
-        if (!Ar_Strom(korrigerad)) return ingen_vinnare();
+        if (!Ar_Strom(korrigerad)) return ingenVinnare();
         t_.Lagsta_Varde = korrigerad;
         t_.Tot_Faktor = t_.TFakt_Luft.somFlyt32() * t_.Tot_Faktor;
     }
@@ -330,7 +330,7 @@ private:
     // A ground candidate carries its grouping, temperature, resistivity and depth factors.
     // The reported factor is their product in 32 bits, like the air temperature step, so
     // both ways of winning round alike.
-    void i_mark(double ref, const Varde& grupp, const char* etikett, Box box)
+    void iMark(double ref, const Varde& grupp, const char* etikett, Box box)
     {
         const double c = ref * grupp.tal() * t_.TFakt_Mark.tal() * t_.VFakt_Mark.tal() * t_.DFakt_Mark.tal();
         if (!prova(c, etikett, box, 1)) return;
@@ -339,23 +339,23 @@ private:
         t_.Delfakt_Anh = grupp;
     }
 
-    void direkt_i_mark()
+    void direktIMark()
     {
         if (!Markerad(in_.Mark1) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
         faktorer(Steg::Mark, [&] { Korr_Anhopning_Mark(t_, in_); });
         std::int16_t ref = 0;
         Strom_Mark(ref, t_.Kabelarea.tal(), t_.Ledarmaterial, t_.Isoleringstyp);
-        i_mark(ref, t_.AFakt_Mark, "D2", Box::Mark1);
+        iMark(ref, t_.AFakt_Mark, "D2", Box::Mark1);
     }
 
-    void ror_i_mark()
+    void rorIMark()
     {
         if (!Markerad(in_.Mark2) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
         faktorer(Steg::Markror, [&] { Korr_Anhopning_Markror(t_, in_); });
-        i_mark(tvaterm(Sats::D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
+        iMark(tvaterm(Sats::D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
     }
 
-    void skriv_strom()
+    void skrivStrom()
     {
         r_.Stromv = "0";
         if (!(t_.Lagsta_Varde.tal() < Inget_Resultat)) return;
@@ -367,12 +367,12 @@ private:
         // A winner of less than half an ampere shows 0 A, which reads as no result; a method
         // beside it would claim a rating there is not. Every other candidate was higher, so
         // none takes its place.
-        if (hela == 0) return ingen_vinnare();
+        if (hela == 0) return ingenVinnare();
         r_.Stromv = std::to_string(hela);
-        farga_vinnaren();
+        fargaVinnaren();
     }
 
-    void farga_vinnaren()
+    void fargaVinnaren()
     {
         if (t_.Vald_RorLuft > 0)
             r_.RorLuft_Farg[t_.Vald_RorLuft] = Farg_Vinnare;

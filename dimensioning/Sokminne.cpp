@@ -4,7 +4,7 @@
 
 namespace dim {
 
-void Sokminne::behall_rader(const std::uint8_t* borjan, const std::uint8_t* slut)
+void Sokminne::behallRader(const std::uint8_t* borjan, const std::uint8_t* slut)
 {
     if (!behall_) return;
     antal_rader_ = std::min<std::size_t>(static_cast<std::size_t>(slut - borjan), rader_.size());

@@ -42,10 +42,10 @@ public:
 
     // The rows of installations in air that the first pass evaluated, by their place in the
     // search's table; empty until kept.
-    bool har_rader() const { return rader_finns_; }
-    const std::uint8_t* rader_borjan() const { return rader_.data(); }
-    const std::uint8_t* rader_slut() const { return rader_.data() + antal_rader_; }
-    void behall_rader(const std::uint8_t* borjan, const std::uint8_t* slut);
+    bool harRader() const { return rader_finns_; }
+    const std::uint8_t* raderBorjan() const { return rader_.data(); }
+    const std::uint8_t* raderSlut() const { return rader_.data() + antal_rader_; }
+    void behallRader(const std::uint8_t* borjan, const std::uint8_t* slut);
 
 private:
     static constexpr bool SatterVFaktMark(Steg s)

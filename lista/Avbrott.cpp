@@ -14,7 +14,7 @@ constexpr int Signaler[] = {SIGTERM, SIGINT, SIGHUP};
 // signals blocked, so the handler never sees half a path.
 char tillfallig[PATH_MAX + 1];
 
-extern "C" void vid_Avbrott(int signal)
+extern "C" void vidAvbrott(int signal)
 {
     if (tillfallig[0] != '\0') ::unlink(tillfallig);
     ::_exit(128 + signal);
@@ -33,7 +33,7 @@ sigset_t signalerna()
 void Stada_Vid_Avbrott()
 {
     struct sigaction sa {};
-    sa.sa_handler = vid_Avbrott;
+    sa.sa_handler = vidAvbrott;
     sa.sa_mask = signalerna();
     for (int sig : Signaler) ::sigaction(sig, &sa, nullptr);
 }

@@ -18,7 +18,7 @@ struct Plats {
     const Kolumn* kolumn = nullptr;
 };
 
-std::vector<Plats> tolka_Rubriker(const Csvrad& rubriker, std::size_t bredd, const Kolumner& kolumner)
+std::vector<Plats> tolkaRubriker(const Csvrad& rubriker, std::size_t bredd, const Kolumner& kolumner)
 {
     using S = Plats::Slag;
     std::vector<Plats> ut;
@@ -42,7 +42,7 @@ std::vector<Plats> tolka_Rubriker(const Csvrad& rubriker, std::size_t bredd, con
     return ut;
 }
 
-std::string las_Cell(const Plats& p, std::size_t k, const std::string& cell, Radval& val)
+std::string lasCell(const Plats& p, std::size_t k, const std::string& cell, Radval& val)
 {
     using S = Plats::Slag;
     switch (p.slag) {
@@ -66,19 +66,19 @@ Csvrad behallna(const Csvrad& rad, const std::vector<Plats>& platser)
     return ut;
 }
 
-bool ar_Tom(const Csvrad& rad)
+bool arTom(const Csvrad& rad)
 {
     return std::all_of(rad.begin(), rad.end(), [](const std::string& c) { return Trimmad(c).empty(); });
 }
 
 // The row's cells read into its inputs, or every error they hold.
-std::string las_Rad(const Csvrad& rad, const std::vector<Plats>& platser, Radval& val)
+std::string lasRad(const Csvrad& rad, const std::vector<Plats>& platser, Radval& val)
 {
     std::string fel;
     for (std::size_t k = 0; k < rad.size() && k < platser.size(); ++k) {
         const std::string cell = Trimmad(rad[k]);
         if (cell.empty()) continue;
-        const std::string f = las_Cell(platser[k], k, cell, val);
+        const std::string f = lasCell(platser[k], k, cell, val);
         if (!f.empty()) fel += (fel.empty() ? "" : " ") + f;
     }
     return fel;
@@ -87,12 +87,12 @@ std::string las_Rad(const Csvrad& rad, const std::vector<Plats>& platser, Radval
 Csvrad dimensionera(const Csvrad& rad, const std::vector<Plats>& platser, bool& felaktig)
 {
     Csvrad ut = behallna(rad, platser);
-    if (ar_Tom(rad)) {
+    if (arTom(rad)) {
         ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten) + 1);
         return ut;
     }
     Radval val;
-    const std::string fel = las_Rad(rad, platser, val);
+    const std::string fel = lasRad(rad, platser, val);
     felaktig = !fel.empty();
     if (felaktig) {
         ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten));
@@ -131,7 +131,7 @@ std::optional<Listresultat> Dimensionera_Lista(std::string_view text, std::strin
     std::size_t bredd = 0;
     for (const Csvrad& rad : in->rader) bredd = std::max(bredd, rad.size());
     const Kolumner kolumner;
-    const std::vector<Plats> platser = tolka_Rubriker(in->rader.front(), bredd, kolumner);
+    const std::vector<Plats> platser = tolkaRubriker(in->rader.front(), bredd, kolumner);
 
     Csvtext ut{{}, in->bom, in->radslut};
     ut.rader.push_back(rubrikrad(in->rader.front(), platser));

@@ -28,7 +28,7 @@ std::string okant(std::string_view kolumn, const std::string& cell, const Poster
     return std::string(kolumn) + ": okänt värde " + Citerad(cell) + " (giltiga: " + giltiga(poster) + ").";
 }
 
-std::optional<int> index_I(const Poster& poster, const std::string& cell)
+std::optional<int> indexI(const Poster& poster, const std::string& cell)
 {
     const auto it = std::find(poster.begin(), poster.end(), cell);
     if (it == poster.end()) return std::nullopt;
@@ -37,7 +37,7 @@ std::optional<int> index_I(const Poster& poster, const std::string& cell)
 
 // A spreadsheet stores "1,0" typed into a cell as the number 1 and saves "1", so a list of
 // numbers also takes a plain number of the same value.
-bool ar_Tal(const std::string& s)
+bool arTal(const std::string& s)
 {
     int tecken = 0;
     for (char c : s) {
@@ -49,11 +49,11 @@ bool ar_Tal(const std::string& s)
     return tecken <= 1 && s.size() > static_cast<std::size_t>(tecken);
 }
 
-std::optional<int> index_Efter_Varde(const Poster& poster, const std::string& cell)
+std::optional<int> indexEfterVarde(const Poster& poster, const std::string& cell)
 {
-    if (!ar_Tal(cell)) return std::nullopt;
+    if (!arTal(cell)) return std::nullopt;
     for (std::size_t i = 0; i < poster.size(); ++i)
-        if (ar_Tal(poster[i]) && Las_Tal(poster[i]) == Las_Tal(cell)) return static_cast<int>(i);
+        if (arTal(poster[i]) && Las_Tal(poster[i]) == Las_Tal(cell)) return static_cast<int>(i);
     return std::nullopt;
 }
 
@@ -63,8 +63,8 @@ Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optio
     return {rubrik, kortnamn,
             [poster = std::move(poster), falt, efterVarde](std::string_view kolumn, const std::string& cell,
                                                            Radval& val) -> std::string {
-                std::optional<int> i = index_I(poster, cell);
-                if (!i && efterVarde) i = index_Efter_Varde(poster, cell);
+                std::optional<int> i = indexI(poster, cell);
+                if (!i && efterVarde) i = indexEfterVarde(poster, cell);
                 if (!i) return okant(kolumn, cell, poster);
                 val.*falt = *i;
                 return {};
@@ -118,15 +118,15 @@ std::vector<Rutnamn> rutnamn(const NyOverlast& f)
     return ut;
 }
 
-std::string okand_Forlaggning(std::string_view kolumn, const std::string& del)
+std::string okandForlaggning(std::string_view kolumn, const std::string& del)
 {
     return std::string(kolumn) + ": okänd förläggning " + Citerad(del) +
            " (giltiga: DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +).";
 }
 
 // "DirLuft13+RorLuft3": the boxes to tick, by their short names.
-std::string las_Forlaggning(const std::vector<Rutnamn>& namn, std::string_view kolumn, const std::string& cell,
-                            Radval& val)
+std::string lasForlaggning(const std::vector<Rutnamn>& namn, std::string_view kolumn, const std::string& cell,
+                           Radval& val)
 {
     std::vector<Forlaggningsruta> valda;
     for (std::size_t start = 0;;) {
@@ -134,7 +134,7 @@ std::string las_Forlaggning(const std::vector<Rutnamn>& namn, std::string_view k
         const std::string del = Trimmad(std::string_view(cell).substr(start, plus - start));
         if (del.empty()) return std::string(kolumn) + ": tom förläggning i " + Citerad(cell) + ".";
         const auto it = std::find_if(namn.begin(), namn.end(), [&](const Rutnamn& r) { return r.namn == del; });
-        if (it == namn.end()) return okand_Forlaggning(kolumn, del);
+        if (it == namn.end()) return okandForlaggning(kolumn, del);
         valda.push_back(it->ruta);
         if (plus == std::string::npos) break;
         start = plus + 1;
@@ -146,7 +146,7 @@ std::string las_Forlaggning(const std::vector<Rutnamn>& namn, std::string_view k
 Kolumn forlaggning(std::vector<Rutnamn> namn)
 {
     return {"Förläggning", "", [namn = std::move(namn)](std::string_view kolumn, const std::string& cell, Radval& val) {
-                return las_Forlaggning(namn, kolumn, cell, val);
+                return lasForlaggning(namn, kolumn, cell, val);
             }};
 }
 

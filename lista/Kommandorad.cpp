@@ -91,8 +91,8 @@ struct Val {
 };
 
 // "--lista FIL" and "--lista=FIL"; true when arg was this option.
-bool las_Alternativ(std::string_view namn, const std::vector<std::string_view>& arg, std::size_t& i,
-                    std::optional<std::string>& varde, std::string& fel)
+bool lasAlternativ(std::string_view namn, const std::vector<std::string_view>& arg, std::size_t& i,
+                   std::optional<std::string>& varde, std::string& fel)
 {
     const std::string_view a = arg[i];
     if (a != namn && !(a.size() > namn.size() && a.substr(0, namn.size()) == namn && a[namn.size()] == '='))
@@ -115,8 +115,8 @@ Val tolka(int argc, const char* const* argv)
     for (std::size_t i = 0; i < arg.size(); ++i) {
         if (arg[i] == "--help" || arg[i] == "-h")
             val.hjalp = true;
-        else if (!las_Alternativ("--lista", arg, i, val.lista, val.fel) &&
-                 !las_Alternativ("--ut", arg, i, val.ut, val.fel))
+        else if (!lasAlternativ("--lista", arg, i, val.lista, val.fel) &&
+                 !lasAlternativ("--ut", arg, i, val.ut, val.fel))
             val.okanda.emplace_back(arg[i]);
     }
     if (val.fel.empty() && val.ut && !val.lista) val.fel = "--ut gäller bara tillsammans med --lista.";
@@ -124,7 +124,7 @@ Val tolka(int argc, const char* const* argv)
     return val;
 }
 
-int kor_Lista(const Val& val, std::ostream& ut, std::ostream& fel)
+int korLista(const Val& val, std::ostream& ut, std::ostream& fel)
 {
     std::string orsak;
     const std::optional<std::string> text = Las_Fil(*val.lista, orsak);
@@ -167,7 +167,7 @@ std::optional<int> Kor_Kommandorad(int argc, const char* const* argv, std::ostre
         return Status_Fel;
     }
     if (!val.lista) return std::nullopt;
-    return kor_Lista(val, ut, fel);
+    return korLista(val, ut, fel);
 }
 
 }  // namespace dim

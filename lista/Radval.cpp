@@ -35,7 +35,7 @@ Kryssruta& ruta(NyOverlast& f, const Forlaggningsruta& r)
     return f.Mark2;
 }
 
-std::vector<Kryssruta*> alla_Rutor(NyOverlast& f)
+std::vector<Kryssruta*> allaRutor(NyOverlast& f)
 {
     std::vector<Kryssruta*> ut = f.DirLuft.alla();
     for (Kryssruta* k : f.RorLuft.alla()) ut.push_back(k);
@@ -46,7 +46,7 @@ std::vector<Kryssruta*> alla_Rutor(NyOverlast& f)
 
 // The boxes the row leaves out are unticked first, then its own are ticked in window order,
 // so that a rule which unticks a box (a cable that only hangs in air) has the last word.
-void satt_Forlaggning(NyOverlast& f, const std::vector<Forlaggningsruta>& valda)
+void sattForlaggning(NyOverlast& f, const std::vector<Forlaggningsruta>& valda)
 {
     std::vector<Kryssruta*> markerade;
     for (const Forlaggningsruta& r : valda) markerade.push_back(&ruta(f, r));
@@ -55,7 +55,7 @@ void satt_Forlaggning(NyOverlast& f, const std::vector<Forlaggningsruta>& valda)
             if (m == k) return true;
         return false;
     };
-    const std::vector<Kryssruta*> rutor = alla_Rutor(f);
+    const std::vector<Kryssruta*> rutor = allaRutor(f);
     for (Kryssruta* k : rutor)
         if (!vald(k)) k->setVarde(0);
     for (Kryssruta* k : rutor)
@@ -78,7 +78,7 @@ void Tillampa(const Radval& val, NyOverlast& f)
 
     valj(f.LuftTemp, val.LuftTemp);
     skriv(f.Luftkab, val.Luftkab);
-    if (val.Forlaggning) satt_Forlaggning(f, *val.Forlaggning);
+    if (val.Forlaggning) sattForlaggning(f, *val.Forlaggning);
     valj(f.Rannlok, val.Rannlok);
     valj(f.Rannavst, val.Rannavst);
     valj(f.Antrann, val.Antrann);

@@ -13,7 +13,7 @@ namespace {
 // The same bound on link chains as the kernel's.
 constexpr int Storsta_Lankdjup = 40;
 
-std::string mapp_For(const std::string& sokvag)
+std::string mappFor(const std::string& sokvag)
 {
     const std::size_t snedstreck = sokvag.rfind('/');
     if (snedstreck == std::string::npos) return ".";
@@ -21,21 +21,21 @@ std::string mapp_For(const std::string& sokvag)
     return sokvag.substr(0, snedstreck);
 }
 
-std::string namn_I(const std::string& sokvag)
+std::string namnI(const std::string& sokvag)
 {
     const std::size_t snedstreck = sokvag.rfind('/');
     return snedstreck == std::string::npos ? sokvag : sokvag.substr(snedstreck + 1);
 }
 
-std::string for_Langt(const std::string& sokvag)
+std::string forLangt(const std::string& sokvag)
 {
-    const long storst = ::pathconf(mapp_For(sokvag).c_str(), _PC_NAME_MAX);
+    const long storst = ::pathconf(mappFor(sokvag).c_str(), _PC_NAME_MAX);
     const std::size_t grans = storst > 0 ? static_cast<std::size_t>(storst) : NAME_MAX;
-    if (namn_I(sokvag).size() > grans) return "filnamnet är för långt (högst " + std::to_string(grans) + " byte)";
+    if (namnI(sokvag).size() > grans) return "filnamnet är för långt (högst " + std::to_string(grans) + " byte)";
     return Filorsak(ENAMETOOLONG, true);
 }
 
-std::string ingen_Vanlig_Fil(mode_t slag)
+std::string ingenVanligFil(mode_t slag)
 {
     if (S_ISCHR(slag) || S_ISBLK(slag)) return "det är ingen vanlig fil utan en enhet";
     if (S_ISFIFO(slag)) return "det är ingen vanlig fil utan en namngiven rörledning (FIFO)";
@@ -45,7 +45,7 @@ std::string ingen_Vanlig_Fil(mode_t slag)
 
 // The kernel follows a link in a shared folder with the sticky bit (such as /tmp) only for
 // the link's owner or the folder's; a link followed by hand must not get round that.
-bool far_Folja(const struct stat& lank, const std::string& mapp)
+bool farFolja(const struct stat& lank, const std::string& mapp)
 {
     struct stat m {};
     if (::stat(mapp.c_str(), &m) != 0) return false;
@@ -53,7 +53,7 @@ bool far_Folja(const struct stat& lank, const std::string& mapp)
     return !delad || lank.st_uid == ::geteuid() || lank.st_uid == m.st_uid;
 }
 
-std::optional<std::string> lankens_Mal(const std::string& lank, std::string& orsak)
+std::optional<std::string> lankensMal(const std::string& lank, std::string& orsak)
 {
     std::string mal(PATH_MAX, '\0');
     const ssize_t n = ::readlink(lank.c_str(), mal.data(), mal.size());
@@ -66,12 +66,12 @@ std::optional<std::string> lankens_Mal(const std::string& lank, std::string& ors
         orsak = Filorsak(ENOENT, true);
         return std::nullopt;
     }
-    return mal.front() == '/' ? mal : mapp_For(lank) + "/" + mal;
+    return mal.front() == '/' ? mal : mappFor(lank) + "/" + mal;
 }
 
-std::optional<Skrivmal> ny_Fil(const std::string& sokvag, std::string& orsak)
+std::optional<Skrivmal> nyFil(const std::string& sokvag, std::string& orsak)
 {
-    const std::string mapp = mapp_For(sokvag);
+    const std::string mapp = mappFor(sokvag);
     struct stat m {};
     if (::stat(mapp.c_str(), &m) != 0) {
         orsak = Filorsak(errno, true);
@@ -87,14 +87,14 @@ std::optional<Skrivmal> ny_Fil(const std::string& sokvag, std::string& orsak)
     return mal;
 }
 
-std::optional<Skrivmal> befintlig_Fil(const std::string& sokvag, const struct stat& st, std::string& orsak)
+std::optional<Skrivmal> befintligFil(const std::string& sokvag, const struct stat& st, std::string& orsak)
 {
     if (S_ISDIR(st.st_mode)) {
         orsak = Filorsak(EISDIR, true);
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        orsak = ingen_Vanlig_Fil(st.st_mode);
+        orsak = ingenVanligFil(st.st_mode);
         return std::nullopt;
     }
     if (st.st_nlink > 1) {
@@ -113,7 +113,7 @@ std::optional<Skrivmal> befintlig_Fil(const std::string& sokvag, const struct st
     }
     Skrivmal mal;
     mal.fil = sokvag;
-    mal.mapp = mapp_For(sokvag);
+    mal.mapp = mappFor(sokvag);
     mal.finns = true;
     mal.enhet = st.st_dev;
     mal.inod = st.st_ino;
@@ -133,20 +133,20 @@ std::optional<Skrivmal> Hitta_Skrivmal(const std::string& sokvag, std::string& o
         struct stat st {};
         if (::lstat(fil.c_str(), &st) != 0) {
             const int fel = errno;
-            if (fel == ENOENT) return ny_Fil(fil, orsak);
-            orsak = fel == ENAMETOOLONG ? for_Langt(fil) : Filorsak(fel, true);
+            if (fel == ENOENT) return nyFil(fil, orsak);
+            orsak = fel == ENAMETOOLONG ? forLangt(fil) : Filorsak(fel, true);
             return std::nullopt;
         }
-        if (!S_ISLNK(st.st_mode)) return befintlig_Fil(fil, st, orsak);
+        if (!S_ISLNK(st.st_mode)) return befintligFil(fil, st, orsak);
         if (djup == Storsta_Lankdjup) {
             orsak = Filorsak(ELOOP, true);
             return std::nullopt;
         }
-        if (!far_Folja(st, mapp_For(fil))) {
+        if (!farFolja(st, mappFor(fil))) {
             orsak = "den symboliska länken ligger i en delad mapp och tillhör en annan användare";
             return std::nullopt;
         }
-        const std::optional<std::string> nasta = lankens_Mal(fil, orsak);
+        const std::optional<std::string> nasta = lankensMal(fil, orsak);
         if (!nasta) return std::nullopt;
         fil = *nasta;
     }

@@ -18,7 +18,7 @@ constexpr std::size_t Buffertstorlek = 1 << 16;
 // Short, so that a target whose name is near the longest allowed still gets one.
 constexpr const char* Tillfalligt_Prefix = "/.dim";
 
-bool skriv_Allt(int fd, std::string_view text)
+bool skrivAllt(int fd, std::string_view text)
 {
     while (!text.empty()) {
         const ssize_t n = ::write(fd, text.data(), text.size());
@@ -31,7 +31,7 @@ bool skriv_Allt(int fd, std::string_view text)
 
 // A new list gets the permissions of the user's umask, not the private ones of a
 // temporary file.
-mode_t nya_Rattigheter()
+mode_t nyaRattigheter()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -51,14 +51,14 @@ std::string slumpnamn(const std::string& mapp)
 
 // The unnamed file can be given a name through /proc by any user; without /proc it is made
 // with a name from the start.
-bool kan_Vara_Onamnad() { return ::access("/proc/self/fd", X_OK) == 0; }
+bool kanVaraOnamnad() { return ::access("/proc/self/fd", X_OK) == 0; }
 
 }  // namespace
 
 Utfil::~Utfil()
 {
     if (fd_ >= 0) ::close(fd_);
-    ta_Bort_Namnet();
+    taBortNamnet();
 }
 
 std::string Utfil::meddelande(const std::string& orsak) const
@@ -76,7 +76,7 @@ bool Utfil::oppna(const std::string& sokvag, std::string& fel)
         return false;
     }
     mal_ = std::move(*mal);
-    if (kan_Vara_Onamnad()) {
+    if (kanVaraOnamnad()) {
         fd_ = ::open(mal_.mapp.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         onamnad_ = fd_ >= 0;
         if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
@@ -101,23 +101,23 @@ bool Utfil::oppna(const std::string& sokvag, std::string& fel)
 void Utfil::skriv(std::string_view text)
 {
     if (felnummer_ != 0) return;
-    if (buffert_.size() + text.size() > Buffertstorlek && !tom_Buffert()) return;
+    if (buffert_.size() + text.size() > Buffertstorlek && !tomBuffert()) return;
     if (text.size() >= Buffertstorlek) {
-        if (!skriv_Allt(fd_, text)) felnummer_ = errno;
+        if (!skrivAllt(fd_, text)) felnummer_ = errno;
         return;
     }
     buffert_.append(text);
 }
 
-bool Utfil::tom_Buffert()
+bool Utfil::tomBuffert()
 {
-    if (felnummer_ == 0 && !skriv_Allt(fd_, buffert_)) felnummer_ = errno;
+    if (felnummer_ == 0 && !skrivAllt(fd_, buffert_)) felnummer_ = errno;
     buffert_.clear();
     return felnummer_ == 0;
 }
 
 // Linked under a name of its own first: a link cannot replace the target, a rename can.
-bool Utfil::ge_Namn()
+bool Utfil::geNamn()
 {
     if (!onamnad_) return true;
     const std::string fd = "/proc/self/fd/" + std::to_string(fd_);
@@ -136,7 +136,7 @@ bool Utfil::ge_Namn()
 }
 
 // A new target must still be absent, so that a file made there meanwhile is not lost.
-bool Utfil::byt_Ut()
+bool Utfil::bytUt()
 {
     if (!mal_.finns && ::renameat2(AT_FDCWD, namn_.c_str(), AT_FDCWD, mal_.fil.c_str(), RENAME_NOREPLACE) == 0)
         return true;
@@ -144,7 +144,7 @@ bool Utfil::byt_Ut()
     return ::rename(namn_.c_str(), mal_.fil.c_str()) == 0;
 }
 
-void Utfil::ta_Bort_Namnet()
+void Utfil::taBortNamnet()
 {
     if (namn_.empty()) return;
     ::unlink(namn_.c_str());
@@ -157,27 +157,27 @@ bool Utfil::slutfor(std::string& fel)
     if (mal_.finns && ::fchown(fd_, mal_.agare, mal_.grupp) != 0) {
         // A user who may not give the file to its owner keeps it as his own.
     }
-    const bool skriven = tom_Buffert() && ::fchmod(fd_, mal_.finns ? mal_.rattigheter : nya_Rattigheter()) == 0 &&
-                         ::fsync(fd_) == 0 && ge_Namn();
+    const bool skriven = tomBuffert() && ::fchmod(fd_, mal_.finns ? mal_.rattigheter : nyaRattigheter()) == 0 &&
+                         ::fsync(fd_) == 0 && geNamn();
     if (!skriven && felnummer_ == 0) felnummer_ = errno;
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && felnummer_ == 0) felnummer_ = errno;
     const bool oforandrat = felnummer_ == 0 && Ar_Oforandrat(mal_);
-    if (felnummer_ == 0 && oforandrat && byt_Ut()) {
+    if (felnummer_ == 0 && oforandrat && bytUt()) {
         Anmal_Tillfallig(nullptr);
         namn_.clear();
-        synka_Mappen();
+        synkaMappen();
         return true;
     }
     if (felnummer_ == 0) felnummer_ = oforandrat ? errno : EEXIST;
-    ta_Bort_Namnet();
+    taBortNamnet();
     fel = meddelande(felnummer_ == EEXIST ? "filen ändrades av någon annan medan den skrevs" : Filorsak(felnummer_, true));
     return false;
 }
 
 // The new name itself is on disk only once the folder is.
-void Utfil::synka_Mappen() const
+void Utfil::synkaMappen() const
 {
     const int mapp = ::open(mal_.mapp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (mapp < 0) return;

@@ -26,11 +26,11 @@ public:
     bool slutfor(std::string& fel);
 
 private:
-    bool tom_Buffert();
-    bool ge_Namn();
-    bool byt_Ut();
-    void ta_Bort_Namnet();
-    void synka_Mappen() const;
+    bool tomBuffert();
+    bool geNamn();
+    bool bytUt();
+    void taBortNamnet();
+    void synkaMappen() const;
     std::string meddelande(const std::string& orsak) const;
 
     std::string sokvag_;  // as the user gave it, for the messages

@@ -4,13 +4,13 @@
 
 namespace dim {
 
-std::uint64_t Bevakarlista::lagg_till(std::function<void()> f)
+std::uint64_t Bevakarlista::laggTill(std::function<void()> f)
 {
     poster_.push_back({nasta_, std::move(f)});
     return nasta_++;
 }
 
-void Bevakarlista::ta_bort(std::uint64_t id)
+void Bevakarlista::taBort(std::uint64_t id)
 {
     const auto post = std::find_if(poster_.begin(), poster_.end(), [id](const Post& p) { return p.id == id; });
     if (post == poster_.end()) return;
@@ -49,7 +49,7 @@ Bevakning& Bevakning::operator=(Bevakning&& o) noexcept
 
 void Bevakning::avsluta()
 {
-    if (auto lista = lista_.lock()) lista->ta_bort(id_);
+    if (auto lista = lista_.lock()) lista->taBort(id_);
     lista_.reset();
 }
 

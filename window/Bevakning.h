@@ -15,8 +15,8 @@ namespace dim {
 // the marks are swept once the outermost notification has ended.
 class Bevakarlista {
 public:
-    std::uint64_t lagg_till(std::function<void()> f);
-    void ta_bort(std::uint64_t id);
+    std::uint64_t laggTill(std::function<void()> f);
+    void taBort(std::uint64_t id);
     void meddela();
 
 private:

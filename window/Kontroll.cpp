@@ -5,7 +5,7 @@ namespace dim {
 Bevakning Kontroll::bevaka(std::function<void()> f)
 {
     if (!bevakare_) bevakare_ = std::make_shared<Bevakarlista>();
-    const std::uint64_t id = bevakare_->lagg_till(std::move(f));
+    const std::uint64_t id = bevakare_->laggTill(std::move(f));
     return Bevakning(bevakare_, id);
 }
 

@@ -14,12 +14,12 @@ protected:
     // Al/Cu PVC multi-core directly in ground, ground factors 1: the fixed ratings stand as
     // they are (1.5 and 2.5: 19, 4: 25, 6: 31, 10: 42, 16: 53, 25: 71, 35: 85, 50: 100,
     // 70: 123, 95: 147 ...).
-    void al_i_mark()
+    void alIMark()
     {
-        inga_boxar();
+        ingaBoxar();
         kabel(Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::PVC);
         in.Mark1 = 1;
-        neutral_mark();
+        neutralMark();
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(Berakna_Fall, Uppstartsfallet)
 
 TEST_F(Berakna_Fall, DecimaltecknetFoljerRegionen)
 {
-    inga_boxar();
+    ingaBoxar();
     in.Luftkab = "2";  // bunched factor 0.8 stands as the factor when nothing wins
     berakna(',');
     EXPECT_EQ(r.RedtionFaktor, "0,800");
@@ -102,7 +102,7 @@ class Sida0_Skydd : public Berakna_Fall, public testing::WithParamInterface<Sida
 TEST_P(Sida0_Skydd, GerTexterna)
 {
     const Sida0& s = GetParam();
-    al_i_mark();
+    alIMark();
     in.InmatnText = "70";
     in.InmatnBox = s.typ;
     in.Paraledn = s.paraledn;
@@ -164,7 +164,7 @@ class Sida1_Skydd : public Berakna_Fall, public testing::WithParamInterface<Sida
 TEST_P(Sida1_Skydd, SokerMinstaArean)
 {
     const Sida1& s = GetParam();
-    al_i_mark();
+    alIMark();
     in.Sida = 1;
     in.InmatnBox = s.typ;
     in.Paraledn = s.paraledn;
@@ -183,7 +183,7 @@ TEST_P(Sida1_Skydd, KravetFranInstallningen)
     // The requirement itself, seen where the search would accept any area: with nothing
     // ticked every area gives 0, so nothing is found.
     const Sida1& s = GetParam();
-    al_i_mark();
+    alIMark();
     in.Mark1 = 0;
     in.Sida = 1;
     in.InmatnBox = s.typ;
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Berakna_Fall, Sida1_EnOrimligInstallningHittarIngenArea)
 {
     // 10^309 and a half: no area carries it. It once read as 0, which found 1.5 mm².
-    al_i_mark();
+    alIMark();
     in.Sida = 1;
     in.InmatnText = "1" + std::string(309, '0') + ",5";
     ASSERT_TRUE(berakna().empty());
@@ -232,7 +232,7 @@ TEST_F(Berakna_Fall, Sida1_EnOrimligInstallningHittarIngenArea)
 
 TEST_F(Berakna_Fall, Sida1_IngenBoxHittarIngenArea)
 {
-    inga_boxar();
+    ingaBoxar();
     in.Sida = 1;
     in.InmatnText = "100";
     ASSERT_TRUE(berakna().empty());
@@ -262,7 +262,7 @@ TEST_P(Sida1_Omrade, ForstaOchSistaArean)
 {
     const Omrade& o = GetParam();
     kabel(o.ledning, o.material, o.isol);
-    if (o.hang) endast_dirluft({15});
+    if (o.hang) endastDirluft({15});
     in.Sida = 1;
     in.InmatnBox = Skyddstyp::Effektbrytare;
     in.InmatnText = "0";
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Berakna_Fall, Sida1_ArealMedRegionensDecimaltecken)
 {
-    inga_boxar();
+    ingaBoxar();
     in.Sida = 1;
     in.InmatnText = "0";  // Krav_Sakring(0) = 0: the first area
     berakna('.');
@@ -304,7 +304,7 @@ TEST_F(Berakna_Fall, Sida1_OisoleradAlCuHittarLuftledningsarean)
 {
     // Strom_Al: 99 → 220, 157 → 290, 234 → 375; bare conductors at 26-30 °C: 1
     kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::Al_Cu, Isoleringstyp::Oisolerad);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.Sida = 1;
     in.InmatnBox = Skyddstyp::Effektbrytare;
     in.InmatnText = "300";
@@ -345,7 +345,7 @@ TEST_F(Berakna_Fall, Sida1_TvaKablarPaStege)
 // rounded once from 64 bits is 0.53549999f and would show "0,535".
 TEST_F(Berakningsfall, MarkfaktornMultipliceras32Bitar)
 {
-    inga_boxar();
+    ingaBoxar();
     kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::PEX_EPR);
     in.Mark2 = 1;
     in.Markror = "2";

@@ -34,21 +34,21 @@ protected:
         t.Isoleringstyp = isol;
     }
 
-    void inga_boxar()
+    void ingaBoxar()
     {
         in.DirLuft.fill(0);
         in.RorLuft.fill(0);
         in.Mark1 = in.Mark2 = 0;
     }
 
-    void endast_dirluft(const std::vector<int>& index)
+    void endastDirluft(const std::vector<int>& index)
     {
-        inga_boxar();
+        ingaBoxar();
         for (int i : index) in.DirLuft[i] = 1;
     }
 
     // Ground factors 1 throughout: 16-20 °C, resistivity 2,5, shallowest depth.
-    void neutral_mark()
+    void neutralMark()
     {
         in.MarkTemp = 5;
         in.Resistiv = 5;

@@ -23,7 +23,7 @@ Indataandringar Foljt_Av(Indataandringar a, const Indataandringar& b)
 class Hangkabel_Fall : public Berakningsfall {
 protected:
     // Results that a calculation would overwrite, so that "writes nothing" can be seen.
-    void tidigare_resultat()
+    void tidigareResultat()
     {
         t.Lagsta_Varde = 55.0;
         t.Tot_Faktor = 0.5f;
@@ -38,7 +38,7 @@ protected:
         r.DirLuft_Farg[9] = Farg_Vinnare;
     }
 
-    void forvanta_orort()
+    void forvantaOrort()
     {
         EXPECT_EQ(t.Lagsta_Varde.tal(), 55.0);
         EXPECT_EQ(t.Tot_Faktor, 0.5f);
@@ -62,13 +62,13 @@ TEST_F(Hangkabel_Fall, ALUS_AvmarkerarOchValjerMaterialOchIsolering)
     in.DirLuft[15] = in.DirLuft[14] = in.DirLuft[3] = 1;
     in.RorLuft[2] = 1;
     in.Mark1 = 1;
-    tidigare_resultat();
+    tidigareResultat();
     const Indataandringar forvantat = Foljt_Av(
         Foljt_Av({{S::AvmarkeraDirLuft, 3}, {S::AvmarkeraDirLuft, 14}, {S::AvmarkeraRorLuft, 2}, {S::AvmarkeraMark1}},
                  Visa_Alla),
         ALUS_Val);
     EXPECT_EQ(lagsta(), forvantat);
-    forvanta_orort();
+    forvantaOrort();
 }
 
 // Page 0 hands on the changes of the search; page 1 asks for the ALUS selections before it
@@ -77,23 +77,23 @@ TEST_F(Hangkabel_Fall, BeraknaGerAndringarnaPaBadaSidorna)
 {
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
     in.DirLuft[15] = 1;  // and the ladder of the start-up case
-    tidigare_resultat();
+    tidigareResultat();
     EXPECT_EQ(berakna(), Foljt_Av(Foljt_Av({{S::AvmarkeraDirLuft, 14}}, Visa_Alla), ALUS_Val));
-    forvanta_orort();
+    forvantaOrort();
 
     in.Sida = 1;
     EXPECT_EQ(berakna(), ALUS_Val);
-    forvanta_orort();
+    forvantaOrort();
 
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
     EXPECT_EQ(berakna(), Foljt_Av(Foljt_Av({{S::AvmarkeraDirLuft, 14}}, Visa_Alla), ALUS_Val));
-    forvanta_orort();
+    forvantaOrort();
 }
 
 TEST_F(Hangkabel_Fall, ALUS_MedRattMaterialAvmarkerarAndaAndra)
 {
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.Mark2 = 1;
     EXPECT_EQ(lagsta(), Foljt_Av(Foljt_Av({{S::AvmarkeraMark2}}, Visa_Alla), ALUS_Val));
 }
@@ -101,14 +101,14 @@ TEST_F(Hangkabel_Fall, ALUS_MedRattMaterialAvmarkerarAndaAndra)
 TEST_F(Hangkabel_Fall, ALUS_UtanAndraBoxarValjerBaraMaterialOchIsolering)
 {
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PVC);  // "PVC" still selected
-    endast_dirluft({15});
+    endastDirluft({15});
     EXPECT_EQ(lagsta(), Foljt_Av(Visa_Alla, ALUS_Val));
 }
 
 TEST_F(Hangkabel_Fall, ALUS_SomRedanStammerRaknasMedFaktorEtt)
 {
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.LuftTemp = 5;  // 31-35 °C, PEX/EPR 0.96
     in.Luftkab = "3";  // the bunched factor 0.7 does not touch the ALUS rating
     ASSERT_TRUE(lagsta().empty());
@@ -133,12 +133,12 @@ TEST_F(Hangkabel_Fall, ALUS_UtanHangboxAndrarIngenting)
 TEST_F(Hangkabel_Fall, OisoleradLuftledningAvmarkerarUtanMaterialval)
 {
     kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::Oisolerad);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.RorLuft[3] = 1;
     in.Mark2 = 1;
-    tidigare_resultat();
+    tidigareResultat();
     EXPECT_EQ(lagsta(), Foljt_Av({{S::AvmarkeraRorLuft, 3}, {S::AvmarkeraMark2}}, Visa_Alla));
-    forvanta_orort();
+    forvantaOrort();
 }
 
 // Both pages ask for the unticks before they write anything: page 1 neither stores the
@@ -146,16 +146,16 @@ TEST_F(Hangkabel_Fall, OisoleradLuftledningAvmarkerarUtanMaterialval)
 TEST_F(Hangkabel_Fall, OisoleradLuftledningAvmarkerarPaBadaSidornaUtanAttSkriva)
 {
     kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::Oisolerad);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.RorLuft[3] = 1;
     in.InmatnText = "100";
     const Indataandringar forvantat = Foljt_Av({{S::AvmarkeraRorLuft, 3}}, Visa_Alla);
     for (int sida : {0, 1}) {
         in.Sida = sida;
-        tidigare_resultat();
+        tidigareResultat();
         t.Area_Nr = 5;
         EXPECT_EQ(berakna(), forvantat) << "page " << sida;
-        forvanta_orort();
+        forvantaOrort();
         EXPECT_EQ(t.Area_Nr, 5) << "page " << sida;
     }
 }
@@ -178,7 +178,7 @@ TEST_F(Hangkabel_Fall, OisoleradProvasPaIsolerkombonsEgetVal)
 TEST_F(Hangkabel_Fall, OisoleradAlMgGerGMedLufttemperaturen)
 {
     kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::AlMg, Isoleringstyp::Oisolerad);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.InmatnText = "99";
     in.LuftTemp = 6;  // 36-40 °C; bare conductors take the Mineral 105 °C column: 0.92
     ASSERT_TRUE(berakna().empty());
@@ -194,11 +194,11 @@ TEST_F(Hangkabel_Fall, OisoleradAlMgGerGMedLufttemperaturen)
 TEST_F(Hangkabel_Fall, Sida1_ALUS_ValjerMaterialOchIsoleringForst)
 {
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
-    inga_boxar();
+    ingaBoxar();
     in.Sida = 1;
-    tidigare_resultat();
+    tidigareResultat();
     EXPECT_EQ(berakna(), ALUS_Val);
-    forvanta_orort();
+    forvantaOrort();
 }
 
 struct ALUS_Krav {
@@ -218,7 +218,7 @@ TEST_P(Sida1_ALUS, ArealFranKravet)
 {
     const ALUS_Krav& k = GetParam();
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.Sida = 1;
     in.InmatnBox = Skyddstyp::Effektbrytare;
     in.InmatnText = k.installning;
@@ -259,7 +259,7 @@ TEST_P(Sida1_ALUS_Temperatur, ArealenBarInstallningen)
 {
     const ALUS_Temperatur& k = GetParam();
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.Sida = 1;
     in.LuftTemp = k.lufttemp;
     in.InmatnBox = k.skydd;
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Hangkabel_Fall, Sida1_ALUS_150A_VisarInstallningen)
 {
     kabel(Ledningstyp::Hangspiral_ALUS, Ledarmaterial::Al_Al, Isoleringstyp::PEX_EPR);
-    endast_dirluft({15});
+    endastDirluft({15});
     in.Sida = 1;
     in.InmatnBox = Skyddstyp::Effektbrytare;
     in.InmatnText = "150";

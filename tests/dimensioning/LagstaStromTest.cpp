@@ -23,7 +23,7 @@ namespace {
 class Lagsta_Strom_Fall : public Berakningsfall {
 protected:
     // Only the winner's box is red, every other box has the normal colour.
-    void forvanta_rod_endast(const std::string& box, int index)
+    void forvantaRodEndast(const std::string& box, int index)
     {
         for (int i = 1; i <= 15; ++i)
             EXPECT_EQ(r.DirLuft_Farg[i], box == "DirLuft" && i == index ? Farg_Vinnare : Farg_Normal) << "DirLuft " << i;
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Lagsta_Strom_Fall, IngenBoxGerIngetResultatMenLuftensAnhopning)
 {
-    inga_boxar();
+    ingaBoxar();
     in.Luftkab = "3";  // bunched factor 0.7
     r.DirLuft_Farg[14] = Farg_Vinnare;  // left red by an earlier pass
     ASSERT_TRUE(lagsta().empty());
@@ -45,7 +45,7 @@ TEST_F(Lagsta_Strom_Fall, IngenBoxGerIngetResultatMenLuftensAnhopning)
     EXPECT_EQ(t.Lagsta_Varde.tal(), 10000);
     EXPECT_EQ(t.Vald_RorLuft + t.Vald_DirLuft + t.Vald_Mark1 + t.Vald_Mark2, 0);
     EXPECT_EQ(t.Tot_Faktor, 0.7f);
-    forvanta_rod_endast("", 0);
+    forvantaRodEndast("", 0);
 }
 
 TEST_F(Lagsta_Strom_Fall, StegeGerMetodEOchRodStege)
@@ -57,7 +57,7 @@ TEST_F(Lagsta_Strom_Fall, StegeGerMetodEOchRodStege)
     EXPECT_NEAR(t.Lagsta_Varde.tal(), 101.221, 0.001);
     EXPECT_EQ(t.Vald_DirLuft, 14);
     EXPECT_EQ(t.Tot_Faktor, 1.0f);
-    forvanta_rod_endast("DirLuft", 14);
+    forvantaRodEndast("DirLuft", 14);
 }
 
 // One box alone: its method, label and factor.
@@ -79,7 +79,7 @@ class En_Box : public Lagsta_Strom_Fall, public testing::WithParamInterface<Enbo
 TEST_P(En_Box, GerMetodOchStrom)
 {
     const Enbox& e = GetParam();
-    inga_boxar();
+    ingaBoxar();
     kabel(e.ledning, Ledarmaterial::Cu_Cu, Isoleringstyp::PVC);
     (e.rorluft ? in.RorLuft[e.index] : in.DirLuft[e.index]) = 1;
     in.Luftkab = e.luftkab;
@@ -88,7 +88,7 @@ TEST_P(En_Box, GerMetodOchStrom)
     EXPECT_EQ(r.Stromv, e.stromv);
     EXPECT_FLOAT_EQ(t.Tot_Faktor, e.tot_faktor);
     EXPECT_EQ(e.rorluft ? t.Vald_RorLuft : t.Vald_DirLuft, e.index);
-    forvanta_rod_endast(e.rorluft ? "RorLuft" : "DirLuft", e.index);
+    forvantaRodEndast(e.rorluft ? "RorLuft" : "DirLuft", e.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,24 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Lagsta_Strom_Fall, KedjaProvarBaraForstaMarkeradeBoxen)
 {
     // DirLuft(7) alone: B2 = 80.499 for a multi-core cable.
-    endast_dirluft({7});
+    endastDirluft({7});
     lagsta();
     ASSERT_EQ(r.Forlsatt, "B2");
     ASSERT_EQ(r.Stromv, "80");
 
     // With DirLuft(6) ticked too, only DirLuft(6) of the B chain is evaluated: B1 = 89.384,
     // although DirLuft(7) would be lower. C, outside the chain, still competes (95.744).
-    endast_dirluft({6, 7, 9});
+    endastDirluft({6, 7, 9});
     lagsta();
     EXPECT_EQ(r.Forlsatt, "B1");
     EXPECT_EQ(r.Stromv, "89");
     EXPECT_EQ(t.Vald_DirLuft, 6);
-    forvanta_rod_endast("DirLuft", 6);
+    forvantaRodEndast("DirLuft", 6);
 }
 
 TEST_F(Lagsta_Strom_Fall, KedjaA_RorLuft1FoereDirLuft3)
 {
-    inga_boxar();
+    ingaBoxar();
     in.RorLuft[1] = 1;
     in.DirLuft[3] = 1;
     lagsta();
@@ -169,11 +169,11 @@ class Lika_Varden : public Lagsta_Strom_Fall, public testing::WithParamInterface
 TEST_P(Lika_Varden, ForstaIRadordningVinner)
 {
     const Lika& l = GetParam();
-    endast_dirluft(l.dirluft);
+    endastDirluft(l.dirluft);
     lagsta();
     EXPECT_EQ(t.Vald_DirLuft, l.vinnare);
     EXPECT_EQ(r.Forlsatt, l.etikett);
-    forvanta_rod_endast("DirLuft", l.vinnare);
+    forvantaRodEndast("DirLuft", l.vinnare);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -197,13 +197,13 @@ class Ingen_Kandidat : public Lagsta_Strom_Fall, public testing::WithParamInterf
 TEST_P(Ingen_Kandidat, GerIngetResultat)
 {
     const Utan& u = GetParam();
-    inga_boxar();
+    ingaBoxar();
     kabel(u.ledning, u.material, u.isol);
     (u.rorluft ? in.RorLuft[u.index] : in.DirLuft[u.index]) = 1;
     ASSERT_TRUE(lagsta().empty());
     EXPECT_EQ(r.Stromv, "0");
     EXPECT_EQ(r.Forlsatt, "");
-    forvanta_rod_endast("", 0);
+    forvantaRodEndast("", 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Lagsta_Strom_Fall, MarkradernaHopparOverOisolerad)
 {
-    inga_boxar();
+    ingaBoxar();
     kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::Cu_Cu, Isoleringstyp::Oisolerad);
     in.Mark1 = in.Mark2 = 1;
     ASSERT_TRUE(lagsta().empty());
@@ -232,9 +232,9 @@ TEST_F(Lagsta_Strom_Fall, DirektIMarkUnderMinstaArean)
         const char* stromv;
         const char* metod;
     } const fall[] = {{1e-300, "0", ""}, {1, "0", ""}, {1.49, "0", ""}, {1.5, "20", "D2"}, {2.4, "20", "D2"}};
-    inga_boxar();
+    ingaBoxar();
     in.Mark1 = 1;
-    neutral_mark();
+    neutralMark();
     for (const auto& f : fall) {
         t.Kabelarea = f.area;
         ASSERT_TRUE(lagsta().empty());
@@ -257,7 +257,7 @@ TEST_F(Lagsta_Strom_Fall, LufttemperaturTillampasEnGangPaVinnarenILuft)
 {
     in.LuftTemp = 5;  // 31-35 °C, PVC 0.94
     in.Mark1 = 1;
-    neutral_mark();
+    neutralMark();
     in.Resistiv = 2;  // direct 1.45: D2 = 91 · 1.45 = 131.95, above the air value
     lagsta();
     // E · 0.94 = 101.221 · 0.94 = 95.148
@@ -265,14 +265,14 @@ TEST_F(Lagsta_Strom_Fall, LufttemperaturTillampasEnGangPaVinnarenILuft)
     EXPECT_EQ(r.Stromv, "95");
     EXPECT_NEAR(t.Lagsta_Varde.tal(), 95.148, 0.001);
     EXPECT_EQ(t.Tot_Faktor, 0.94f);
-    forvanta_rod_endast("DirLuft", 14);
+    forvantaRodEndast("DirLuft", 14);
 }
 
 TEST_F(Lagsta_Strom_Fall, MarkVinnerUtanLufttemperatur)
 {
     in.LuftTemp = 5;  // air: 95.148
     in.Mark1 = 1;
-    neutral_mark();
+    neutralMark();
     in.Resistiv = 6;  // 3,0 K·m/W: direct 0.9
     lagsta();
     // D2 = 91 · 1 · 1 · 0.9 · 1 = 81.9; the air factor 0.94 stays out of it
@@ -283,13 +283,13 @@ TEST_F(Lagsta_Strom_Fall, MarkVinnerUtanLufttemperatur)
     EXPECT_EQ(t.Delfakt_Anh.tal(), 1);
     EXPECT_EQ(t.Vald_Mark1, 1);
     EXPECT_EQ(t.Vald_DirLuft, 0);
-    forvanta_rod_endast("Mark1", 0);
+    forvantaRodEndast("Mark1", 0);
 }
 
 TEST_F(Lagsta_Strom_Fall, RorIMarkSlarLuftenMedLitenMarginal)
 {
     in.Mark1 = in.Mark2 = 1;
-    neutral_mark();
+    neutralMark();
     in.Resistiv = 2;  // 1,0 K·m/W: ducts 1.18, direct 1.45
     lagsta();
     // air E = 101.221; D2 = 91 · 1.45 = 131.95; D1 = 85.747 · 1.18 = 101.182
@@ -299,18 +299,18 @@ TEST_F(Lagsta_Strom_Fall, RorIMarkSlarLuftenMedLitenMarginal)
     EXPECT_EQ(t.Tot_Faktor, 1.18f);
     EXPECT_EQ(t.Vald_Mark2, 1);
     EXPECT_EQ(t.Vald_Mark1 + t.Vald_DirLuft + t.Vald_RorLuft, 0);
-    forvanta_rod_endast("Mark2", 0);
+    forvantaRodEndast("Mark2", 0);
 }
 
 TEST_F(Lagsta_Strom_Fall, HalvaAmpereAvrundasUppat)
 {
     // Al PEX 10 mm² directly in ground: 49 A; six cables without spacing: 0.5.
     // 49 · 0.5 = 24.5 exactly, shown as 25.
-    inga_boxar();
+    ingaBoxar();
     kabel(Ledningstyp::Flerledare, Ledarmaterial::Al_Cu, Isoleringstyp::PEX_EPR);
     in.Mark1 = 1;
     in.Markkab = "6";
-    neutral_mark();
+    neutralMark();
     t.Kabelarea = 10.0;
     lagsta();
     EXPECT_EQ(t.Lagsta_Varde.tal(), 24.5);
@@ -335,11 +335,11 @@ class Mineral_Beroring : public Lagsta_Strom_Fall, public testing::WithParamInte
 TEST_P(Mineral_Beroring, TioProcentAvdrag)
 {
     const Mineral& m = GetParam();
-    inga_boxar();
+    ingaBoxar();
     kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, m.isol);
     in.Mark1 = 1;
     in.Isolberor = m.isolberor;
-    neutral_mark();
+    neutralMark();
     t.Kabelarea = 35.0;
     lagsta();
     EXPECT_EQ(r.Stromv, m.stromv);

@@ -110,7 +110,7 @@ TEST(Sokminne, BehallerBaraNarDetSkaOchSatterVFaktMarkIgen)
     int korda = 0;
     for (int pass = 0; pass < 3; ++pass) engang.faktorer(Steg::Luft, t, [&] { ++korda; });
     EXPECT_EQ(korda, 3);
-    EXPECT_FALSE(engang.har_rader());
+    EXPECT_FALSE(engang.harRader());
 
     Sokminne minne(true);
     korda = 0;

@@ -12,7 +12,7 @@ namespace {
 
 class Utan_Stromvarde : public Berakningsfall {
 protected:
-    void forvanta_inget_resultat(const std::string& fall)
+    void forvantaIngetResultat(const std::string& fall)
     {
         EXPECT_EQ(r.Stromv, "0") << fall;
         EXPECT_EQ(r.Forlsatt, "") << fall;
@@ -45,9 +45,9 @@ TEST_P(Temperaturgrans, IngenKandidatEfterSistaBandet)
     const Grans& g = GetParam();
     kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, g.isol);
     if (g.mark) {
-        inga_boxar();
+        ingaBoxar();
         in.Mark1 = in.Mark2 = 1;
-        neutral_mark();
+        neutralMark();
     }
     int& band = g.mark ? in.MarkTemp : in.LuftTemp;
 
@@ -58,7 +58,7 @@ TEST_P(Temperaturgrans, IngenKandidatEfterSistaBandet)
     for (int k = g.sista + 1; k < 18; ++k) {
         band = k;
         ASSERT_TRUE(berakna().empty());
-        forvanta_inget_resultat("band " + std::to_string(k));
+        forvantaIngetResultat("band " + std::to_string(k));
         EXPECT_EQ(r.RedtionFaktor, "1,000") << "the factor shown when no variant gives a value";
         EXPECT_EQ(r.ResText, "0 A");
         EXPECT_EQ(r.StromInst, "Max säkr =  0 A");
@@ -86,7 +86,7 @@ TEST_F(Utan_Stromvarde, Mineral105OchOisoleradHarVarjeBand)
 
     // a bare copper overhead line, hanging: the 105 °C column
     kabel(Ledningstyp::Luftledning_Vagratt, Ledarmaterial::Cu_Cu, Isoleringstyp::Oisolerad);
-    endast_dirluft({15});
+    endastDirluft({15});
     berakna();
     EXPECT_EQ(r.Forlsatt, "G");
     EXPECT_NE(r.Stromv, "0");
@@ -95,9 +95,9 @@ TEST_F(Utan_Stromvarde, Mineral105OchOisoleradHarVarjeBand)
 TEST_F(Utan_Stromvarde, PEXIMarkHarVarjeBand)
 {
     kabel(Ledningstyp::Flerledare, Ledarmaterial::Cu_Cu, Isoleringstyp::PEX_EPR);
-    inga_boxar();
+    ingaBoxar();
     in.Mark2 = 1;
-    neutral_mark();
+    neutralMark();
     in.MarkTemp = 17;  // 76-80 °C: 0.38
     berakna();
     EXPECT_EQ(r.Forlsatt, "D1");
@@ -109,7 +109,7 @@ TEST_F(Utan_Stromvarde, MarkradVinnerNarLuftvinnarenFaller)
 {
     in.LuftTemp = 11;  // 61-65 °C: no factor for PVC in air
     in.Mark1 = 1;
-    neutral_mark();
+    neutralMark();
     ASSERT_TRUE(berakna().empty());
     // The ladder's 101.221 is dropped before the ground rows; D2 = 91 competes alone.
     EXPECT_EQ(r.Forlsatt, "D2");
@@ -139,7 +139,7 @@ class Kall_Luft : public Utan_Stromvarde, public testing::WithParamInterface<Kal
 TEST_P(Kall_Luft, VinnarenOver10000Faller)
 {
     const Kall& k = GetParam();
-    endast_dirluft(k.dirluft);
+    endastDirluft(k.dirluft);
     for (int i : k.rorluft) in.RorLuft[i] = 1;
     in.LuftTemp = k.luft_temp;
     in.InmatnText = k.area;
@@ -147,7 +147,7 @@ TEST_P(Kall_Luft, VinnarenOver10000Faller)
     EXPECT_EQ(r.Stromv, k.stromv);
     EXPECT_EQ(r.Forlsatt, k.forlsatt);
     EXPECT_EQ(r.RedtionFaktor, k.faktor);
-    if (std::string(k.stromv) == "0") forvanta_inget_resultat(k.namn);
+    if (std::string(k.stromv) == "0") forvantaIngetResultat(k.namn);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +165,7 @@ TEST_F(Utan_Stromvarde, MarkradTavlarUnder10000NarLuftvinnarenFaller)
 {
     in.LuftTemp = 0;
     in.Mark2 = 1;
-    neutral_mark();
+    neutralMark();
     in.InmatnText = "24000";
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(r.Forlsatt, "D1");
@@ -180,11 +180,11 @@ TEST_F(Utan_Stromvarde, VinnareUnderEnHalvAmpereVisasInte)
     // D2 rates any area below 1.5 mm² at its first step, 20 A, far above the ladder's E:
     // 14.3 · 0.001^0.62 = 0.197 A.
     in.Mark1 = 1;
-    neutral_mark();
+    neutralMark();
     for (const char* area : {"0,000001", "0,001"}) {
         in.InmatnText = area;
         ASSERT_TRUE(berakna().empty());
-        forvanta_inget_resultat(area);
+        forvantaIngetResultat(area);
         EXPECT_EQ(r.RedtionFaktor, "1,000") << area;
     }
     in.InmatnText = "0,01";  // E: 14.3 · 0.01^0.62 = 0.824, shown as 1 A

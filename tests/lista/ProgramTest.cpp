@@ -31,7 +31,7 @@ struct Korning {
     std::string ut, fel;
 };
 
-std::vector<std::string> miljo_Utan_Skarm()
+std::vector<std::string> miljoUtanSkarm()
 {
     const auto skarm = [](const std::string& v) {
         for (const char* namn : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="})
@@ -56,7 +56,7 @@ std::vector<char*> pekare(std::vector<std::string>& s)
 Korning kor(const Tillfalligmapp& fangst, std::vector<std::string> arg)
 {
     arg.insert(arg.begin(), DIM_PROGRAM);
-    std::vector<std::string> miljo = miljo_Utan_Skarm();
+    std::vector<std::string> miljo = miljoUtanSkarm();
     std::vector<char*> argv = pekare(arg), envp = pekare(miljo);
     const std::string utfil = fangst / "stdout", felfil = fangst / "stderr";
 
