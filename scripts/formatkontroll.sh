@@ -21,8 +21,8 @@ if [ -z "$bas" ]; then
   done
 fi
 if [ -z "$bas" ]; then
-  echo "No main to compare with: set DIM_FORMATBAS=<commit> to check a change" >&2
-  exit 1
+  echo "No main to compare with, so no change to check: DIM_FORMATBAS=<commit> names a base" >&2
+  exit 0
 fi
 
 utdata=$(git clang-format --binary clang-format --extensions cpp,h --diff "$bas" --)

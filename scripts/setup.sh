@@ -18,6 +18,8 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   # fuzzing with libFuzzer and the sanitizers
   clang libclang-rt-14-dev
+  # the layout check of the changed lines (git clang-format)
+  git clang-format
   # the package: CPack reads the binaries' types with file; the package checks
   file desktop-file-utils appstream
   # benchmarks: the peak memory of the start-up comparison

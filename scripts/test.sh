@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+echo "=== Layout of the changed lines"
+scripts/formatkontroll.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 

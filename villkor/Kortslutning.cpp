@@ -13,7 +13,7 @@ constexpr double PVC_Grans = 300;
 
 }  // namespace
 
-std::optional<double> k_Varde(Villkorsisolering isolering, Ledarmetall metall, double area)
+std::optional<double> K_Varde(Villkorsisolering isolering, Ledarmetall metall, double area)
 {
     const bool cu = metall == Ledarmetall::Cu;
     switch (isolering) {
@@ -29,8 +29,8 @@ std::optional<double> k_Varde(Villkorsisolering isolering, Ledarmetall metall, d
 
 std::optional<Kortslutningsresultat> Kortslutning(const Villkorsfall& v, const Utlosningsresultat& u)
 {
-    const std::optional<double> kFas = k_Varde(v.Isolering, v.Fas, v.Area);
-    const std::optional<double> kPE = k_Varde(v.Isolering, v.PE, v.Area_PE);
+    const std::optional<double> kFas = K_Varde(v.Isolering, v.Fas, v.Area);
+    const std::optional<double> kPE = K_Varde(v.Isolering, v.PE, v.Area_PE);
     if (!kFas || !kPE) return std::nullopt;
     Kortslutningsresultat r;
     r.k_Fas = *kFas;

@@ -20,7 +20,7 @@ struct Kortslutningsresultat {
 };
 
 // k of IEC 60364-4-43 Table 43A; none for aluminium with a mineral insulation.
-std::optional<double> k_Varde(Villkorsisolering isolering, Ledarmetall metall, double area);
+std::optional<double> K_Varde(Villkorsisolering isolering, Ledarmetall metall, double area);
 
 // None where the table gives no k. Not met where the disconnection is not.
 std::optional<Kortslutningsresultat> Kortslutning(const Villkorsfall& v, const Utlosningsresultat& u);

@@ -22,7 +22,7 @@ constexpr Sakringsrad Sakringar_gG[] = {
 };
 
 // The upper instantaneous limit of IEC 60898-1: the breaker trips in under 0,1 s.
-double dvarg_Multipel(Brytarkarakteristik k)
+double dvargMultipel(Brytarkarakteristik k)
 {
     switch (k) {
     case Brytarkarakteristik::B: return 5;
@@ -35,7 +35,10 @@ double dvarg_Multipel(Brytarkarakteristik k)
 // IEC 60947-2 allows the instantaneous release 20 % above its setting.
 constexpr double Momentan_Tolerans = 1.2;
 
-bool ar_Sakring(Villkorsskydd s) { return s == Villkorsskydd::Individuell_Sakring || s == Villkorsskydd::Gemensam_Sakring; }
+bool arSakring(Villkorsskydd s)
+{
+    return s == Villkorsskydd::Individuell_Sakring || s == Villkorsskydd::Gemensam_Sakring;
+}
 
 }  // namespace
 
@@ -72,8 +75,8 @@ std::optional<double> Ia_Sakring(double skyddsvarde, double tid)
 
 std::optional<double> Utlosningsstrom(const Villkorsfall& v)
 {
-    if (ar_Sakring(v.Skydd)) return Ia_Sakring(v.Skyddsvarde, Utlosningstid_Sekunder(v));
-    if (v.Skydd == Villkorsskydd::Dvargbrytare) return dvarg_Multipel(v.Karakteristik) * v.Skyddsvarde;
+    if (arSakring(v.Skydd)) return Ia_Sakring(v.Skyddsvarde, Utlosningstid_Sekunder(v));
+    if (v.Skydd == Villkorsskydd::Dvargbrytare) return dvargMultipel(v.Karakteristik) * v.Skyddsvarde;
     return Momentan_Tolerans * v.Momentan;
 }
 

@@ -10,13 +10,13 @@ namespace {
 
 // The lengths where each condition stops holding, from the formulas solved for L. Rounding
 // may put them a metre off, which the search around them corrects.
-double grans_Spanningsfall(const Villkorsfall& v)
+double gransSpanningsfall(const Villkorsfall& v)
 {
     const double perMeter = Spanningsfall_Procent(v, 1);
     return perMeter > 0 ? v.MaxFall / perMeter : INFINITY;
 }
 
-double grans_Utlosning(const Villkorsfall& v)
+double gransUtlosning(const Villkorsfall& v)
 {
     if (!v.Ik1) return INFINITY;
     const std::optional<double> ia = Utlosningsstrom(v);
@@ -38,7 +38,7 @@ bool Uppfyllt_Vid(const Villkorsfall& v, double langd)
 
 std::int64_t Storsta_Langd(const Villkorsfall& v)
 {
-    const double grans = std::min(grans_Spanningsfall(v), grans_Utlosning(v));
+    const double grans = std::min(gransSpanningsfall(v), gransUtlosning(v));
     const double tak = static_cast<double>(Storsta_Provade_Langd);
     std::int64_t L = grans < 0 ? 0 : static_cast<std::int64_t>(std::floor(std::min(grans, tak)));
     for (int steg = 0; steg < 3 && L < Storsta_Provade_Langd && Uppfyllt_Vid(v, static_cast<double>(L + 1)); ++steg)

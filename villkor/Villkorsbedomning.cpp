@@ -42,13 +42,13 @@ std::vector<std::string> felaktiga(const NyOverlast& f)
 }
 
 // The figure after "=" in "Max säkr =  63 A", or the leading one of "200 A/kabel".
-double visat_Varde(const std::string& text)
+double visatVarde(const std::string& text)
 {
     const std::size_t lika = text.find('=');
     return Las_Tal(lika == std::string::npos ? text : text.substr(lika + 1));
 }
 
-bool ar_Brytare(std::int16_t skydd) { return skydd == Skyddstyp::MCCB || skydd == Skyddstyp::Effektbrytare; }
+bool arBrytare(std::int16_t skydd) { return skydd == Skyddstyp::MCCB || skydd == Skyddstyp::Effektbrytare; }
 
 // What the conditions cannot judge, in words; empty where they can.
 std::string utanfor(const NyOverlast& f)
@@ -86,7 +86,7 @@ Villkorsisolering isolering(std::int16_t i)
     }
 }
 
-void las_Kabel(const NyOverlast& f, Villkorsfall& v)
+void lasKabel(const NyOverlast& f, Villkorsfall& v)
 {
     v.Area = f.T.Kabelarea.tal();
     v.Area_PE = Area_Aterledare(f).tal();
@@ -100,7 +100,7 @@ void las_Kabel(const NyOverlast& f, Villkorsfall& v)
 // The device value and the total that an empty Belastning takes: page 1 the typed setting
 // (its share per cable for a fuse on each cable), page 0 the shown device value (times N
 // for a fuse on each cable).
-void las_Skydd(const NyOverlast& f, Villkorsfall& v)
+void lasSkydd(const NyOverlast& f, Villkorsfall& v)
 {
     const std::int16_t s = f.InmatnBox.valtIndex();
     v.Skydd = skydd(s);
@@ -110,15 +110,15 @@ void las_Skydd(const NyOverlast& f, Villkorsfall& v)
         total = Las_Tal(f.InmatnText.text());
         v.Skyddsvarde = perKabel ? total / v.Parallella : total;
     } else {
-        v.Skyddsvarde = visat_Varde(f.StromInst.text());
+        v.Skyddsvarde = visatVarde(f.StromInst.text());
         total = perKabel ? v.Skyddsvarde * v.Parallella : v.Skyddsvarde;
     }
     v.Belastning = tal(f.Belastning).value_or(total);
-    const double maxIr = ar_Brytare(s) ? visat_Varde(f.StromInst.text()) : 0;
+    const double maxIr = arBrytare(s) ? visatVarde(f.StromInst.text()) : 0;
     v.Momentan = tal(f.Momentan).value_or(10 * maxIr);
 }
 
-void las_Indata(const NyOverlast& f, Villkorsfall& v)
+void lasIndata(const NyOverlast& f, Villkorsfall& v)
 {
     v.Langd = *tal(f.Langd);
     v.Fasfaktor = f.Nat.valtIndex() == 1 ? 2 : 1;
@@ -151,9 +151,9 @@ Villkorsbedomning Bedom_Villkor(const NyOverlast& f)
         b.orsaker.push_back(std::move(orsak));
         return b;
     }
-    las_Kabel(f, b.fall);
-    las_Skydd(f, b.fall);
-    las_Indata(f, b.fall);
+    lasKabel(f, b.fall);
+    lasSkydd(f, b.fall);
+    lasIndata(f, b.fall);
     if (b.fall.Skyddsvarde <= 0) {
         b.lage = L::Ej_Kontrollerat;
         b.orsaker.push_back("Skyddet har inget värde.");

@@ -17,7 +17,7 @@ std::string_view trimmad(std::string_view s)
 }
 
 // An optional sign, digits and at most one decimal comma or point, with a digit somewhere.
-bool ar_Decimaltal(std::string_view s)
+bool arDecimaltal(std::string_view s)
 {
     if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
     int separatorer = 0;
@@ -40,7 +40,7 @@ bool Ar_Tom(std::string_view text) { return trimmad(text).empty(); }
 std::optional<double> Las_Villkorstal(std::string_view text)
 {
     const std::string_view s = trimmad(text);
-    if (!ar_Decimaltal(s)) return std::nullopt;
+    if (!arDecimaltal(s)) return std::nullopt;
     const double v = Las_Tal(s);
     if (!std::isfinite(v)) return std::nullopt;
     return v;

@@ -199,15 +199,15 @@ TEST(Sakringstabell, StegOchGranser)
 
 TEST(Kfaktor, Tabell43A)
 {
-    EXPECT_EQ(k_Varde(I::PVC, M::Cu, 300), 115);
-    EXPECT_EQ(k_Varde(I::PVC, M::Cu, 301), 103);
-    EXPECT_EQ(k_Varde(I::PVC, M::Al, 300), 76);
-    EXPECT_EQ(k_Varde(I::PVC, M::Al, 400), 68);
-    EXPECT_EQ(k_Varde(I::PEX_EPR, M::Cu, 500), 143);
-    EXPECT_EQ(k_Varde(I::PEX_EPR, M::Al, 10), 94);
-    EXPECT_EQ(k_Varde(I::Mineral_70, M::Cu, 10), 115);
-    EXPECT_EQ(k_Varde(I::Mineral_105, M::Cu, 10), 135);
-    EXPECT_EQ(k_Varde(I::Mineral_105, M::Al, 10), std::nullopt);
+    EXPECT_EQ(K_Varde(I::PVC, M::Cu, 300), 115);
+    EXPECT_EQ(K_Varde(I::PVC, M::Cu, 301), 103);
+    EXPECT_EQ(K_Varde(I::PVC, M::Al, 300), 76);
+    EXPECT_EQ(K_Varde(I::PVC, M::Al, 400), 68);
+    EXPECT_EQ(K_Varde(I::PEX_EPR, M::Cu, 500), 143);
+    EXPECT_EQ(K_Varde(I::PEX_EPR, M::Al, 10), 94);
+    EXPECT_EQ(K_Varde(I::Mineral_70, M::Cu, 10), 115);
+    EXPECT_EQ(K_Varde(I::Mineral_105, M::Cu, 10), 135);
+    EXPECT_EQ(K_Varde(I::Mineral_105, M::Al, 10), std::nullopt);
 }
 
 }  // namespace
