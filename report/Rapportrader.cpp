@@ -93,8 +93,10 @@ std::vector<std::string> Rapportrader(const NyOverlast& f, const Kabelbeteckning
     const std::vector<std::string> villkor = Villkorsrader(Redovisa_Villkor(f));
     std::vector<std::string> r = obs(!villkor.empty());
     forutsattningarOchResultat(f, k, r);
-    lagg(r, {"", "DETALJERADE UPPGIFTER", "Individuella strömvärdet: " + SignedText(Varde(f.Stromv.text())) + " A",
-             "Typ av ledning: " + f.Ledning.post(f.T.Ledningstyp)});
+    lagg(r, {"", "DETALJERADE UPPGIFTER", "Individuella strömvärdet: " + SignedText(Varde(f.Stromv.text())) + " A"});
+    // The current value 0 says nothing of why; where the reason is the temperature, it follows.
+    if (const std::string grans = f.Temperaturgrans(); !grans.empty()) r.push_back(grans);
+    r.push_back("Typ av ledning: " + f.Ledning.post(f.T.Ledningstyp));
     const std::vector<std::string> block = Forlaggningsblock(f);
     r.insert(r.end(), block.begin(), block.end());
     lagg(r, {"Total reduktionsfaktor: " + TreDecimaler(f.T.Tot_Faktor, f.decimaltecken()), Forlaggningsmening(f)});

@@ -149,7 +149,18 @@ public:
     const std::string& text() const { return text_; }
     void setText(const std::string& t)
     {
-        if (andra(text_, t)) kor(Change);
+        if (!andra(text_, t)) return;
+        if (regel_) andra(fel_, regel_(text_));
+        kor(Change);
+    }
+    // What the calculation cannot take in the text, as a hint to the user ("Ange ett
+    // heltal, 1 eller fler"); empty while the text is understood or the box has no rule.
+    // The rule is the box's own: it judges every text from now on, the present one first.
+    const std::string& fel() const { return fel_; }
+    void setRegel(std::function<std::string(const std::string&)> regel)
+    {
+        regel_ = std::move(regel);
+        andra(fel_, regel_ ? regel_(text_) : std::string());
     }
     bool skrivskyddad() const { return skrivskyddad_; }
     void setSkrivskyddad(bool s) { andra(skrivskyddad_, s); }
@@ -159,6 +170,8 @@ public:
 private:
     std::string text_;
     bool skrivskyddad_ = false;
+    std::function<std::string(const std::string&)> regel_;
+    std::string fel_;
 };
 
 // Pages with captions; the current page can be read and set.

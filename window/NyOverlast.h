@@ -132,6 +132,11 @@ public:
     Indata Las_Indata() const;
     // What the result boxes show.
     Resultattexter Las_Resultattexter() const;
+    // Why no ticked installation gives a current value, where the reason is a temperature
+    // band past the insulation's limit ("Inget strömvärde: temperaturen i luft är högre än
+    // PVC tål"); empty otherwise.
+    std::string Temperaturgrans() const;
+    static constexpr const char* Forlsatt_Tooltip = "Visar typ av förläggning";
 
     // Visibility of the controls that belong to an installation choice.
     void Visa_Ranna();

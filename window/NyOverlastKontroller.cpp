@@ -111,8 +111,9 @@ void NyOverlast::skapaKontroller()
     satt(Isol, "Isolering", "Välj typ av ledarisolering");
     satt(Isolberor, "Mineral åtkom- lig för beröring", "Ange om 70 °C kabel går att beröra");
 
-    resultatruta(Forlsatt, "C", "Visar typ av förläggning");
-    resultatruta(RedtionFaktor, "1", "Ändra totala reduktionsfaktorn");
+    resultatruta(Forlsatt, "C", Forlsatt_Tooltip);
+    // A box the user only reads is described by what it shows.
+    resultatruta(RedtionFaktor, "1", "Visar totala reduktionsfaktorn");
     resultatruta(Stromv, "Ström", "Visar ledningens strömvärde");
 
     skapaLuft();

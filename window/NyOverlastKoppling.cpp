@@ -1,4 +1,5 @@
 // Every control's event reaches its handler; a group's handler is given the member's index.
+#include "window/Inmatningsregler.h"
 #include "window/NyOverlast.h"
 
 namespace dim {
@@ -14,6 +15,8 @@ void kopplaGrupp(Grupp<T>& grupp, F handler)
 
 void NyOverlast::kopplaHandlers()
 {
+    InmatnText.setRegel(Talregel);
+    for (Textruta* antal : {&Paraledn, &Luftkab, &Markkab, &Markror}) antal->setRegel(Antalsregel);
     InmatnText.Change = [this] { InmatnText_Change(); };
     InmatnBox.Click = [this] { InmatnBox_Click(); };
     LuftTemp.Click = [this] { LuftTemp_Click(); };

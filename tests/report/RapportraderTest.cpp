@@ -253,6 +253,25 @@ TEST_F(Granskning, UtanForlaggningIngetBlockOchTomSistaRad)
     EXPECT_EQ(r[16], "Totala strömvärdet: " + f.ResText.text());
 }
 
+// Where the temperature leaves no current value the report says so below the value 0.
+TEST_F(Granskning, TemperaturgransenEfterStromvardet)
+{
+    f.LuftTemp.setValtIndex(11);  // 61-65 °C: past PVC's limit in air
+    ASSERT_EQ(f.LuftTemp.text(), "61-65");
+    granska();
+    std::vector<std::string> r = rader();
+    const auto strom = std::find(r.begin(), r.end(), "Individuella strömvärdet:  0 A");
+    ASSERT_NE(strom, r.end());
+    ASSERT_NE(strom + 1, r.end());
+    EXPECT_EQ(*(strom + 1), "Inget strömvärde: temperaturen i luft är högre än PVC tål");
+    EXPECT_EQ(*(strom + 2), "Typ av ledning: Flerledare");
+
+    f.LuftTemp.setValtIndex(10);
+    granska();
+    r = rader();
+    for (const std::string& rad : r) EXPECT_EQ(rad.find("Inget strömvärde"), std::string::npos) << rad;
+}
+
 TEST_F(Granskning, TvaGranskningarVisarRapportenEnGang)
 {
     granska();

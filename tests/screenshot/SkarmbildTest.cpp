@@ -190,6 +190,21 @@ TEST_F(Skarmbild, SidaEttMedMineralkabel)
         EXPECT_EQ(efter.at(k->objektnamn()), fore.at(k->objektnamn())) << k->objektnamn() << " moved";
 }
 
+// Inputs the calculation does not take as typed, marked: the window stays as tidy as before.
+TEST_F(Skarmbild, Felmarkering)
+{
+    const auto fore = platser();
+    for (const auto& [ruta, text] : {std::pair{&m.InmatnText, "abc"}, std::pair{&m.Paraledn, "2,5"}}) {
+        auto* edit = hitta<QLineEdit>(*ruta);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    spara("felmarkering.png");
+    forvantaPrydlig(fonster.get());
+    const auto efter = platser();
+    for (const auto& [n, plats] : fore) EXPECT_EQ(efter.at(n), plats) << n << " moved";
+}
+
 // The same window on a screen of another size.
 class SkarmbildPa : public Skarmbild {
 protected:

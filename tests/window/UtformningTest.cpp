@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Ruta{"StromInst", R(StromInst), "Ir = 250 A", "", true},
                     Ruta{"Paraledn", R(Paraledn), "1", "Ange antalet parallella ledningar", false},
                     Ruta{"Forlsatt", R(Forlsatt), "C", "Visar typ av förläggning", true},
-                    Ruta{"RedtionFaktor", R(RedtionFaktor), "1", "Ändra totala reduktionsfaktorn", true},
+                    Ruta{"RedtionFaktor", R(RedtionFaktor), "1", "Visar totala reduktionsfaktorn", true},
                     Ruta{"Stromv", R(Stromv), "Ström", "Visar ledningens strömvärde", true},
                     Ruta{"Luftkab", R(Luftkab), "1", "", false},
                     Ruta{"Markkab", R(Markkab), "1", "Ange anhopning i marken", false},

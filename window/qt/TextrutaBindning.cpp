@@ -1,5 +1,7 @@
 #include "window/qt/TextrutaBindning.h"
 
+#include "window/qt/Felram.h"
+
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -19,6 +21,17 @@ TextrutaBindning::TextrutaBindning(Textruta& ruta, QLineEdit* edit) : Bindning(r
     folj();
 }
 
+void TextrutaBindning::visaFel()
+{
+    const QString fel = qtext(ruta_.fel());
+    if (fel.isEmpty() && !felram_) return;
+    if (!felram_) felram_ = new Felram(edit_);
+    felram_->setVisible(!fel.isEmpty());
+    felram_->raise();
+    // A screen reader hears what is wrong as the box's description.
+    if (edit_->accessibleDescription() != fel) edit_->setAccessibleDescription(fel);
+}
+
 void TextrutaBindning::visa()
 {
     const QSignalBlocker blockera(edit_);
@@ -31,6 +44,7 @@ void TextrutaBindning::visa()
         if (ruta_.skrivskyddad()) edit_->setCursorPosition(0);
     }
     if (edit_->isReadOnly() != ruta_.skrivskyddad()) edit_->setReadOnly(ruta_.skrivskyddad());
+    visaFel();
     visaGemensamt();
 }
 
@@ -47,6 +61,8 @@ bool TextrutaBindning::visarHelaTexten() const
 QString TextrutaBindning::visadTooltip() const
 {
     const QString egen = Bindning::visadTooltip();
+    // What is wrong with the text first, then what the box is for.
+    if (!ruta_.fel().empty()) return egen.isEmpty() ? qtext(ruta_.fel()) : qtext(ruta_.fel()) + QLatin1Char('\n') + egen;
     if (!ruta_.skrivskyddad() || visarHelaTexten()) return egen;
     // A result too long for its box: the whole text, above the box's own tip.
     return egen.isEmpty() ? edit_->text() : edit_->text() + QLatin1Char('\n') + egen;
