@@ -149,6 +149,10 @@ TEST_F(Skarmbild, Start)
     forvantaPrydlig(fonster.get());
     forvantaPaSkarmen();
     forvantaCentrerat();
+    // The whole window fits the 1280-pixel screen, the commands beside the pane included.
+    EXPECT_FALSE(rullyta()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(rullyta()->verticalScrollBar()->isVisible());
+    forvantaKommandonSynliga();
 
     // The Swedish letters and signs of the captions are in the font that draws them.
     const QFontMetrics tecken(hitta(m.Ledn1)->font());

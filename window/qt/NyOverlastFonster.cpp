@@ -97,15 +97,14 @@ void NyOverlastFonster::skapaFlikar()
     // The whole pane scrolls on a screen too small for it; on others the scroll bars never
     // show. The commands stand beside it, outside, so that they stay in view however it scrolls.
     QWidget* arbetsyta = behallare(this, "Arbetsyta");
-    auto* sida_vid_sida = placering::rad(arbetsyta);
-    sida_vid_sida->setContentsMargins(0, 0, 0, 0);
-    sida_vid_sida->setSpacing(0);
+    auto* over_under = placering::kolumn(arbetsyta, 0);
+    over_under->setContentsMargins(0, 0, 0, 0);
     rullyta_ = new QScrollArea(arbetsyta);
     rullyta_->setObjectName(QStringLiteral("Rullyta"));
     rullyta_->setFrameShape(QFrame::NoFrame);
     rullyta_->setWidgetResizable(true);
     rullyta_->setFocusPolicy(Qt::NoFocus);
-    sida_vid_sida->addWidget(rullyta_, 1);
+    over_under->addWidget(rullyta_, 1);
     setCentralWidget(arbetsyta);
 
     QWidget* mitt = behallare(rullyta_, "Mitt");
@@ -131,11 +130,10 @@ void NyOverlastFonster::skapaFlikar()
     ram->addWidget(yta);
     rullyta_->setWidget(mitt);
 
-    // The column starts level with the top band, as it did when it stood at the band's end.
+    // A row along the foot of the window, as dialogs have theirs: the pane keeps its width,
+    // which a 1280-pixel screen holds whole.
     kommandon_ = skapaKommandon(arbetsyta);
-    const int ovanBand = ram->contentsMargins().top() + flikrad_->sizeHint().height() + band->contentsMargins().top();
-    kommandon_->layout()->setContentsMargins(0, ovanBand, 6, 4);
-    sida_vid_sida->addWidget(kommandon_);
+    over_under->addWidget(kommandon_);
 }
 
 QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
@@ -180,8 +178,9 @@ QWidget* NyOverlastFonster::skapaToppband(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
 {
     QWidget* kommandon = behallare(forelder, "Kommandon");
-    auto* kolumn = placering::kolumn(kommandon, 2);
-    kolumn->setContentsMargins(0, 0, 0, 0);
+    auto* rad = placering::rad(kommandon);
+    rad->setContentsMargins(8, 2, 8, 6);
+    rad->addStretch(1);
     // Access keys that no other caption of the window takes: the tabs hold S and K.
     const std::pair<Knapp*, QChar> knappar[] = {{&m_.Granska, QLatin1Char('G')},
                                                 {&m_.SkrivUt, QLatin1Char('u')},
@@ -192,9 +191,8 @@ QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
         button->findChild<KnappBindning*>()->setAtkomsttangent(tangent);
         placering::fet(button);
         button->setAutoDefault(false);
-        kolumn->addWidget(button);
+        rad->addWidget(button);
     }
-    kolumn->addStretch(1);
     return kommandon;
 }
 
@@ -367,7 +365,8 @@ void NyOverlastFonster::centrera()
     // The scroll area's own size hint is bounded; the window wants what the pane wants,
     // and room for a scroll bar across a side that it cannot have whole.
     QSize onskad = rullyta_->widget()->sizeHint();
-    onskad.rwidth() += kommandon_->sizeHint().width();
+    onskad.rheight() += kommandon_->sizeHint().height();
+    onskad.rwidth() = std::max(onskad.width(), kommandon_->sizeHint().width());
     const int rullist = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rullyta_);
     if (onskad.height() > fri.height()) onskad.rwidth() += rullist;
     if (onskad.width() > fri.width()) onskad.rheight() += rullist;

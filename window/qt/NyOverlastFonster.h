@@ -7,7 +7,7 @@
 //
 // It is built in code in three bands on one tab pane: the top band (input, result), the
 // cable band (cable type, material, insulation, result lines), the bottom band
-// (installation in air and in ground), with the column of commands at the right. Each
+// (installation in air and in ground), with the row of commands below the pane. Each
 // widget's objectName is its control's name. The bands are packed to fit a laptop screen
 // with its title bar; on a smaller screen the pane scrolls and the commands, outside it,
 // stay in view. Hidden controls keep their room, so nothing moves as controls come and go.
