@@ -45,11 +45,14 @@ W* enda(const NyOverlastFonster& fonster, const Kontroll& k)
     return w;
 }
 
-void gemensamt(const Kontroll& k, const QWidget* w)
+// tips: what the tooltip reads, where a kind of control adds to the control's own.
+void gemensamt(const Kontroll& k, const QWidget* w, const QString& tips)
 {
-    EXPECT_EQ(w->toolTip(), q(k.tooltip())) << k.objektnamn();
+    EXPECT_EQ(w->toolTip(), tips) << k.objektnamn();
     EXPECT_EQ(w->isHidden(), !k.synlig()) << k.objektnamn();
 }
+
+void gemensamt(const Kontroll& k, const QWidget* w) { gemensamt(k, w, q(k.tooltip())); }
 
 void knappar(const Kontrollkatalog& kat, const NyOverlastFonster& f)
 {
@@ -126,7 +129,10 @@ void textrutor(const Kontrollkatalog& kat, const NyOverlastFonster& f)
         if (auto* w = enda<QLineEdit>(f, *k)) {
             EXPECT_EQ(w->text(), q(k->text())) << k->objektnamn();
             EXPECT_EQ(w->isReadOnly(), k->skrivskyddad()) << k->objektnamn();
-            gemensamt(*k, w);
+            // A text the box's rule does not take: the rule's hint above the box's own tip.
+            const std::string fel = k->fel();
+            const std::string tips = fel.empty() || k->tooltip().empty() ? fel + k->tooltip() : fel + "\n" + k->tooltip();
+            gemensamt(*k, w, q(tips));
         }
 }
 
