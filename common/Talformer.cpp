@@ -97,4 +97,33 @@ std::string TreDecimaler(double v, char decimaltecken)
     return s;
 }
 
+std::optional<std::int64_t> Hundradelar(const Varde& v)
+{
+    if (v.arText()) return std::nullopt;
+    // " 1.15", "-.5", " 12": at most fifteen digits in fixed notation, so the hundredths fit
+    // in 64 bits; larger and smaller numbers take the exponent form.
+    const std::string text = SignedText(v);
+    std::int64_t hela = 0, delar = 0;
+    int decimaler = -1;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && decimaler < 0) {
+            decimaler = 0;
+        } else if (c >= '0' && c <= '9') {
+            if (decimaler < 0) {
+                hela = hela * 10 + (c - '0');
+            } else if (++decimaler <= 2) {
+                delar = delar * 10 + (c - '0');
+            } else {
+                return std::nullopt;
+            }
+        } else {
+            return std::nullopt;  // "1E-05", "INF", "NaN"
+        }
+    }
+    if (decimaler == 1) delar *= 10;
+    const std::int64_t h = hela * 100 + delar;
+    return text[0] == '-' ? -h : h;
+}
+
 }  // namespace dim

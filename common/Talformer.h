@@ -4,6 +4,8 @@
 
 #include "common/Varde.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace dim {
@@ -20,5 +22,11 @@ std::string PrintatTal(const Varde& v, char decimaltecken);
 
 // "0.000" with the regional separator, rounded: "0,800".
 std::string TreDecimaler(double v, char decimaltecken);
+
+// The value in whole hundredths, read from the digits its signed text shows (0.65 is 65,
+// the 16-bit 1 is 100), so that it is the decimal number a table or a report prints, not
+// its binary neighbour. None for a text, a value with more than two decimals, or one shown
+// in exponent form.
+std::optional<std::int64_t> Hundradelar(const Varde& v);
 
 }  // namespace dim

@@ -6,6 +6,7 @@
 #include "dimensioning/LagstaStrom.h"
 #include "dimensioning/Parallella.h"
 #include "dimensioning/Skyddssteg.h"
+#include "dimensioning/Totalfaktor.h"
 #include "records/Listindex.h"
 
 #include <string>
@@ -51,7 +52,7 @@ Indataandringar Strom_For_Area(Berakningstillstand& t, const Indata& in, Resulta
     case Skyddstyp::Effektbrytare: r.StromInst = "Max Ir = " + r.ResText; break;
     default: break;
     }
-    r.RedtionFaktor = TreDecimaler(t.Tot_Faktor, decimaltecken);
+    r.RedtionFaktor = Totalfaktor_Text(t, decimaltecken);
     return {};
 }
 
@@ -69,7 +70,7 @@ Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resulta
     case Skyddstyp::Effektbrytare: r.StromInst = "Max Ir = " + SignedText(Varde(S * N)) + " A"; break;
     default: break;
     }
-    r.RedtionFaktor = TreDecimaler(t.Tot_Faktor, decimaltecken);
+    r.RedtionFaktor = Totalfaktor_Text(t, decimaltecken);
     return {};
 }
 

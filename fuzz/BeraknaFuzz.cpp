@@ -3,8 +3,8 @@
 // over the start-up case, so the seeds can be read and written by hand; unknown lines are
 // ignored. Every calculation must end, and the results must hold no "nan" or "inf", show
 // at most one winner, and colour exactly the winner's box; an area found on page 1 carries
-// the requirement. Indexing outside a table is
-// caught by the sanitizers and the library's bounds assertions.
+// the requirement, and the total factor shown is within half a thousandth of Tot_Faktor.
+// Indexing outside a table is caught by the sanitizers and the library's bounds assertions.
 #include "common/LasTal.h"
 #include "dimensioning/Berakna.h"
 #include "dimensioning/BeraknaArea.h"
@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,16 @@ void Inget_Ickenummer(const std::string& text)
     if (s.find("nan") != std::string::npos || s.find("inf") != std::string::npos) Fel("not a number shown", text);
 }
 
+// The shown total factor is the decimal product of the part factors, so it stays within
+// half a thousandth of the 32-bit product, whose binary factors differ from them by a few
+// units of its last digit.
+void Kontrollera_Faktor(const Fall& f, const dim::Resultat& r)
+{
+    if (r.RedtionFaktor.empty() || (f.decimaltecken != ',' && f.decimaltecken != '.')) return;
+    if (!(std::fabs(dim::Las_Tal(r.RedtionFaktor) - f.t.Tot_Faktor) <= 0.0005 + 1e-6))
+        Fel("a total factor away from Tot_Faktor", r.RedtionFaktor);
+}
+
 // Page 1 names an area only when its current value reaches the requirement. The device
 // step overwrites the requirement with the setting allowed, so the search runs again on a
 // copy, which keeps it.
@@ -174,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Tillampa(f, a);
     }
     Kontrollera(f.t, r);
+    Kontrollera_Faktor(f, r);
     if (f.in.Sida == 1 && !r.Stromv.empty()) Kontrollera_Area(f, r);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "report/Rapportrader.h"
 
 #include "common/Talformer.h"
+#include "dimensioning/Totalfaktor.h"
 #include "report/Forlaggningsmening.h"
 #include "report/Kabelbeteckning.h"
 #include "villkor/Villkorsredovisning.h"
@@ -99,7 +100,7 @@ std::vector<std::string> Rapportrader(const NyOverlast& f, const Kabelbeteckning
     r.push_back("Typ av ledning: " + f.Ledning.post(f.T.Ledningstyp));
     const std::vector<std::string> block = Forlaggningsblock(f);
     r.insert(r.end(), block.begin(), block.end());
-    lagg(r, {"Total reduktionsfaktor: " + TreDecimaler(f.T.Tot_Faktor, f.decimaltecken()), Forlaggningsmening(f)});
+    lagg(r, {"Total reduktionsfaktor: " + Totalfaktor_Text(f.T, f.decimaltecken()), Forlaggningsmening(f)});
     r.insert(r.end(), villkor.begin(), villkor.end());
     return r;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace dim {
@@ -98,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(
                  "868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026"
                  "184124858368,000"}),
     [](const auto& info) { return std::string(info.param.namn); });
+
+// Hundredths from the digits the signed text shows: a 32-bit 1.15f is 115, though its binary
+// value lies below 1.15; the 16-bit factor "not computed" is 100.
+TEST(Hundradelar, AvDeVisadeSiffrorna)
+{
+    struct {
+        Varde v;
+        std::optional<std::int64_t> h;
+    } const fall[] = {
+        {Varde(0.65), 65},
+        {Varde(1.15f), 115},
+        {Varde(0.85f), 85},
+        {Varde(0.6f), 60},
+        {Varde(static_cast<std::int16_t>(1)), 100},
+        {Varde(0.0f), 0},
+        {tom, 0},
+        {Varde(-0.5), -50},
+        {Varde(12.0), 1200},
+        {Varde(0.1 + 0.2), 30},  // 15 significant digits: ".3"
+        {Varde(999999999999999.0), 99999999999999900},
+        {Varde(0.125), std::nullopt},
+        {Varde(0.8125f), std::nullopt},
+        {Varde(1e-5), std::nullopt},
+        {Varde(1e15), std::nullopt},  // exponent form
+        {Varde(std::nan("")), std::nullopt},
+        {Varde(HUGE_VAL), std::nullopt},
+        {Varde("0,65"), std::nullopt},
+    };
+    for (const auto& c : fall) EXPECT_EQ(Hundradelar(c.v), c.h) << SignedText(c.v);
+}
 
 }  // namespace
 }  // namespace dim

@@ -339,10 +339,10 @@ TEST_F(Berakna_Fall, Sida1_TvaKablarPaStege)
     EXPECT_EQ(r.Forlsatt, "E");
 }
 
-// The reported factor of a ground winner is multiplied in 32 bits, as the air temperature
-// step is: ducts, two of them (0.85), 61-65 °C PEX (0.6), resistivity 2,0 (1.05), depth 1.
-// 0.85f · 0.6f = 0.51000005f, · 1.05f = 0.53550005f, shown "0,536"; the same product
-// rounded once from 64 bits is 0.53549999f and would show "0,535".
+// The factor of a ground winner is multiplied in 32 bits, as the air temperature step is:
+// ducts, two of them (0.85), 61-65 °C PEX (0.6), resistivity 2,0 (1.05), depth 1.
+// 0.85f · 0.6f = 0.51000005f, · 1.05f = 0.53550005f; the same product rounded once from
+// 64 bits would be 0.53549999f. The text is the decimal product 0,5355 either way.
 TEST_F(Berakningsfall, MarkfaktornMultipliceras32Bitar)
 {
     ingaBoxar();

@@ -147,6 +147,21 @@ TEST(Kabellista, IngenAreaRackerSagsIResultat)
     EXPECT_EQ(ut.cell(2, "Resultat"), "120 mm²");
 }
 
+// The list shows the total factor as the window does: 0,65 · 1,15 = 0,7475 gives 0,748,
+// where the 32-bit product of the two factors lies just below the tie.
+TEST(Kabellista, ReduktionsfaktornArDenDecimalaProdukten)
+{
+    const Utlista ut = Dimensionera(Lista({{"Förläggning", "Mark1"},
+                                           {"Anhopning mark", "3"},
+                                           {"Avstånd mark", "Inget avstånd"},
+                                           {"Marktemperatur", "1-5"},
+                                           {"Värmeresistivitet", "2,5"},
+                                           {"Förläggningsdjup", "0,25-0,7"}}));
+    ASSERT_EQ(ut.rader.size(), 1u);
+    EXPECT_EQ(ut.cell(0, "Förläggningssätt"), "D2");
+    EXPECT_EQ(ut.cell(0, "Reduktionsfaktor"), "0,748");
+}
+
 // A spreadsheet saves "1,0" typed into a cell as the number 1.
 TEST(Kabellista, ResistivitetSomTalMotsvararListansPost)
 {
