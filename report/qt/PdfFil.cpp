@@ -20,7 +20,7 @@ const char* const Mappnyckel = "SparaSomPdf/Mapp";
 
 QSettings installningar() { return QSettings(QStringLiteral("Dimensionering"), QStringLiteral("Dimensionering")); }
 
-QString valjFil(NyOverlast& f, QWidget* agare)
+QString valjFil(const NyOverlast& f, QWidget* agare)
 {
     const QString forslag = QDir(Pdfmapp()).filePath(QString::fromStdString(Dokumentnamn(f)) + QStringLiteral(".pdf"));
     QFileDialog dialog(agare, QStringLiteral("Spara som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"));
