@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QKeySequence>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -31,10 +33,16 @@ Utskrift::Utskrift(NyOverlast& f, QWidget* agare) : QMainWindow(agare, Qt::Windo
     rulle_->setWidget(yta_);
     setCentralWidget(rulle_);
 
-    // Commands straight on the menu bar, with no menu under them.
-    stang_ = kommando("Stäng", "Stang", &Utskrift::Stang_Click);
-    printa_ = kommando("Skriv ut", "Printa", &Utskrift::Printa_Click);
-    sparaPdf_ = kommando("Spara som PDF…", "SparaPdf", &Utskrift::SparaPdf_Click);
+    // Commands straight on the menu bar, with no menu under them, each with an access key
+    // and the keys such commands have on the desktops.
+    stang_ = kommando("&Stäng", "Stang", &Utskrift::Stang_Click);
+    stang_->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    printa_ = kommando("Skriv &ut", "Printa", &Utskrift::Printa_Click);
+    printa_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    sparaPdf_ = kommando("Spara som &PDF…", "SparaPdf", &Utskrift::SparaPdf_Click);
+    // The help of the main window, whichever of the two the user is in.
+    auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(hjalp, &QShortcut::activated, this, [this] { f_.Command2.klicka(); });
 }
 
 QAction* Utskrift::kommando(const char* text, const char* namn, void (Utskrift::*handler)())
@@ -68,7 +76,7 @@ void Utskrift::passaIn()
     resize(onskad.boundedTo(fri));
 }
 
-void Utskrift::Omrita()
+void Utskrift::ritaOm()
 {
     if (isVisible()) rita([](NyOverlast& f, Rityta& yta) { Folj_Fallet(f, yta); });
 }

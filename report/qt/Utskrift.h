@@ -32,7 +32,7 @@ public:
     void Granska();
     // Draws the report of the current case again if the window is on show, leaving the
     // focus and the stacking of the windows alone.
-    void Omrita();
+    void ritaOm();
     // The print command: the dialog, then the page on the printer the user confirmed. The
     // system's default printer is left as it is.
     void Skriv_Ut();

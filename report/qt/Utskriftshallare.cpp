@@ -22,7 +22,7 @@ void Utskriftshallare::Granska() { fonster()->Granska(); }
 // A review that was never opened has nothing to follow.
 void Utskriftshallare::Berakning_Klar()
 {
-    if (fonster_) fonster_->Omrita();
+    if (fonster_) fonster_->ritaOm();
 }
 
 // The print dialog belongs to the review window, which need not be shown for it.

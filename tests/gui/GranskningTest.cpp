@@ -42,9 +42,9 @@ TEST_F(GranskningsTest, KlientytanIFastaTwips)
     EXPECT_EQ(rulle->viewport()->size(), yta->size());
     const QList<QAction*> kommandon = u->menuBar()->actions();
     ASSERT_EQ(kommandon.size(), 3);
-    EXPECT_EQ(kommandon[0]->text(), QString::fromUtf8("Stäng"));
-    EXPECT_EQ(kommandon[1]->text(), QString::fromUtf8("Skriv ut"));
-    EXPECT_EQ(kommandon[2]->text(), QString::fromUtf8("Spara som PDF…"));
+    EXPECT_EQ(kommandon[0]->text(), QString::fromUtf8("&Stäng"));
+    EXPECT_EQ(kommandon[1]->text(), QString::fromUtf8("Skriv &ut"));
+    EXPECT_EQ(kommandon[2]->text(), QString::fromUtf8("Spara som &PDF…"));
     for (const QAction* k : kommandon) EXPECT_EQ(k->menu(), nullptr) << k->text().toStdString();
 }
 
@@ -198,6 +198,33 @@ TEST_F(GranskningsTest, FoljerUtanAttRattaAntaletMenGranskaRattar)
     rader = u->yta()->inspelning().rader();
     EXPECT_EQ(std::count(rader.begin(), rader.end(), "OBS!!"), 1);
     EXPECT_NE(std::find(rader.begin(), rader.end(), "Anhopning av 1 kablar "), rader.end());
+}
+
+// The review closes as windows do, by its access key, Escape or Ctrl+W; F1 opens the help
+// from it as from the main window.
+TEST_F(GranskningsTest, Tangenter)
+{
+    const struct {
+        const char* namn;
+        Qt::Key tangent;
+        Qt::KeyboardModifiers med;
+    } stang[] = {{"Alt+S", Qt::Key_S, Qt::AltModifier},
+                 {"Escape", Qt::Key_Escape, Qt::NoModifier},
+                 {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+    for (const auto& [namn, tangent, med] : stang) {
+        Utskrift* u = granska();
+        ASSERT_NE(u, nullptr);
+        u->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(u)) << namn;
+        QTest::keyClick(u, tangent, med);
+        EXPECT_FALSE(u->isVisible()) << namn << " left the review open";
+    }
+
+    Utskrift* u = granska();
+    u->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(u));
+    QTest::keyClick(u->yta(), Qt::Key_F1);
+    EXPECT_EQ(hjalp.anrop, 1);
 }
 
 TEST_F(GranskningsTest, StangDoljerOchGranskaVisarIgen)

@@ -121,6 +121,16 @@ TEST_F(Tangentbord, KommandonaKorsMedMellanslag)
     EXPECT_EQ(slut.anrop, 1);
 }
 
+TEST_F(Tangentbord, F1OpnarHjalpenVarFokusAnStar)
+{
+    for (const Kontroll* k :
+         std::initializer_list<const Kontroll*>{&m.InmatnText, &m.Ledning, &m.DirLuft(3), &m.Granska}) {
+        hitta(*k)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(fokus(), Qt::Key_F1);
+    }
+    EXPECT_EQ(hjalp.anrop, 4);
+}
+
 struct Sidtangent {
     const char* namn;
     Qt::Key tangent;

@@ -100,6 +100,22 @@ TEST_F(UtskriftTest, SkissenOchForstaRadenPaSidan)
     EXPECT_NEAR(obs.y0 * 20 - (skenaTopp * 10 - 200), 700 + radhojd, 20);
 }
 
+// Ctrl+P in the review window is its "Skriv ut".
+TEST_F(UtskriftTest, CtrlPIGranskningenSkriverUt)
+{
+    klicka(m.Granska);
+    Utskrift* u = granskning->finns();
+    ASSERT_NE(u, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == u; }));
+    bool dialogen = false;
+    anvandare.svara<QPrintDialog>([&](QPrintDialog& d) {
+        dialogen = true;
+        d.reject();
+    });
+    QTest::keyClick(u, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(dialogen);
+}
+
 TEST_F(UtskriftTest, AvbrytSkriverIngetOchAndrarInget)
 {
     m.Paraledn.setText("0");

@@ -330,6 +330,9 @@ void NyOverlastFonster::skapaTangenter()
         auto* genvag = new QShortcut(tangent, this);
         connect(genvag, &QShortcut::activated, this, [this, steg = steg] { bytSida(steg); });
     }
+    // F1 opens the help from anywhere in the window, as the help button does.
+    auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(hjalp, &QShortcut::activated, this, [this] { m_.Command2.klicka(); });
 }
 
 void NyOverlastFonster::bytSida(int steg)
