@@ -1,7 +1,10 @@
 #pragma once
 // How a cell's text is read and quoted in messages: blanks around a value are the
 // spreadsheet's, not the user's, and a value in a message stands in Swedish quotation
-// marks, which a CSV field carries without doubling.
+// marks, which a CSV field carries without doubling. A character that shows as nothing or
+// as a plain blank (a byte order mark, a zero-width or non-breaking space, a control
+// character) stands in a message as its code, "U+FEFF", so that the user sees why two
+// names that look alike differ; a byte that is no UTF-8 (in a path) stands as "\xE5".
 
 #include <string>
 #include <string_view>
@@ -16,6 +19,8 @@ inline std::string Trimmad(std::string_view s)
     return std::string(s);
 }
 
-inline std::string Citerad(std::string_view s) { return "\u201D" + std::string(s) + "\u201D"; }
+std::string Synlig(std::string_view s);
+
+inline std::string Citerad(std::string_view s) { return "\u201D" + Synlig(s) + "\u201D"; }
 
 }  // namespace dim

@@ -29,4 +29,8 @@ std::optional<Csvtext> Las_Csv(std::string_view text, Csvfel& fel);
 
 std::string Skriv_Csv(const Csvtext& csv);
 
+// For a list written row by row: the mark that opens the text, and one row with its line end.
+std::string_view Csv_Bom(bool bom);
+void Skriv_Csvrad(std::string& ut, const Csvrad& rad, std::string_view radslut);
+
 }  // namespace dim

@@ -2,7 +2,9 @@
 
 #include "lista/Celltext.h"
 #include "lista/Csv.h"
+#include "lista/Csvlasare.h"
 #include "lista/Kolumner.h"
+#include "lista/Nfc.h"
 #include "lista/Radmodell.h"
 
 #include <algorithm>
@@ -24,7 +26,7 @@ std::vector<Plats> tolkaRubriker(const Csvrad& rubriker, std::size_t bredd, cons
     std::vector<Plats> ut;
     std::vector<const Kolumn*> sedda;
     for (std::size_t k = 0; k < bredd; ++k) {
-        const std::string r = k < rubriker.size() ? Trimmad(rubriker[k]) : std::string();
+        const std::string r = k < rubriker.size() ? Nfc(Trimmad(rubriker[k])) : std::string();
         const Kolumn* kol = r.empty() ? nullptr : kolumner.hitta(r);
         if (r.empty())
             ut.push_back({S::Utan_Rubrik, r});
@@ -76,7 +78,7 @@ std::string lasRad(const Csvrad& rad, const std::vector<Plats>& platser, Radval&
 {
     std::string fel;
     for (std::size_t k = 0; k < rad.size() && k < platser.size(); ++k) {
-        const std::string cell = Trimmad(rad[k]);
+        const std::string cell = Nfc(Trimmad(rad[k]));
         if (cell.empty()) continue;
         const std::string f = lasCell(platser[k], k, cell, val);
         if (!f.empty()) fel += (fel.empty() ? "" : " ") + f;
@@ -84,15 +86,23 @@ std::string lasRad(const Csvrad& rad, const std::vector<Plats>& platser, Radval&
     return fel;
 }
 
-Csvrad dimensionera(const Csvrad& rad, const std::vector<Plats>& platser, bool& felaktig)
+std::string forLang(const Lastrad& rad)
 {
+    return "Raden är längre än " + std::to_string(Storsta_Rad / (1 << 20)) + " MB och dimensionerades inte; " +
+           (rad.falt.empty() ? std::string("inget av dess fält skrivs tillbaka.")
+                             : "bara dess " + std::to_string(rad.falt.size()) + " första fält skrivs tillbaka.");
+}
+
+Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, bool& felaktig)
+{
+    const Csvrad& rad = in.falt;
     Csvrad ut = behallna(rad, platser);
-    if (arTom(rad)) {
+    if (!in.forLang && arTom(rad)) {
         ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten) + 1);
         return ut;
     }
     Radval val;
-    const std::string fel = lasRad(rad, platser, val);
+    const std::string fel = in.forLang ? forLang(in) : lasRad(rad, platser, val);
     felaktig = !fel.empty();
     if (felaktig) {
         ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten));
@@ -114,35 +124,78 @@ Csvrad rubrikrad(const Csvrad& rubriker, const std::vector<Plats>& platser)
     return ut;
 }
 
-}  // namespace
+struct Granskning {
+    std::size_t bredd = 0;
+};
 
-std::optional<Listresultat> Dimensionera_Lista(std::string_view text, std::string& fel)
+// The first reading: the whole source is a list, and how wide its widest row is, so that
+// every row written can have the heading's width.
+std::optional<Granskning> granska(Kalla& in, std::string& fel)
 {
-    Csvfel csvfel;
-    std::optional<Csvtext> in = Las_Csv(text, csvfel);
-    if (!in) {
-        fel = csvfel.text;
+    Csvlasare lasare(in);
+    Granskning g;
+    Lastrad rad;
+    bool rubrik = true;
+    for (; lasare.nasta(rad); rubrik = false) g.bredd = std::max(g.bredd, rad.falt.size());
+    if (!lasare.fel().empty()) {
+        fel = lasare.fel();
         return std::nullopt;
     }
-    if (in->rader.empty()) {
+    if (rubrik) {
         fel = "Listan är tom: den första raden ska namnge kolumnerna.";
         return std::nullopt;
     }
-    std::size_t bredd = 0;
-    for (const Csvrad& rad : in->rader) bredd = std::max(bredd, rad.size());
-    const Kolumner kolumner;
-    const std::vector<Plats> platser = tolkaRubriker(in->rader.front(), bredd, kolumner);
+    return g;
+}
 
-    Csvtext ut{{}, in->bom, in->radslut};
-    ut.rader.push_back(rubrikrad(in->rader.front(), platser));
-    Listresultat res;
-    for (std::size_t i = 1; i < in->rader.size(); ++i) {
-        bool felaktig = false;
-        ut.rader.push_back(dimensionera(in->rader[i], platser, felaktig));
-        ++res.rader;
-        if (felaktig) ++res.felrader;
+}  // namespace
+
+std::optional<Listsumma> Dimensionera_Lista(Kalla& in, const Listutskrift& ut, std::string& fel)
+{
+    const std::optional<Granskning> g = granska(in, fel);
+    if (!g || !in.tillbaka(fel)) return std::nullopt;
+
+    Csvlasare lasare(in);
+    Lastrad rad;
+    if (!lasare.nasta(rad)) {
+        fel = lasare.fel().empty() ? "Listan ändrades medan den lästes." : lasare.fel();
+        return std::nullopt;
     }
-    res.text = Skriv_Csv(ut);
+    const Kolumner kolumner;
+    const std::vector<Plats> platser = tolkaRubriker(rad.falt, g->bredd, kolumner);
+    std::string text(Csv_Bom(lasare.bom()));
+    Skriv_Csvrad(text, rubrikrad(rad.falt, platser), lasare.radslut());
+    Listsumma summa;
+    if (!ut(text)) return summa;
+    while (lasare.nasta(rad)) {
+        bool felaktig = false;
+        text.clear();
+        Skriv_Csvrad(text, dimensionera(rad, platser, felaktig), lasare.radslut());
+        ++summa.rader;
+        if (felaktig) ++summa.felrader;
+        if (!ut(text)) return summa;
+    }
+    if (!lasare.fel().empty()) {
+        fel = lasare.fel();
+        return std::nullopt;
+    }
+    return summa;
+}
+
+std::optional<Listresultat> Dimensionera_Lista(std::string_view text, std::string& fel)
+{
+    Textkalla kalla(text);
+    Listresultat res;
+    const std::optional<Listsumma> summa =
+        Dimensionera_Lista(
+        kalla,
+        [&](std::string_view t) {
+            res.text += t;
+            return true;
+        },
+        fel);
+    if (!summa) return std::nullopt;
+    static_cast<Listsumma&>(res) = *summa;
     return res;
 }
 

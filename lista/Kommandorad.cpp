@@ -2,10 +2,12 @@
 
 #include "lista/Avbrott.h"
 #include "lista/Celltext.h"
-#include "lista/Filer.h"
+#include "lista/Filkalla.h"
 #include "lista/Kabellista.h"
 #include "lista/Kolumner.h"
+#include "lista/Utfil.h"
 
+#include <new>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -92,7 +94,7 @@ struct Val {
 
 // "--lista FIL" and "--lista=FIL"; true when arg was this option.
 bool lasAlternativ(std::string_view namn, const std::vector<std::string_view>& arg, std::size_t& i,
-                   std::optional<std::string>& varde, std::string& fel)
+                    std::optional<std::string>& varde, std::string& fel)
 {
     const std::string_view a = arg[i];
     if (a != namn && !(a.size() > namn.size() && a.substr(0, namn.size()) == namn && a[namn.size()] == '='))
@@ -124,43 +126,81 @@ Val tolka(int argc, const char* const* argv)
     return val;
 }
 
-int korLista(const Val& val, std::ostream& ut, std::ostream& fel)
+int radfel(const Listsumma& summa, std::ostream& fel)
 {
-    std::string orsak;
-    const std::optional<std::string> text = Las_Fil(*val.lista, orsak);
-    if (!text) {
-        fel << orsak << '\n';
-        return Status_Fel;
-    }
-    const std::optional<Listresultat> lista = Dimensionera_Lista(*text, orsak);
-    if (!lista) {
-        fel << "Kan inte läsa " << Citerad(*val.lista) << " som kabellista: " << orsak << '\n';
-        return Status_Fel;
-    }
-    if (val.ut) {
-        Stada_Vid_Avbrott();
-        if (!Skriv_Fil(*val.ut, lista->text, orsak)) {
-            fel << orsak << '\n';
-            return Status_Fel;
-        }
-    } else if (!(ut << lista->text << std::flush)) {
-        fel << "Kan inte skriva resultatet till standard ut.\n";
-        return Status_Fel;
-    }
-    if (lista->felrader == 0) return Status_Klar;
-    fel << lista->felrader << " av " << lista->rader << " rader har fel och dimensionerades inte; se kolumnen "
+    if (summa.felrader == 0) return Status_Klar;
+    fel << summa.felrader << " av " << summa.rader << " rader har fel och dimensionerades inte; se kolumnen "
         << Citerad("Fel") << ".\n";
     return Status_Radfel;
 }
 
-}  // namespace
+// Faults of the file itself name it alone; faults of its text say that it is no list.
+int lasfel(const Val& val, const Filkalla& in, const std::string& orsak, std::ostream& fel)
+{
+    if (!in.fel().empty())
+        fel << in.fel() << '\n';
+    else
+        fel << "Kan inte läsa " << Citerad(*val.lista) << " som kabellista: " << orsak << '\n';
+    return Status_Fel;
+}
 
-std::optional<int> Kor_Kommandorad(int argc, const char* const* argv, std::ostream& ut, std::ostream& fel)
+int tillFil(const Val& val, Filkalla& in, std::ostream& fel)
+{
+    std::string orsak;
+    Stada_Vid_Avbrott();
+    Utfil fil;
+    if (!fil.oppna(*val.ut, orsak)) {
+        fel << orsak << '\n';
+        return Status_Fel;
+    }
+    const std::optional<Listsumma> summa = Dimensionera_Lista(
+        in,
+        [&](std::string_view text) {
+            fil.skriv(text);
+            return fil.ok();
+        },
+        orsak);
+    if (!summa) return lasfel(val, in, orsak, fel);
+    if (!fil.slutfor(orsak)) {
+        fel << orsak << '\n';
+        return Status_Fel;
+    }
+    return radfel(*summa, fel);
+}
+
+int tillStandardUt(const Val& val, Filkalla& in, std::ostream& ut, std::ostream& fel)
+{
+    std::string orsak;
+    const std::optional<Listsumma> summa = Dimensionera_Lista(
+        in,
+        [&](std::string_view text) { return static_cast<bool>(ut.write(text.data(), static_cast<std::streamsize>(text.size()))); },
+        orsak);
+    if (!summa) return lasfel(val, in, orsak, fel);
+    if (!(ut << std::flush)) {
+        fel << "Kan inte skriva resultatet till standard ut.\n";
+        return Status_Fel;
+    }
+    return radfel(*summa, fel);
+}
+
+int korLista(const Val& val, std::ostream& ut, std::ostream& fel)
+{
+    std::string orsak;
+    Filkalla in;
+    if (!in.oppna(*val.lista, orsak)) {
+        fel << orsak << '\n';
+        return Status_Fel;
+    }
+    return val.ut ? tillFil(val, in, fel) : tillStandardUt(val, in, ut, fel);
+}
+
+std::optional<int> kor(int argc, const char* const* argv, std::ostream& ut, std::ostream& fel)
 {
     const Val val = tolka(argc, argv);
     if (val.hjalp) {
-        ut << hjalptext() << std::flush;
-        return Status_Klar;
+        if (ut << hjalptext() << std::flush) return Status_Klar;
+        fel << "Kan inte skriva hjälptexten till standard ut.\n";
+        return Status_Fel;
     }
     if (!val.fel.empty()) {
         fel << val.fel << " Skriv " << Citerad("dimensionering --help") << " för hjälp.\n";
@@ -168,6 +208,20 @@ std::optional<int> Kor_Kommandorad(int argc, const char* const* argv, std::ostre
     }
     if (!val.lista) return std::nullopt;
     return korLista(val, ut, fel);
+}
+
+}  // namespace
+
+// The memory a row takes is bounded, but the system may still refuse it; the output file
+// goes with the stack, so the target stays as it was.
+std::optional<int> Kor_Kommandorad(int argc, const char* const* argv, std::ostream& ut, std::ostream& fel)
+{
+    try {
+        return kor(argc, argv, ut, fel);
+    } catch (const std::bad_alloc&) {
+        fel << "Minnet räcker inte för att dimensionera listan.\n";
+        return Status_Fel;
+    }
 }
 
 }  // namespace dim

@@ -22,6 +22,8 @@ public:
     bool oppna(const std::string& sokvag, std::string& fel);
     // Buffered; a write that fails is reported by slutfor.
     void skriv(std::string_view text);
+    // No write has failed so far.
+    bool ok() const { return felnummer_ == 0; }
     // The target replaced by the complete file; false with the message, the target untouched.
     bool slutfor(std::string& fel);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the optimised program and the benchmarks, and runs them: the calculation, the window
 # model and the Qt window offscreen (Google Benchmark, with each ratio as a counter), then the
-# start-up of the program against an empty Qt window, alternately, under a private X server.
+# cable-list mode on long lists, and the start-up of the program against an empty Qt window,
+# alternately, under a private X server.
 # Arguments are handed to the benchmark program, as --benchmark_filter=Berakna.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,5 +17,7 @@ export XDG_RUNTIME_DIR="$tmp/xdg"
 
 echo "=== Calculation, window model and Qt window"
 build/bench/bench/dim_bench --benchmark_counters_tabular=true "$@"
+echo "=== Cable list: 10^4, 10^5 and 10^6 rows"
+bench/lista.sh build/bench
 echo "=== Start-up"
 xvfb-run -a -s "-screen 0 1280x1024x24" bench/start.sh build/bench 10

@@ -1,5 +1,6 @@
 // The dialect a Swedish spreadsheet saves, read and written back.
 #include "lista/Csv.h"
+#include "lista/Csvlasare.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,28 @@ void PrintTo(const Dialekt& d, std::ostream* os) { *os << d.namn; }
 
 class CsvLas : public testing::TestWithParam<Dialekt> {};
 
+// A pipe may hand the text out a byte at a time: a mark, a CRLF or a doubled quote split
+// between two reads.
+class Bytevis : public Kalla {
+public:
+    explicit Bytevis(std::string_view text) : text_(text) {}
+    std::optional<std::size_t> las(char* buf, std::size_t n, std::string&) override
+    {
+        if (n == 0 || plats_ == text_.size()) return 0;
+        buf[0] = text_[plats_++];
+        return 1;
+    }
+    bool tillbaka(std::string&) override
+    {
+        plats_ = 0;
+        return true;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t plats_ = 0;
+};
+
 TEST_P(CsvLas, GerFaltenOchDialekten)
 {
     const Dialekt& d = GetParam();
@@ -32,6 +55,15 @@ TEST_P(CsvLas, GerFaltenOchDialekten)
     EXPECT_EQ(csv->rader, d.rader);
     EXPECT_EQ(csv->bom, d.bom);
     EXPECT_EQ(csv->radslut, d.radslut);
+
+    Bytevis kalla(d.text);
+    Csvlasare lasare(kalla);
+    Rader rader;
+    for (Lastrad rad; lasare.nasta(rad);) rader.push_back(rad.falt);
+    EXPECT_EQ(lasare.fel(), "");
+    EXPECT_EQ(rader, d.rader) << "read a byte at a time";
+    EXPECT_EQ(lasare.bom(), d.bom);
+    EXPECT_EQ(lasare.radslut(), d.radslut);
 }
 
 // What a reader gets wrong shows as a field split at a quoted separator, a quote too many
@@ -110,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Trasig{"Latin1", "Beteckning\nF\xF6rl\xE4ggning\n",
                "Rad 2 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
+        Trasig{"CRRadslut", "a\rb\rc\xE5\r", "Rad 3 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
+        Trasig{"CRICitat", "a\r\"b\rc\"\r\xE5", "Rad 4 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"AvhuggetTecken", "a\nb\nc\xC3", "Rad 3 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"OverlangForm", "\xC0\xAF", "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"Surrogat", "a\n\xED\xA0\x80", "Rad 2 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
@@ -117,6 +151,42 @@ INSTANTIATE_TEST_SUITE_P(
                "Citattecknet som börjar på rad 3 avslutas aldrig."},
         Trasig{"CitatEfterFlerradigtFalt", "a\n\"x\ny\"\n\"z\n", "Citattecknet som börjar på rad 4 avslutas aldrig."}),
     [](const testing::TestParamInfo<Trasig>& i) { return std::string(i.param.namn); });
+
+// A row past the bound is read to its end and marked, with the fields that ended before it;
+// the rows around it are read as ever.
+TEST(Csvlasare, RadOverGransenMarkerasOchLasningenFortsatter)
+{
+    const std::string lang = "K2;\"" + std::string(Storsta_Rad, 'x') + "\nx\";y\r\n";
+    const std::string semikolon = std::string(Storsta_Rad + 1, ';') + "\n";
+    const std::string text = "a;b\r\n" + lang + semikolon + "K3;z\r\n";
+    Textkalla kalla(text);
+    Csvlasare lasare(kalla);
+    std::vector<Lastrad> rader;
+    for (Lastrad rad; lasare.nasta(rad);) rader.push_back(rad);
+    EXPECT_EQ(lasare.fel(), "");
+    ASSERT_EQ(rader.size(), 4u);
+    EXPECT_FALSE(rader[0].forLang);
+    EXPECT_TRUE(rader[1].forLang);
+    EXPECT_EQ(rader[1].falt, (Csvrad{"K2"}));
+    EXPECT_EQ(rader[1].rad, 2u);
+    EXPECT_TRUE(rader[2].forLang) << "a million empty fields are no shorter";
+    EXPECT_LE(rader[2].falt.size(), Storsta_Rad);
+    EXPECT_EQ(rader[3].falt, (Csvrad{"K3", "z"}));
+    EXPECT_FALSE(rader[3].forLang);
+    EXPECT_EQ(rader[3].rad, 5u) << "the quoted line end counts as a line";
+}
+
+// Exactly at the bound a row is still whole.
+TEST(Csvlasare, RadViGransenArHel)
+{
+    const std::string rad = "K1;" + std::string(Storsta_Rad - 4, 'x') + "\n";
+    Textkalla kalla(rad);
+    Csvlasare lasare(kalla);
+    Lastrad r;
+    ASSERT_TRUE(lasare.nasta(r));
+    EXPECT_FALSE(r.forLang);
+    EXPECT_EQ(r.falt.at(1).size(), Storsta_Rad - 4);
+}
 
 }  // namespace
 }  // namespace dim::test

@@ -1,7 +1,9 @@
 // A whole list: bad rows beside good ones, blank rows, columns the list does not know, and
 // the dialect of the file kept from input to output.
+#include "lista/Csvlasare.h"
 #include "tests/lista/Listfall.h"
 
+#include <algorithm>
 #include <string>
 
 namespace dim::test {
@@ -201,6 +203,42 @@ TEST(Kabellista, DialektenFoljerMedFranInTillUt)
         << "a decimal point reads as the window reads it";
 }
 
+// A row past the bound is that row's error; the list around it is sized as ever.
+TEST(Kabellista, RadOverGransenArRadensFel)
+{
+    Listresultat res;
+    const Utlista ut = Dimensionera("Beteckning;Kabeltyp;Anteckning\nK1;Flerledare;\nK2;Flerledare;" +
+                                        std::string(Storsta_Rad, 'x') + "\n" + std::string(Storsta_Rad + 1, 'y') +
+                                        "\nK3;Flerledare;\n",
+                                    &res);
+    ASSERT_EQ(ut.rader.size(), 4u);
+    EXPECT_EQ(res.felrader, 2);
+    EXPECT_EQ(ut.rader[1].size(), ut.rubriker.size());
+    EXPECT_EQ(ut.cell(1, "Beteckning"), "K2");
+    EXPECT_EQ(ut.cell(1, "Anteckning"), "");
+    EXPECT_EQ(ut.cell(1, "Strömvärde"), "");
+    EXPECT_EQ(ut.cell(1, "Fel"), "Raden är längre än 1 MB och dimensionerades inte; bara dess 2 första fält skrivs tillbaka.");
+    EXPECT_EQ(ut.cell(2, "Beteckning"), "");
+    EXPECT_EQ(ut.cell(2, "Fel"), "Raden är längre än 1 MB och dimensionerades inte; inget av dess fält skrivs tillbaka.");
+    EXPECT_EQ(Csvrad(ut.rader[3].begin() + 1, ut.rader[3].end()), Csvrad(ut.rader[0].begin() + 1, ut.rader[0].end()))
+        << "K3 is sized as K1";
+}
+
+// Headings and cells match the window's names whichever way their letters were saved; a
+// mark that keeps a name from matching shows in the message.
+TEST(Kabellista, SammaOrdSparatPaAnnatSatt)
+{
+    Listresultat res;
+    const Utlista ut = Dimensionera("Beteckning;Sida;Bero\xCC\x88ring\nK1;stro\xCC\x88m;ja\n", &res);
+    EXPECT_EQ(res.felrader, 0);
+    EXPECT_EQ(ut.cell(0, "Fel"), "");
+    EXPECT_EQ(ut.cell(0, "Sida"), "stro\xCC\x88m") << "the input is written back as read";
+
+    // A mark doubled by a program that adds one to a file that has one.
+    const Utlista dubbel = Dimensionera("\xEF\xBB\xBF\xEF\xBB\xBF" "Beteckning;Kabeltyp\nK1;Flerledare\n");
+    EXPECT_EQ(dubbel.cell(0, "Fel"), "Okänd kolumn ”U+FEFFBeteckning” med värdet ”K1”.");
+}
+
 TEST(Kabellista, BaraRubrikraden)
 {
     std::string fel;
@@ -219,6 +257,34 @@ TEST(Kabellista, IngenListaGerOrsaken)
     EXPECT_EQ(fel, "Listan är tom: den första raden ska namnge kolumnerna.");
     EXPECT_FALSE(Dimensionera_Lista("Beteckning\n\"K1\n", fel));
     EXPECT_EQ(fel, "Citattecknet som börjar på rad 2 avslutas aldrig.");
+}
+
+// A device of endless bytes, as /dev/zero: the heading never ends, and reading stops at the
+// bound instead of going on for ever.
+TEST(Kabellista, AndlosRubrikradGerOrsakenVidGransen)
+{
+    struct Andlos : Kalla {
+        std::size_t last = 0;
+        std::optional<std::size_t> las(char* buf, std::size_t n, std::string&) override
+        {
+            std::fill(buf, buf + n, '\0');
+            last += n;
+            return n;
+        }
+        bool tillbaka(std::string&) override { return true; }
+    } kalla;
+    std::string fel;
+    bool skrev = false;
+    EXPECT_FALSE(Dimensionera_Lista(
+        kalla,
+        [&](std::string_view) {
+            skrev = true;
+            return true;
+        },
+        fel));
+    EXPECT_EQ(fel, "Rubrikraden är längre än 1 MB.");
+    EXPECT_LT(kalla.last, 2 * Storsta_Rad);
+    EXPECT_FALSE(skrev);
 }
 
 }  // namespace

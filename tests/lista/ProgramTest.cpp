@@ -4,6 +4,7 @@
 #ifdef DIM_PROGRAM
 
 #include "lista/Kolumner.h"
+#include "tests/lista/Programkorning.h"
 #include "tests/lista/Tillfalligmapp.h"
 
 #include <cerrno>
@@ -14,74 +15,13 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace dim::test {
 namespace {
-
-struct Korning {
-    int status = -1;
-    std::string ut, fel;
-};
-
-std::vector<std::string> miljoUtanSkarm()
-{
-    const auto skarm = [](const std::string& v) {
-        for (const char* namn : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="})
-            if (v.rfind(namn, 0) == 0) return true;
-        return false;
-    };
-    std::vector<std::string> ut;
-    for (char** e = environ; *e; ++e)
-        if (!skarm(*e)) ut.emplace_back(*e);
-    ut.push_back("QT_QPA_PLATFORM=xcb");
-    return ut;
-}
-
-std::vector<char*> pekare(std::vector<std::string>& s)
-{
-    std::vector<char*> ut;
-    for (std::string& t : s) ut.push_back(t.data());
-    ut.push_back(nullptr);
-    return ut;
-}
-
-Korning kor(const Tillfalligmapp& fangst, std::vector<std::string> arg)
-{
-    arg.insert(arg.begin(), DIM_PROGRAM);
-    std::vector<std::string> miljo = miljoUtanSkarm();
-    std::vector<char*> argv = pekare(arg), envp = pekare(miljo);
-    const std::string utfil = fangst / "stdout", felfil = fangst / "stderr";
-
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, utfil.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, felfil.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int r = posix_spawn(&pid, DIM_PROGRAM, &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    Korning k;
-    if (r != 0) {
-        ADD_FAILURE() << "cannot start " << DIM_PROGRAM << ": " << std::strerror(r);
-        return k;
-    }
-    int st = 0;
-    waitpid(pid, &st, 0);
-    if (WIFEXITED(st))
-        k.status = WEXITSTATUS(st);
-    else
-        ADD_FAILURE() << "the program ended by a signal " << (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
-    k.ut = Las(utfil);
-    k.fel = Las(felfil);
-    return k;
-}
 
 const std::string Exempel = std::string(DIM_KALLKATALOG) + "/examples/kabellista.csv";
 
@@ -332,6 +272,45 @@ TEST_F(Program, HjalpGerAnvandningOchStatus0)
     for (const Kolumn& k : kolumner.alla())
         EXPECT_NE(hjalp.find(" " + k.rubrik + (&k == &kolumner.alla().back() ? "." : ",")), std::string::npos)
             << k.rubrik;
+}
+
+// A list from a pipe is read twice as a file is, through a copy: the same output, and for a
+// list whose last line is no UTF-8, nothing written at all.
+TEST_F(Program, ListaFranEnRorledning)
+{
+    const std::string lista = Las(Exempel);
+    for (const bool trasig : {false, true}) {
+        const std::string text = trasig ? lista + "K9;Enledare pl\xE5n\n" : lista;
+        const std::string fifo = mapp / "lista.fifo";
+        ::unlink(fifo.c_str());
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const pid_t pid = starta(fangst, {"--lista", fifo});
+        {
+            std::ofstream in(fifo, std::ios::binary);
+            in << text;
+        }
+        const Korning k = vanta(fangst, pid);
+        if (!trasig) {
+            EXPECT_EQ(k.status, 0) << k.fel;
+            EXPECT_EQ(k.ut, kor(fangst, {"--lista", Exempel}).ut);
+        } else {
+            EXPECT_EQ(k.status, 2);
+            EXPECT_EQ(k.ut, "");
+            EXPECT_EQ(k.fel, "Kan inte läsa ”" + fifo + "” som kabellista: Rad 5 är inte UTF-8; spara listan som CSV "
+                                                       "med teckenkodningen UTF-8.\n");
+        }
+    }
+}
+
+// A standard out that takes nothing, as a full disk: the failed write is a failed run.
+TEST_F(Program, StandardUtSomInteTarEmotGerStatus2)
+{
+    const Korning hjalp = kor(fangst, {"--help"}, "/dev/full");
+    EXPECT_EQ(hjalp.status, 2);
+    EXPECT_EQ(hjalp.fel, "Kan inte skriva hjälptexten till standard ut.\n");
+    const Korning lista = kor(fangst, {"--lista", Exempel}, "/dev/full");
+    EXPECT_EQ(lista.status, 2);
+    EXPECT_EQ(lista.fel, "Kan inte skriva resultatet till standard ut.\n");
 }
 
 struct Felaktig {

@@ -1,0 +1,68 @@
+#pragma once
+// The list's rows one at a time, in the dialect of Csv.h, from a source of any length. The
+// whole text must be UTF-8 and every quote must close, or the rows that follow would be
+// nonsense: that is a fault of the file. A row longer than Storsta_Rad is a fault of that
+// row only, read to its end without being kept; the heading row longer than that is a
+// fault of the file, found without reading further.
+
+#include "lista/Csv.h"
+#include "lista/Kalla.h"
+
+#include <cstddef>
+#include <string>
+
+namespace dim {
+
+inline constexpr std::size_t Storsta_Rad = std::size_t{1} << 20;
+
+struct Lastrad {
+    Csvrad falt;           // for a row that is too long, the fields that ended within the bound
+    std::size_t rad = 0;   // the line it starts on, counted from 1
+    bool forLang = false;
+};
+
+class Csvlasare {
+public:
+    explicit Csvlasare(Kalla& kalla) : kalla_(kalla) {}
+
+    // The next row; false at the end of the text and at a fault, which fel() then names.
+    bool nasta(Lastrad& rad);
+    const std::string& fel() const { return fel_; }
+    // Known once the first row is read.
+    bool bom() const { return bom_; }
+    const std::string& radslut() const { return radslut_; }
+
+private:
+    enum class Faltslut { Semikolon, Radslut, Slut, Fel };
+
+    // Whether a byte is there to take.
+    bool titta();
+    // The next byte, checked and counted; false at a fault.
+    bool ta(char& c);
+    bool lasBom();
+    bool kontrollera(unsigned char c);
+    void raknaRad(char c);
+    // Marks a row past the bound; true where that is a fault of the file: the heading.
+    bool overGransen(Lastrad& rad);
+    bool spara(Lastrad& rad, std::string& falt, char c);
+    Faltslut lasFalt(Lastrad& rad, std::string& falt);
+
+    Kalla& kalla_;
+    char buf_[1 << 16];
+    std::size_t borjan_ = 0, slut_ = 0;
+    bool vidSlutet_ = false;
+    bool startad_ = false;
+    std::string fel_;
+    bool bom_ = false;
+    std::string radslut_ = "\r\n";
+    bool radslutSett_ = false;
+    bool efterCR_ = false;
+    std::size_t rad_ = 1;
+    std::size_t taget_ = 0, radstart_ = 0;
+    std::size_t lasta_ = 0;  // rows read  // bytes taken, in all and where the row began
+    // The UTF-8 sequence being read: bytes still to come and the range of the next one.
+    int utf8Kvar_ = 0;
+    unsigned char utf8Lag_ = 0x80, utf8Hog_ = 0xBF;
+};
+
+}  // namespace dim

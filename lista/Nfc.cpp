@@ -1,0 +1,179 @@
+#include "lista/Nfc.h"
+
+#include <cstdint>
+
+namespace dim {
+namespace {
+
+struct Sammansattning {
+    char bas;
+    char32_t tecken;  // the combining mark
+    char32_t sammansatt;
+};
+
+// Latin-1 and Latin Extended-A: every letter there that is one base letter and one mark.
+constexpr Sammansattning Tabell[] = {
+    {'A', 0x0300, 0x00C0},
+    {'A', 0x0301, 0x00C1},
+    {'A', 0x0302, 0x00C2},
+    {'A', 0x0303, 0x00C3},
+    {'A', 0x0308, 0x00C4},
+    {'A', 0x030A, 0x00C5},
+    {'E', 0x0300, 0x00C8},
+    {'E', 0x0301, 0x00C9},
+    {'E', 0x0302, 0x00CA},
+    {'E', 0x0308, 0x00CB},
+    {'E', 0x030C, 0x011A},
+    {'I', 0x0300, 0x00CC},
+    {'I', 0x0301, 0x00CD},
+    {'I', 0x0302, 0x00CE},
+    {'I', 0x0303, 0x0128},
+    {'I', 0x0308, 0x00CF},
+    {'O', 0x0300, 0x00D2},
+    {'O', 0x0301, 0x00D3},
+    {'O', 0x0302, 0x00D4},
+    {'O', 0x0303, 0x00D5},
+    {'O', 0x0308, 0x00D6},
+    {'U', 0x0300, 0x00D9},
+    {'U', 0x0301, 0x00DA},
+    {'U', 0x0302, 0x00DB},
+    {'U', 0x0303, 0x0168},
+    {'U', 0x0308, 0x00DC},
+    {'U', 0x030A, 0x016E},
+    {'Y', 0x0301, 0x00DD},
+    {'Y', 0x0302, 0x0176},
+    {'Y', 0x0308, 0x0178},
+    {'N', 0x0301, 0x0143},
+    {'N', 0x0303, 0x00D1},
+    {'N', 0x0327, 0x0145},
+    {'N', 0x030C, 0x0147},
+    {'C', 0x0301, 0x0106},
+    {'C', 0x0302, 0x0108},
+    {'C', 0x0327, 0x00C7},
+    {'C', 0x030C, 0x010C},
+    {'S', 0x0301, 0x015A},
+    {'S', 0x0302, 0x015C},
+    {'S', 0x0327, 0x015E},
+    {'S', 0x030C, 0x0160},
+    {'Z', 0x0301, 0x0179},
+    {'Z', 0x030C, 0x017D},
+    {'a', 0x0300, 0x00E0},
+    {'a', 0x0301, 0x00E1},
+    {'a', 0x0302, 0x00E2},
+    {'a', 0x0303, 0x00E3},
+    {'a', 0x0308, 0x00E4},
+    {'a', 0x030A, 0x00E5},
+    {'e', 0x0300, 0x00E8},
+    {'e', 0x0301, 0x00E9},
+    {'e', 0x0302, 0x00EA},
+    {'e', 0x0308, 0x00EB},
+    {'e', 0x030C, 0x011B},
+    {'i', 0x0300, 0x00EC},
+    {'i', 0x0301, 0x00ED},
+    {'i', 0x0302, 0x00EE},
+    {'i', 0x0303, 0x0129},
+    {'i', 0x0308, 0x00EF},
+    {'o', 0x0300, 0x00F2},
+    {'o', 0x0301, 0x00F3},
+    {'o', 0x0302, 0x00F4},
+    {'o', 0x0303, 0x00F5},
+    {'o', 0x0308, 0x00F6},
+    {'u', 0x0300, 0x00F9},
+    {'u', 0x0301, 0x00FA},
+    {'u', 0x0302, 0x00FB},
+    {'u', 0x0303, 0x0169},
+    {'u', 0x0308, 0x00FC},
+    {'u', 0x030A, 0x016F},
+    {'y', 0x0301, 0x00FD},
+    {'y', 0x0302, 0x0177},
+    {'y', 0x0308, 0x00FF},
+    {'n', 0x0301, 0x0144},
+    {'n', 0x0303, 0x00F1},
+    {'n', 0x0327, 0x0146},
+    {'n', 0x030C, 0x0148},
+    {'c', 0x0301, 0x0107},
+    {'c', 0x0302, 0x0109},
+    {'c', 0x0327, 0x00E7},
+    {'c', 0x030C, 0x010D},
+    {'s', 0x0301, 0x015B},
+    {'s', 0x0302, 0x015D},
+    {'s', 0x0327, 0x015F},
+    {'s', 0x030C, 0x0161},
+    {'z', 0x0301, 0x017A},
+    {'z', 0x030C, 0x017E},
+    {'R', 0x0301, 0x0154},
+    {'R', 0x0327, 0x0156},
+    {'R', 0x030C, 0x0158},
+    {'r', 0x0301, 0x0155},
+    {'r', 0x0327, 0x0157},
+    {'r', 0x030C, 0x0159},
+    {'D', 0x030C, 0x010E},
+    {'d', 0x030C, 0x010F},
+    {'T', 0x0327, 0x0162},
+    {'T', 0x030C, 0x0164},
+    {'t', 0x0327, 0x0163},
+    {'t', 0x030C, 0x0165},
+    {'L', 0x0301, 0x0139},
+    {'L', 0x0327, 0x013B},
+    {'L', 0x030C, 0x013D},
+    {'l', 0x0301, 0x013A},
+    {'l', 0x0327, 0x013C},
+    {'l', 0x030C, 0x013E},
+    {'G', 0x0302, 0x011C},
+    {'G', 0x0327, 0x0122},
+    {'g', 0x0302, 0x011D},
+    {'g', 0x0327, 0x0123},
+    {'K', 0x0327, 0x0136},
+    {'k', 0x0327, 0x0137},
+    {'H', 0x0302, 0x0124},
+    {'h', 0x0302, 0x0125},
+    {'J', 0x0302, 0x0134},
+    {'j', 0x0302, 0x0135},
+    {'W', 0x0302, 0x0174},
+    {'w', 0x0302, 0x0175},
+};
+
+char32_t sammansatt(char bas, char32_t tecken)
+{
+    for (const Sammansattning& s : Tabell)
+        if (s.bas == bas && s.tecken == tecken) return s.sammansatt;
+    return 0;
+}
+
+// A combining mark of the table's range, U+0300 to U+036F, is two bytes: CC or CD.
+bool arKombinerande(std::string_view s, std::size_t i, char32_t& tecken)
+{
+    if (i + 1 >= s.size()) return false;
+    const auto a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+    if (a != 0xCC && a != 0xCD) return false;
+    tecken = static_cast<char32_t>(((a & 0x1F) << 6) | (b & 0x3F));
+    return true;
+}
+
+void laggTill(std::string& ut, char32_t c)
+{
+    ut += static_cast<char>(0xC0 | (c >> 6));
+    ut += static_cast<char>(0x80 | (c & 0x3F));
+}
+
+}  // namespace
+
+std::string Nfc(std::string_view text)
+{
+    std::string ut;
+    ut.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t tecken = 0;
+        char32_t c = 0;
+        if (static_cast<unsigned char>(text[i]) < 0x80 && arKombinerande(text, i + 1, tecken) &&
+            (c = sammansatt(text[i], tecken)) != 0) {
+            laggTill(ut, c);
+            i += 2;
+            continue;
+        }
+        ut += text[i];
+    }
+    return ut;
+}
+
+}  // namespace dim
