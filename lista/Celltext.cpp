@@ -9,8 +9,8 @@ bool osynlig(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x034F || c == 0x061C || c == 0x115F ||
            c == 0x1160 || c == 0x180E || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
-           (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
-           c == 0xFEFF || c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
+           (c >= 0x205F && c <= 0x206F) || c == 0x3000 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           c == 0xFFA0 || (c >= 0xFFF0 && c <= 0xFFF8) || (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
 // Length and value of the UTF-8 sequence at s[i], or 0 where it is none.
@@ -18,7 +18,11 @@ std::size_t avkoda(std::string_view s, std::size_t i, char32_t& c)
 {
     const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char f = b(i);
-    std::size_t n = f < 0x80 ? 1 : f >= 0xC2 && f <= 0xDF ? 2 : f >= 0xE0 && f <= 0xEF ? 3 : f >= 0xF0 && f <= 0xF4 ? 4 : 0;
+    std::size_t n = f < 0x80                 ? 1
+                    : f >= 0xC2 && f <= 0xDF ? 2
+                    : f >= 0xE0 && f <= 0xEF ? 3
+                    : f >= 0xF0 && f <= 0xF4 ? 4
+                                             : 0;
     if (n == 0 || i + n > s.size()) return 0;
     c = n == 1 ? f : f & (0x7F >> n);
     for (std::size_t k = 1; k < n; ++k) {

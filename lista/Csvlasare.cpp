@@ -23,7 +23,9 @@ bool Csvlasare::titta()
         slut_ = *n;
         if (*n == 0) {
             vidSlutet_ = true;
-            if (utf8Kvar_ > 0) fel_ = "Rad " + std::to_string(rad_) + " är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8.";
+            if (utf8Kvar_ > 0)
+                fel_ =
+                    "Rad " + std::to_string(rad_) + " är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8.";
             return false;
         }
     }

@@ -16,8 +16,8 @@ namespace dim {
 inline constexpr std::size_t Storsta_Rad = std::size_t{1} << 20;
 
 struct Lastrad {
-    Csvrad falt;           // for a row that is too long, the fields that ended within the bound
-    std::size_t rad = 0;   // the line it starts on, counted from 1
+    Csvrad falt;          // for a row that is too long, the fields that ended within the bound
+    std::size_t rad = 0;  // the line it starts on, counted from 1
     bool forLang = false;
 };
 

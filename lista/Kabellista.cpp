@@ -186,8 +186,7 @@ std::optional<Listresultat> Dimensionera_Lista(std::string_view text, std::strin
 {
     Textkalla kalla(text);
     Listresultat res;
-    const std::optional<Listsumma> summa =
-        Dimensionera_Lista(
+    const std::optional<Listsumma> summa = Dimensionera_Lista(
         kalla,
         [&](std::string_view t) {
             res.text += t;

@@ -94,7 +94,7 @@ struct Val {
 
 // "--lista FIL" and "--lista=FIL"; true when arg was this option.
 bool lasAlternativ(std::string_view namn, const std::vector<std::string_view>& arg, std::size_t& i,
-                    std::optional<std::string>& varde, std::string& fel)
+                   std::optional<std::string>& varde, std::string& fel)
 {
     const std::string_view a = arg[i];
     if (a != namn && !(a.size() > namn.size() && a.substr(0, namn.size()) == namn && a[namn.size()] == '='))
@@ -173,7 +173,9 @@ int tillStandardUt(const Val& val, Filkalla& in, std::ostream& ut, std::ostream&
     std::string orsak;
     const std::optional<Listsumma> summa = Dimensionera_Lista(
         in,
-        [&](std::string_view text) { return static_cast<bool>(ut.write(text.data(), static_cast<std::streamsize>(text.size()))); },
+        [&](std::string_view text) {
+            return static_cast<bool>(ut.write(text.data(), static_cast<std::streamsize>(text.size())));
+        },
         orsak);
     if (!summa) return lasfel(val, in, orsak, fel);
     if (!(ut << std::flush)) {

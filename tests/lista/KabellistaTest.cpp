@@ -207,19 +207,21 @@ TEST(Kabellista, DialektenFoljerMedFranInTillUt)
 TEST(Kabellista, RadOverGransenArRadensFel)
 {
     Listresultat res;
-    const Utlista ut = Dimensionera("Beteckning;Kabeltyp;Anteckning\nK1;Flerledare;\nK2;Flerledare;" +
-                                        std::string(Storsta_Rad, 'x') + "\n" + std::string(Storsta_Rad + 1, 'y') +
-                                        "\nK3;Flerledare;\n",
-                                    &res);
+    const Utlista ut =
+        Dimensionera("Beteckning;Kabeltyp;Anteckning\nK1;Flerledare;\nK2;Flerledare;" + std::string(Storsta_Rad, 'x') +
+                         "\n" + std::string(Storsta_Rad + 1, 'y') + "\nK3;Flerledare;\n",
+                     &res);
     ASSERT_EQ(ut.rader.size(), 4u);
     EXPECT_EQ(res.felrader, 2);
     EXPECT_EQ(ut.rader[1].size(), ut.rubriker.size());
     EXPECT_EQ(ut.cell(1, "Beteckning"), "K2");
     EXPECT_EQ(ut.cell(1, "Anteckning"), "");
     EXPECT_EQ(ut.cell(1, "Strömvärde"), "");
-    EXPECT_EQ(ut.cell(1, "Fel"), "Raden är längre än 1 MB och dimensionerades inte; bara dess 2 första fält skrivs tillbaka.");
+    EXPECT_EQ(ut.cell(1, "Fel"),
+              "Raden är längre än 1 MB och dimensionerades inte; bara dess 2 första fält skrivs tillbaka.");
     EXPECT_EQ(ut.cell(2, "Beteckning"), "");
-    EXPECT_EQ(ut.cell(2, "Fel"), "Raden är längre än 1 MB och dimensionerades inte; inget av dess fält skrivs tillbaka.");
+    EXPECT_EQ(ut.cell(2, "Fel"),
+              "Raden är längre än 1 MB och dimensionerades inte; inget av dess fält skrivs tillbaka.");
     EXPECT_EQ(Csvrad(ut.rader[3].begin() + 1, ut.rader[3].end()), Csvrad(ut.rader[0].begin() + 1, ut.rader[0].end()))
         << "K3 is sized as K1";
 }
@@ -235,7 +237,8 @@ TEST(Kabellista, SammaOrdSparatPaAnnatSatt)
     EXPECT_EQ(ut.cell(0, "Sida"), "stro\xCC\x88m") << "the input is written back as read";
 
     // A mark doubled by a program that adds one to a file that has one.
-    const Utlista dubbel = Dimensionera("\xEF\xBB\xBF\xEF\xBB\xBF" "Beteckning;Kabeltyp\nK1;Flerledare\n");
+    const Utlista dubbel = Dimensionera("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                        "Beteckning;Kabeltyp\nK1;Flerledare\n");
     EXPECT_EQ(dubbel.cell(0, "Fel"), "Okänd kolumn ”U+FEFFBeteckning” med värdet ”K1”.");
 }
 

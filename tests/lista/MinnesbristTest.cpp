@@ -56,7 +56,8 @@ TEST(Minnesbrist, VarJeAllokeringGerStatus2OchLamnarMaletOrort)
         }
         ++misslyckade;
         EXPECT_EQ(*status, 2) << "failing allocation " << efter;
-        EXPECT_EQ(felstrom.str(), "Minnet räcker inte för att dimensionera listan.\n") << "failing allocation " << efter;
+        EXPECT_EQ(felstrom.str(), "Minnet räcker inte för att dimensionera listan.\n")
+            << "failing allocation " << efter;
         EXPECT_EQ(mapp.tillstand(), fore) << "failing allocation " << efter;
         if (HasFailure()) break;
     }

@@ -296,8 +296,9 @@ TEST_F(Program, ListaFranEnRorledning)
         } else {
             EXPECT_EQ(k.status, 2);
             EXPECT_EQ(k.ut, "");
-            EXPECT_EQ(k.fel, "Kan inte läsa ”" + fifo + "” som kabellista: Rad 5 är inte UTF-8; spara listan som CSV "
-                                                       "med teckenkodningen UTF-8.\n");
+            EXPECT_EQ(k.fel, "Kan inte läsa ”" + fifo +
+                                 "” som kabellista: Rad 5 är inte UTF-8; spara listan som CSV "
+                                 "med teckenkodningen UTF-8.\n");
         }
     }
 }
