@@ -19,8 +19,8 @@ void Stall_In_Regionala_Installningar(QApplication& app)
 
 Program::Program() : modell_(hjalp_, slut_, decimaltecken(QLocale())) {}
 
-// The review window goes before the main window it belongs to, and the main window before
-// the model it shows.
+// The review and conditions windows go before the main window they belong to, and the main
+// window before the model it shows.
 Program::~Program() = default;
 
 void Program::starta()
@@ -29,6 +29,8 @@ void Program::starta()
     fonster_ = std::make_unique<NyOverlastFonster>(modell_);
     granskning_ = std::make_unique<Utskriftshallare>(modell_, fonster_.get());
     modell_.anslut(*granskning_);
+    villkor_ = std::make_unique<Villkorshallare>(modell_, fonster_.get());
+    modell_.anslut(*villkor_);
     fonster_->centrera();
     fonster_->show();
 }

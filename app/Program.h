@@ -1,9 +1,11 @@
 #pragma once
 // The program as it starts its window: the main window's model, its Qt presentation and the
 // review window, the start-up and the first show. main runs it before the event loop; the
-// start-up benchmark runs the same steps and times them.
+// start-up benchmark runs the same steps and times them. The conditions window is made the
+// first time it is asked for.
 
 #include "report/qt/Utskriftshallare.h"
+#include "villkor/qt/Villkorshallare.h"
 #include "window/NyOverlast.h"
 #include "window/qt/Fonstertjanster.h"
 #include "window/qt/NyOverlastFonster.h"
@@ -40,6 +42,7 @@ private:
     NyOverlast modell_;
     std::unique_ptr<NyOverlastFonster> fonster_;
     std::unique_ptr<Utskriftshallare> granskning_;
+    std::unique_ptr<Villkorshallare> villkor_;
 };
 
 }  // namespace dim

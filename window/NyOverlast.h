@@ -42,6 +42,7 @@ public:
 
     // Command buttons
     Knapp Granska{"Granska"};
+    Knapp Villkor{"Villkor"};
     Knapp SkrivUt{"SkrivUt"};
     Knapp Avbryt{"Avbryt"};
     Knapp Command2{"Command2"};
@@ -180,11 +181,16 @@ public:
     void Command2_Click();
     void Avbryt_Click();
     void Granska_Click();
+    void Villkor_Click();
+    // Every condition input: the sizing does not read them, so nothing is recalculated.
+    void Villkor_Change();
     void SkrivUt_Click();
 
     // The review window that Granska opens and SkrivUt prints from; until one is set both
     // buttons do nothing.
     void anslut(Granskare& granskare) { granskare_ = &granskare; }
+    // The conditions window that Villkor opens; until one is set the button does nothing.
+    void anslut(Villkorsvisare& visare) { villkorsvisare_ = &visare; }
 
     char decimaltecken() const { return decimaltecken_; }
 
@@ -203,6 +209,7 @@ private:
     Hjalpvisare& hjalp_;
     Avslutare& avslutare_;
     Granskare* granskare_ = nullptr;
+    Villkorsvisare* villkorsvisare_ = nullptr;
     char decimaltecken_;
     int antalBerakningar_ = 0;
 };

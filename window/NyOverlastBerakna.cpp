@@ -65,6 +65,7 @@ void NyOverlast::Berakna()
     }
     skrivResultat(r);
     if (granskare_) granskare_->Berakning_Klar();
+    if (villkorsvisare_) villkorsvisare_->Fallet_Andrat();
 }
 
 Indata NyOverlast::Las_Indata() const

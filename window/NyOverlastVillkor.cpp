@@ -26,6 +26,25 @@ void NyOverlast::skapaVillkor()
     Momentan.setTooltip("Effektbrytarens momentana utlösning Ii; tom: 10 gånger Max Ir");
     I2t.setTooltip("Skyddets genomsläppta energi I²t vid största felström enligt tillverkaren; tom: används inte");
     MaxFall.setTooltip("Största tillåtna spänningsfall i procent; tom: 4 %");
+
+    Villkor.setCaption("Villkor");
+    Villkor.setTooltip("Utlösnings-, kortslutnings- och spänningsfallsvillkoren för kabeln");
+    Villkor.Click = [this] { Villkor_Click(); };
+    for (Textruta* ruta : {&Langd, &Belastning, &Cosfi, &Ik1, &Momentan, &I2t, &MaxFall})
+        ruta->Change = [this] { Villkor_Change(); };
+    for (Kombinationsruta* ruta : {&Nat, &Tid, &Karakteristik}) ruta->Click = [this] { Villkor_Change(); };
+}
+
+void NyOverlast::Villkor_Click()
+{
+    if (villkorsvisare_) villkorsvisare_->Visa_Villkor();
+}
+
+// The report on show carries the conditions' section, so it follows as after a calculation.
+void NyOverlast::Villkor_Change()
+{
+    if (granskare_) granskare_->Berakning_Klar();
+    if (villkorsvisare_) villkorsvisare_->Fallet_Andrat();
 }
 
 }  // namespace dim

@@ -34,4 +34,15 @@ public:
     virtual void Berakning_Klar() {}
 };
 
+// The window of the other conditions lives above the window model as well.
+class Villkorsvisare {
+public:
+    virtual ~Villkorsvisare() = default;
+    // Show the conditions window, brought forward, with the current case.
+    virtual void Visa_Villkor() = 0;
+    // The case has changed (a calculation wrote its results, or a condition input changed):
+    // a window on show follows at once.
+    virtual void Fallet_Andrat() {}
+};
+
 }  // namespace dim

@@ -31,7 +31,7 @@ inline Kontrollkatalog katalog(NyOverlast& m)
     for (Grupp<Etikett>* g : {&m.Label1, &m.Label2, &m.Label3, &m.Anhop}) laggTill(k.etiketter, *g);
     k.ramar = {&m.Frame2, &m.Frame1, &m.Ledn0, &m.Ledn1, &m.Ledn2, &m.Luft0,     &m.Luft1,
                &m.Perforer, &m.Stege, &m.Luft2, &m.Mark0, &m.Mavstand, &m.Roravstand};
-    k.knappar = {&m.Granska, &m.SkrivUt, &m.Avbryt, &m.Command2};
+    k.knappar = {&m.Granska, &m.Villkor, &m.SkrivUt, &m.Avbryt, &m.Command2};
     k.kryssrutor = {&m.Isolberor, &m.Mark1, &m.Mark2};
     laggTill(k.kryssrutor, m.DirLuft);
     laggTill(k.kryssrutor, m.RorLuft);

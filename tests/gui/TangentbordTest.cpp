@@ -46,7 +46,7 @@ TEST_F(Tangentbord, TabbordningenFoljerFonstretsLasordning)
     // At start the trays, the insulation box and the ground controls are hidden. Of an
     // option group the Tab key stops at the selected option; the arrow keys choose within.
     std::vector<std::string> vantat = {"SSTab1",    "InmatnText", "InmatnBox", "ResText",   "StromInst",
-                                       "Granska",   "SkrivUt",    "Avbryt",    "Command2",  "Ledning",
+                                       "Granska",   "Villkor",    "SkrivUt",   "Avbryt",    "Command2",  "Ledning",
                                        "Paraledn",  "Material",   "Isol",      "Forlsatt",  "RedtionFaktor",
                                        "Stromv",    "LuftTemp",   "Luftkab"};
     for (int i = 1; i <= 14; ++i) vantat.push_back("DirLuft_" + std::to_string(i));
@@ -193,7 +193,7 @@ TEST_F(Tangentbord, KnapparOchFlikarHarEgnaAtkomsttangenter)
         EXPECT_EQ(tangenter.count(tangent), 1u) << tangent.toStdString() << " is taken by " << vem << " and another";
         per[vem] = tangent;
     }
-    for (const char* vem : {"Granska", "SkrivUt", "Avbryt", "Command2", "SSTab1 tab 0", "SSTab1 tab 1"})
+    for (const char* vem : {"Granska", "Villkor", "SkrivUt", "Avbryt", "Command2", "SSTab1 tab 0", "SSTab1 tab 1"})
         EXPECT_TRUE(per.count(vem)) << vem << " has no access key";
 
     // Alt and the letter do what a click does.

@@ -183,6 +183,7 @@ QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
     rad->addStretch(1);
     // Access keys that no other caption of the window takes: the tabs hold S and K.
     const std::pair<Knapp*, QChar> knappar[] = {{&m_.Granska, QLatin1Char('G')},
+                                                {&m_.Villkor, QLatin1Char('V')},
                                                 {&m_.SkrivUt, QLatin1Char('u')},
                                                 {&m_.Avbryt, QLatin1Char('A')},
                                                 {&m_.Command2, QLatin1Char('H')}};
@@ -291,11 +292,11 @@ void NyOverlastFonster::kopplaTabbordning()
 {
     // The reading order of the window: the tabs, then each band top to bottom and each
     // group's controls top to bottom, then left to right.
-    std::vector<const Kontroll*> ordning = {&m_.SSTab1,    &m_.InmatnText, &m_.InmatnBox,     &m_.ResText,
-                                            &m_.StromInst, &m_.Granska,    &m_.SkrivUt,       &m_.Avbryt,
-                                            &m_.Command2,  &m_.Ledning,    &m_.Paraledn,      &m_.Material,
-                                            &m_.Isol,      &m_.Isolberor,  &m_.Forlsatt,      &m_.RedtionFaktor,
-                                            &m_.Stromv,    &m_.LuftTemp,   &m_.Luftkab};
+    std::vector<const Kontroll*> ordning = {&m_.SSTab1,    &m_.InmatnText, &m_.InmatnBox, &m_.ResText,
+                                            &m_.StromInst, &m_.Granska,    &m_.Villkor,   &m_.SkrivUt,
+                                            &m_.Avbryt,    &m_.Command2,   &m_.Ledning,   &m_.Paraledn,
+                                            &m_.Material,  &m_.Isol,       &m_.Isolberor, &m_.Forlsatt,
+                                            &m_.RedtionFaktor, &m_.Stromv, &m_.LuftTemp,  &m_.Luftkab};
     auto lagg = [&](std::initializer_list<const Kontroll*> k) { ordning.insert(ordning.end(), k); };
     for (int i = 1; i <= 13; ++i) lagg({&m_.DirLuft(i)});
     lagg({&m_.Rannlok(0), &m_.Rannlok(1), &m_.Rannavst(0), &m_.Rannavst(1), &m_.Antrann});

@@ -1,0 +1,198 @@
+// The window "Övriga villkor" over the real main window: opened by its button, following
+// both windows at once, the same figures as a cable-list row, and keyboard and screen
+// reader access.
+#include "tests/gui/Fonsterfixtur.h"
+#include "lista/Kabellista.h"
+#include "records/Listindex.h"
+#include "villkor/qt/Villkorshallare.h"
+#include "villkor/qt/Villkorsplacering.h"
+
+#include <QLabel>
+
+namespace dim::test {
+namespace {
+
+class Villkorsfonstret : public FonsterTest {
+protected:
+    std::unique_ptr<Villkorshallare> hallare;
+
+    void SetUp() override
+    {
+        FonsterTest::SetUp();
+        hallare = std::make_unique<Villkorshallare>(m, fonster.get());
+        m.anslut(*hallare);
+    }
+    void TearDown() override
+    {
+        FonsterTest::TearDown();
+        hallare.reset();
+    }
+
+    Villkorsfonster* oppna()
+    {
+        QTest::keySequence(fonster.get(), QKeySequence(QStringLiteral("Alt+V")));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return hallare->finns() && hallare->finns()->isVisible(); }, 1000))
+            << "Alt+V opens no conditions window";
+        Villkorsfonster* v = hallare->finns();
+        if (v) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(v));
+        }
+        return v;
+    }
+    template <class W = QWidget>
+    W* iVillkor(const char* namn) const
+    {
+        auto* w = hallare->finns()->findChild<W*>(QString::fromUtf8(namn));
+        if (!w) throw std::runtime_error(std::string("no widget named ") + namn);
+        return w;
+    }
+    void skriv(const char* ruta, const char* text)
+    {
+        auto* edit = iVillkor<QLineEdit>(ruta);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    // The figures as the window shows them, with the regional decimal separator.
+    std::string d(std::string s) const
+    {
+        const auto siffra = [](char c) { return c >= '0' && c <= '9'; };
+        for (std::size_t i = 1; i + 1 < s.size(); ++i)
+            if (s[i] == ',' && siffra(s[i - 1]) && siffra(s[i + 1])) s[i] = m.decimaltecken();
+        return s;
+    }
+    std::string utslag(int i) const { return hallare->finns()->utslag(i)->text().toStdString(); }
+    std::string siffror(int i) const { return hallare->finns()->siffror(i)->text().toStdString(); }
+};
+
+TEST_F(Villkorsfonstret, KnappenOppnarEttIckeModaltFonster)
+{
+    EXPECT_EQ(hallare->finns(), nullptr) << "made only when asked for";
+    Villkorsfonster* v = oppna();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("Övriga villkor"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(v->meddelande()->text(), QStringLiteral("Ange kabelns längd för att kontrollera villkoren."));
+    // The main window still takes input while the conditions window is open.
+    klicka(m.DirLuft(13));
+    EXPECT_TRUE(m.DirLuft(13).ikryssad());
+}
+
+// The start-up case (25/16 mm² Cu PVC, "Max säkr =  80 A") at 50 m from Ik1 1000 A, worked
+// by hand: Ik1 slut 654 A, Ia 440 A at 5 s; Δu 1,34 %; longest length 120 m. Then a change in
+// the main window: 16 mm² (PE 16 mm²) raises the loop to 218,5 / (0,2185 + 50 · 0,002813) = 608 A.
+TEST_F(Villkorsfonstret, FoljerBadaFonstrenGenast)
+{
+    oppna();
+    skriv("Langd", "50");
+    skriv("Ik1", "1000");
+    EXPECT_EQ(utslag(0), "Uppfyllt");
+    EXPECT_EQ(siffror(0), d("Z0 218,5 mΩ, z 2,312 mΩ/m, Ik1 vid slutet 654 A, Ia 440 A (5 s)"));
+    EXPECT_EQ(utslag(1), "Uppfyllt");
+    EXPECT_EQ(utslag(2), "Uppfyllt");
+    EXPECT_EQ(siffror(2), d("u 3,07 V, Δu 1,34 % av 230 V"));
+    EXPECT_EQ(hallare->finns()->storstaLangd()->text(), QStringLiteral("120 m"));
+
+    markeraAllt(m.InmatnText);
+    QTest::keyClicks(hitta(m.InmatnText), QStringLiteral("16"));
+    EXPECT_NE(siffror(0).find("Ik1 vid slutet 608 A"), std::string::npos) << siffror(0);
+
+    skriv("Langd", "200");
+    EXPECT_EQ(utslag(2).rfind("Ej uppfyllt: Δu ", 0), 0u) << utslag(2);
+    EXPECT_EQ(hallare->finns()->utslag(2)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(hallare->finns()->utslag(1)->palette().color(QPalette::WindowText), QColor(255, 0, 0))
+        << "the short-circuit fails with the disconnection";
+}
+
+// The same case typed in the two windows and given as a cable-list row shows the same figures.
+TEST_F(Villkorsfonstret, SammaSiffrorSomKabellistan)
+{
+    oppna();
+    valjIListan(m.InmatnBox, QStringLiteral("Dvärgbrytare"));
+    markeraAllt(m.InmatnText);
+    QTest::keyClicks(hitta(m.InmatnText), QStringLiteral("10"));
+    skriv("Langd", "35");
+    skriv("Ik1", "600");
+    skriv("Cosfi", "0,9");
+    auto* karakteristik = iVillkor<QComboBox>("Karakteristik");
+    ASSERT_TRUE(karakteristik->isEnabled());
+    // From C one step down to D, as with the arrow key.
+    karakteristik->setFocus();
+    QTest::keyClick(karakteristik, Qt::Key_Down);
+    ASSERT_EQ(m.Karakteristik.valtIndex(), 2);
+
+    std::string fel;
+    const auto listan = Dimensionera_Lista("Skydd;Area eller inställning;Längd;Ik1 min;cos φ;Karakteristik\n"
+                                          "Dvärgbrytare;10;35;600;0,9;D\n",
+                                          fel);
+    ASSERT_TRUE(listan) << fel;
+    // The list writes a decimal comma whatever the region.
+    const std::string rad = d(listan->text.substr(listan->text.find('\n') + 1));
+    // Spänningsfall %, Ik1 vid slutet, Ia, the three verdicts and the longest length.
+    const std::string ik1 = siffror(0).substr(siffror(0).find("Ik1 vid slutet ") + 15);
+    const std::string du = siffror(2).substr(siffror(2).find("Δu ") + 4);
+    EXPECT_NE(rad.find(";" + du.substr(0, du.find(' ')) + ";" + ik1.substr(0, ik1.find(' ')) + ";"), std::string::npos)
+        << rad << " / " << siffror(0) << " / " << siffror(2);
+    const auto janej = [](const std::string& u) { return u == "Uppfyllt" ? "ja" : "nej"; };
+    const std::string langd = hallare->finns()->storstaLangd()->text().toStdString();
+    const std::string slut = std::string(";") + janej(utslag(0)) + ";" + janej(utslag(1)) + ";" + janej(utslag(2)) + ";" +
+                             langd.substr(0, langd.find(' ')) + ";";
+    EXPECT_NE(rad.find(slut), std::string::npos) << rad << " / " << slut;
+}
+
+TEST_F(Villkorsfonstret, KarakteristikOchMomentanBaraForSittSkydd)
+{
+    oppna();
+    auto* karakteristik = iVillkor<QComboBox>("Karakteristik");
+    auto* momentan = iVillkor<QLineEdit>("Momentan");
+    EXPECT_FALSE(karakteristik->isEnabled());
+    EXPECT_FALSE(momentan->isEnabled());
+    valjIListan(m.InmatnBox, QStringLiteral("MCCB"));
+    EXPECT_FALSE(karakteristik->isEnabled());
+    EXPECT_TRUE(momentan->isEnabled());
+    valjIListan(m.InmatnBox, QStringLiteral("Dvärgbrytare"));
+    EXPECT_TRUE(karakteristik->isEnabled());
+    EXPECT_FALSE(momentan->isEnabled());
+}
+
+TEST_F(Villkorsfonstret, TabbordningOchNamn)
+{
+    Villkorsfonster* v = oppna();
+    valjIListan(m.InmatnBox, QStringLiteral("MCCB"));
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+    iVillkor("Langd")->setFocus();
+    std::vector<std::string> varv;
+    for (int i = 0; i < 11; ++i) {
+        varv.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Karakteristik is skipped while it does not apply.
+    EXPECT_EQ(varv, (std::vector<std::string>{"Langd", "Nat", "Belastning", "Cosfi", "Ik1", "Tid", "Momentan", "I2t",
+                                              "MaxFall", "Stang", "Langd"}));
+    EXPECT_EQ(iVillkor("Langd")->accessibleName(), QStringLiteral("Längd, m"));
+    EXPECT_EQ(iVillkor("Ik1")->accessibleName(), QStringLiteral("Ik1 min vid kabelns början, A"));
+    EXPECT_EQ(iVillkor("MaxFall")->accessibleName(), QStringLiteral("Max spänningsfall, %"));
+    for (const char* namn : {"Langd", "Belastning", "Cosfi", "Ik1", "Momentan", "I2t", "MaxFall", "Nat", "Tid"})
+        EXPECT_FALSE(iVillkor(namn)->toolTip().isEmpty()) << namn;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(v->isVisible());
+}
+
+// The window goes where it hides the least input area: beside inputs on the left, it takes
+// the right; with inputs all over the top it goes down.
+TEST(Villkorsplacering, MinstSkymdaInmatningar)
+{
+    const QRect skarm(0, 0, 1000, 800);
+    const QSize ram(400, 300);
+    EXPECT_EQ(Minst_Skymmande_Plats(skarm, ram, {}), QPoint(600, 0)) << "top right where nothing is hidden";
+    EXPECT_EQ(Minst_Skymmande_Plats(skarm, ram, {QRect(500, 0, 500, 400)}), QPoint(600, 437)) << "the first step below";
+    EXPECT_EQ(Minst_Skymmande_Plats(skarm, ram, {QRect(500, 0, 500, 800)}), QPoint(75, 0));
+    EXPECT_EQ(Minst_Skymmande_Plats(skarm, ram, {QRect(0, 0, 1000, 450)}), QPoint(600, 500));
+    // A screen that does not start at the origin.
+    EXPECT_EQ(Minst_Skymmande_Plats(QRect(1280, 0, 1366, 768), ram, {QRect(1280, 0, 900, 768)}), QPoint(2246, 0));
+}
+
+}  // namespace
+}  // namespace dim::test

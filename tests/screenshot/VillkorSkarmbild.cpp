@@ -1,0 +1,93 @@
+// Screenshots of the conditions window over the main window on the real display, on the
+// laptop screen and on a larger one: the whole window on the screen, its texts whole, and
+// placed where it hides the least of the main window's inputs.
+#include "tests/gui/Fonsterfixtur.h"
+#include "villkor/qt/Villkorshallare.h"
+#include "villkor/qt/Villkorsplacering.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace dim::test {
+namespace {
+
+QScreen* skarmMed(QSize storlek)
+{
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry().size() == storlek) return s;
+    return nullptr;
+}
+
+long long skymt(const QRect& ram, const std::vector<QRect>& inmatningar)
+{
+    long long yta = 0;
+    for (const QRect& r : inmatningar) {
+        const QRect over = ram.intersected(r);
+        if (!over.isEmpty()) yta += static_cast<long long>(over.width()) * over.height();
+    }
+    return yta;
+}
+
+class VillkorSkarmbild : public FonsterTest, public testing::WithParamInterface<QSize> {
+protected:
+    std::unique_ptr<Villkorshallare> hallare;
+
+    void SetUp() override
+    {
+        skarm = skarmMed(GetParam());
+        if (!skarm) GTEST_SKIP() << "no such screen: run the test command";
+        FonsterTest::SetUp();
+        hallare = std::make_unique<Villkorshallare>(m, fonster.get());
+        m.anslut(*hallare);
+    }
+    void TearDown() override
+    {
+        if (IsSkipped()) return;
+        FonsterTest::TearDown();
+        hallare.reset();
+    }
+    void spara(const QPixmap& bild, const QString& fil)
+    {
+        const QString katalog = QString::fromUtf8(DIM_SKARMBILDER);
+        ASSERT_TRUE(QDir().mkpath(katalog));
+        EXPECT_TRUE(bild.save(QDir(katalog).filePath(fil))) << fil.toStdString();
+    }
+};
+
+TEST_P(VillkorSkarmbild, BadaFonstrenPaSkarmen)
+{
+    const std::vector<QRect> inmatningar = Inmatningsytor(fonster.get());
+    m.Langd.setText("200");
+    m.Ik1.setText("1000");
+    klicka(m.Villkor);
+    Villkorsfonster* v = hallare->finns();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    QApplication::processEvents();
+    const QString storlek = QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    spara(v->grab(), QStringLiteral("villkor_%1.png").arg(storlek));
+    spara(skarm->grabWindow(0), QStringLiteral("villkor_skarm_%1.png").arg(storlek));
+
+    const QRect yta = skarm->availableGeometry();
+    EXPECT_TRUE(yta.contains(v->frameGeometry())) << "the window leaves the screen";
+    // Every text whole: no label is given less room than it asks for.
+    for (const QLabel* l : v->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->wordWrap()) continue;
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(v->utslag(i)->text().isEmpty());
+    // No place on the screen hides less: the window's corner and its opposite, as a check.
+    const long long har = skymt(v->frameGeometry(), inmatningar);
+    const QRect motsatt(yta.topLeft(), v->frameGeometry().size());
+    EXPECT_LE(har, skymt(motsatt, inmatningar));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skarmar, VillkorSkarmbild, testing::Values(QSize(1366, 768), QSize(1280, 1024)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return "Skarm" + std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+}  // namespace
+}  // namespace dim::test

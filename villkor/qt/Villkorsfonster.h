@@ -1,0 +1,61 @@
+#pragma once
+// The window "Övriga villkor": the condition inputs of the case with their units, and for
+// the cable the main window has just sized each condition's figures and verdict, the
+// longest length and what the figures assume. It does not block the main window, and it
+// follows every change of either window at once:
+//
+//   user -> input widget -> binding -> model's condition control -> Villkor_Change
+//   main window change -> Berakna -> Fallet_Andrat
+//        -> Villkorshallare -> Villkorsfonster::Uppdatera -> Redovisa_Villkor -> labels
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace dim {
+
+class NyOverlast;
+
+class Villkorsfonster : public QWidget {
+    Q_OBJECT
+
+public:
+    // agare: the main window, which this stays above and goes with.
+    explicit Villkorsfonster(NyOverlast& f, QWidget* agare = nullptr);
+
+    // Shows the window in front; the first time where it hides the least of the owner's inputs.
+    void Visa();
+    // The texts of the current case.
+    void Uppdatera();
+
+    // The verdict and the figures of each condition: disconnection, short-circuit, voltage drop.
+    QLabel* utslag(int villkor) const { return utslag_[villkor]; }
+    QLabel* siffror(int villkor) const { return siffror_[villkor]; }
+    QLabel* meddelande() const { return meddelande_; }
+    QLabel* storstaLangd() const { return storstaLangd_; }
+
+private:
+    QWidget* skapaIndata();
+    QWidget* skapaResultat();
+    void placera();
+
+    NyOverlast& f_;
+    QComboBox* karakteristik_ = nullptr;
+    QLineEdit* momentan_ = nullptr;
+    QLabel* anvant_ = nullptr;
+    QLabel* meddelande_ = nullptr;
+    std::array<QLabel*, 3> namn_{};
+    std::array<QLabel*, 3> utslag_{};
+    std::array<QLabel*, 3> siffror_{};
+    QLabel* storstaLangd_ = nullptr;
+    QWidget* resultat_ = nullptr;
+    QPushButton* stang_ = nullptr;
+    bool placerad_ = false;
+};
+
+}  // namespace dim
