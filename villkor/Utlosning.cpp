@@ -13,11 +13,11 @@ struct Sakringsrad {
 
 // 355 A takes the 400 A values.
 constexpr Sakringsrad Sakringar_gG[] = {
-    {2, 9.2, 16},       {4, 19, 32},        {6, 27, 47},        {10, 47, 82},       {16, 65, 107},
-    {20, 85, 145},      {25, 110, 180},     {32, 150, 265},     {35, 173, 295},     {40, 190, 310},
-    {50, 260, 460},     {63, 320, 550},     {80, 440, 960},     {100, 580, 1450},   {125, 715, 1910},
-    {160, 950, 2590},   {200, 1250, 3420},  {250, 1650, 4500},  {315, 2200, 6000},  {355, 2840, 8060},
-    {400, 2840, 8060},  {500, 3800, 10600}, {630, 5100, 14140}, {800, 7000, 19000}, {1000, 9500, 24000},
+    {2, 9.2, 16},         {4, 19, 32},        {6, 27, 47},        {10, 47, 82},       {16, 65, 107},
+    {20, 85, 145},        {25, 110, 180},     {32, 150, 265},     {35, 173, 295},     {40, 190, 310},
+    {50, 260, 460},       {63, 320, 550},     {80, 440, 960},     {100, 580, 1450},   {125, 715, 1910},
+    {160, 950, 2590},     {200, 1250, 3420},  {250, 1650, 4500},  {315, 2200, 6000},  {355, 2840, 8060},
+    {400, 2840, 8060},    {500, 3800, 10600}, {630, 5100, 14140}, {800, 7000, 19000}, {1000, 9500, 24000},
     {1250, 13000, 35000},
 };
 
@@ -82,7 +82,8 @@ std::optional<double> Utlosningsstrom(const Villkorsfall& v)
 
 double Ik1_Vid(const Villkorsfall& v, double langd)
 {
-    return Spanningsfaktor_Min * Fasspanning / (Ursprungsimpedans(v) + Slingimpedans_Per_Meter(v) * langd / Felstromsvagar(v));
+    return Spanningsfaktor_Min * Fasspanning /
+           (Ursprungsimpedans(v) + Slingimpedans_Per_Meter(v) * langd / Felstromsvagar(v));
 }
 
 Utlosningsresultat Utlosning(const Villkorsfall& v)

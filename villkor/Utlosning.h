@@ -12,11 +12,11 @@
 namespace dim {
 
 struct Utlosningsresultat {
-    double Tid = 0;               // required disconnection time, s
-    double Z0 = 0;                // Ω
-    double Z_Per_Meter = 0;       // z, Ω/m
-    double Ik1_Slut = 0;          // A
-    std::optional<double> Ia;     // none for a fuse above the table's last rating
+    double Tid = 0;            // required disconnection time, s
+    double Z0 = 0;             // Ω
+    double Z_Per_Meter = 0;    // z, Ω/m
+    double Ik1_Slut = 0;       // A
+    std::optional<double> Ia;  // none for a fuse above the table's last rating
     bool Uppfyllt = false;
 };
 

@@ -124,10 +124,10 @@ void lasIndata(const NyOverlast& f, Villkorsfall& v)
     v.Fasfaktor = f.Nat.valtIndex() == 1 ? 2 : 1;
     v.Cosfi = tal(f.Cosfi).value_or(0.8);
     v.Ik1 = tal(f.Ik1);
-    v.Tid = f.Tid.valtIndex() == 1 ? Utlosningstid::Kort
+    v.Tid = f.Tid.valtIndex() == 1   ? Utlosningstid::Kort
             : f.Tid.valtIndex() == 2 ? Utlosningstid::Lang
                                      : Utlosningstid::Automatiskt;
-    v.Karakteristik = f.Karakteristik.valtIndex() == 0 ? Brytarkarakteristik::B
+    v.Karakteristik = f.Karakteristik.valtIndex() == 0   ? Brytarkarakteristik::B
                       : f.Karakteristik.valtIndex() == 2 ? Brytarkarakteristik::D
                                                          : Brytarkarakteristik::C;
     v.I2t = tal(f.I2t);

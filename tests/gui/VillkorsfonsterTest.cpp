@@ -124,8 +124,8 @@ TEST_F(Villkorsfonstret, SammaSiffrorSomKabellistan)
 
     std::string fel;
     const auto listan = Dimensionera_Lista("Skydd;Area eller inställning;Längd;Ik1 min;cos φ;Karakteristik\n"
-                                          "Dvärgbrytare;10;35;600;0,9;D\n",
-                                          fel);
+                                           "Dvärgbrytare;10;35;600;0,9;D\n",
+                                           fel);
     ASSERT_TRUE(listan) << fel;
     // The list writes a decimal comma whatever the region.
     const std::string rad = d(listan->text.substr(listan->text.find('\n') + 1));
@@ -136,8 +136,8 @@ TEST_F(Villkorsfonstret, SammaSiffrorSomKabellistan)
         << rad << " / " << siffror(0) << " / " << siffror(2);
     const auto janej = [](const std::string& u) { return u == "Uppfyllt" ? "ja" : "nej"; };
     const std::string langd = hallare->finns()->storstaLangd()->text().toStdString();
-    const std::string slut = std::string(";") + janej(utslag(0)) + ";" + janej(utslag(1)) + ";" + janej(utslag(2)) + ";" +
-                             langd.substr(0, langd.find(' ')) + ";";
+    const std::string slut = std::string(";") + janej(utslag(0)) + ";" + janej(utslag(1)) + ";" + janej(utslag(2)) +
+                             ";" + langd.substr(0, langd.find(' ')) + ";";
     EXPECT_NE(rad.find(slut), std::string::npos) << rad << " / " << slut;
 }
 

@@ -110,64 +110,65 @@ TEST_P(SammaSomFonstret, Villkorstexterna)
     EXPECT_EQ(las(ut), Las_Villkorstexter(b, ','));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rader, SammaSomFonstret,
-    testing::Values(
-        Villkorsrad{"Sida1DvargbrytareAllaRutor",
-                    {{"Sida", "area"},
-                     {"Area eller inställning", "20"},
-                     {"Skydd", "Dvärgbrytare"},
-                     {"Längd", "35,5"},
-                     {"Nät", "1-fas 230 V"},
-                     {"Belastningsström", "12"},
-                     {"cos φ", "0,95"},
-                     {"Ik1 min", "900"},
-                     {"Utlösningstid", "5 s"},
-                     {"Karakteristik", "B"},
-                     {"I²t", "20000"},
-                     {"Max spänningsfall", "3"}},
-                    [](NyOverlast& f) {
-                        f.Langd.setText("35,5");
-                        f.Nat.setValtIndex(1);
-                        f.Belastning.setText("12");
-                        f.Cosfi.setText("0,95");
-                        f.Ik1.setText("900");
-                        f.Tid.setValtIndex(2);
-                        f.Karakteristik.setValtIndex(0);
-                        f.I2t.setText("20000");
-                        f.MaxFall.setText("3");
-                        f.InmatnBox.setValtIndex(Skyddstyp::Dvargbrytare);
-                        skriv(f.InmatnText, "20");
-                        f.SSTab1.setFlik(1);
-                    }},
-        Villkorsrad{"IndividuellaSakringarTvaEnledare",
-                    {{"Area eller inställning", "95"},
-                     {"Kabeltyp", "Enledare triangel"},
-                     {"Material", "Al/Al"},
-                     {"Isolering", "PEX/EPR"},
-                     {"Parallella", "2"},
-                     {"Längd", "120"},
-                     {"Ik1 min", "6000"}},
-                    [](NyOverlast& f) {
-                        f.Ledning.setValtIndex(Ledningstyp::Enledare_Triangel);
-                        f.Material.setValtIndex(Ledarmaterial::Al_Al);
-                        f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
-                        skriv(f.Paraledn, "2");
-                        skriv(f.InmatnText, "95");
-                        f.Ik1.setText("6000");
-                        f.Langd.setText("120");
-                    }},
-        Villkorsrad{"MCCBMedMomentan",
-                    {{"Skydd", "MCCB"}, {"Area eller inställning", "150"}, {"Längd", "80"}, {"Ik1 min", "8000"},
-                     {"Momentan utlösning", "2000"}},
-                    [](NyOverlast& f) {
-                        f.InmatnBox.setValtIndex(Skyddstyp::MCCB);
-                        skriv(f.InmatnText, "150");
-                        f.Langd.setText("80");
-                        f.Ik1.setText("8000");
-                        f.Momentan.setText("2000");
-                    }}),
-    [](const testing::TestParamInfo<Villkorsrad>& i) { return std::string(i.param.namn); });
+INSTANTIATE_TEST_SUITE_P(Rader, SammaSomFonstret,
+                         testing::Values(Villkorsrad{"Sida1DvargbrytareAllaRutor",
+                                                     {{"Sida", "area"},
+                                                      {"Area eller inställning", "20"},
+                                                      {"Skydd", "Dvärgbrytare"},
+                                                      {"Längd", "35,5"},
+                                                      {"Nät", "1-fas 230 V"},
+                                                      {"Belastningsström", "12"},
+                                                      {"cos φ", "0,95"},
+                                                      {"Ik1 min", "900"},
+                                                      {"Utlösningstid", "5 s"},
+                                                      {"Karakteristik", "B"},
+                                                      {"I²t", "20000"},
+                                                      {"Max spänningsfall", "3"}},
+                                                     [](NyOverlast& f) {
+                                                         f.Langd.setText("35,5");
+                                                         f.Nat.setValtIndex(1);
+                                                         f.Belastning.setText("12");
+                                                         f.Cosfi.setText("0,95");
+                                                         f.Ik1.setText("900");
+                                                         f.Tid.setValtIndex(2);
+                                                         f.Karakteristik.setValtIndex(0);
+                                                         f.I2t.setText("20000");
+                                                         f.MaxFall.setText("3");
+                                                         f.InmatnBox.setValtIndex(Skyddstyp::Dvargbrytare);
+                                                         skriv(f.InmatnText, "20");
+                                                         f.SSTab1.setFlik(1);
+                                                     }},
+                                         Villkorsrad{"IndividuellaSakringarTvaEnledare",
+                                                     {{"Area eller inställning", "95"},
+                                                      {"Kabeltyp", "Enledare triangel"},
+                                                      {"Material", "Al/Al"},
+                                                      {"Isolering", "PEX/EPR"},
+                                                      {"Parallella", "2"},
+                                                      {"Längd", "120"},
+                                                      {"Ik1 min", "6000"}},
+                                                     [](NyOverlast& f) {
+                                                         f.Ledning.setValtIndex(Ledningstyp::Enledare_Triangel);
+                                                         f.Material.setValtIndex(Ledarmaterial::Al_Al);
+                                                         f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
+                                                         skriv(f.Paraledn, "2");
+                                                         skriv(f.InmatnText, "95");
+                                                         f.Ik1.setText("6000");
+                                                         f.Langd.setText("120");
+                                                     }},
+                                         Villkorsrad{"MCCBMedMomentan",
+                                                     {{"Skydd", "MCCB"},
+                                                      {"Area eller inställning", "150"},
+                                                      {"Längd", "80"},
+                                                      {"Ik1 min", "8000"},
+                                                      {"Momentan utlösning", "2000"}},
+                                                     [](NyOverlast& f) {
+                                                         f.InmatnBox.setValtIndex(Skyddstyp::MCCB);
+                                                         skriv(f.InmatnText, "150");
+                                                         f.Langd.setText("80");
+                                                         f.Ik1.setText("8000");
+                                                         f.Momentan.setText("2000");
+                                                     }}),
+                         [](const testing::TestParamInfo<Villkorsrad>& i) { return std::string(i.param.namn); });
 
 }  // namespace
 }  // namespace dim::test

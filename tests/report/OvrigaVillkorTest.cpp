@@ -45,21 +45,20 @@ TEST_F(OvrigaVillkor, StartfalletRaknatForHand)
     f.Langd.setText("50");
     f.Ik1.setText("1000");
     granska();
-    EXPECT_EQ(sektion(),
-              (std::vector<std::string>{
-                  "ÖVRIGA VILLKOR",
-                  "Längd 50 m, 3-fas 400 V, cos φ 0,8 (förval), spänningsfall högst 4 % (förval)",
-                  "Skydd gG 80 A, belastningsström Ib 80 A (skyddets värde)",
-                  "Ik1 min vid kabelns början 1000 A",
-                  "Utlösningsvillkoret: Uppfyllt",
-                  "  Z0 218,5 mΩ, z 2,312 mΩ/m, Ik1 vid slutet 654 A, Ia 440 A (5 s)",
-                  "Kortslutningsvillkoret: Uppfyllt",
-                  "  k 115/115, k²S² 3385600 A²s, I²t 654² · 5 s = 2138685 A²s",
-                  "Spänningsfallsvillkoret: Uppfyllt",
-                  "  u 3,07 V, Δu 1,34 % av 230 V",
-                  "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 120 m",
-                  Villkorsantagande,
-              }));
+    EXPECT_EQ(sektion(), (std::vector<std::string>{
+                             "ÖVRIGA VILLKOR",
+                             "Längd 50 m, 3-fas 400 V, cos φ 0,8 (förval), spänningsfall högst 4 % (förval)",
+                             "Skydd gG 80 A, belastningsström Ib 80 A (skyddets värde)",
+                             "Ik1 min vid kabelns början 1000 A",
+                             "Utlösningsvillkoret: Uppfyllt",
+                             "  Z0 218,5 mΩ, z 2,312 mΩ/m, Ik1 vid slutet 654 A, Ia 440 A (5 s)",
+                             "Kortslutningsvillkoret: Uppfyllt",
+                             "  k 115/115, k²S² 3385600 A²s, I²t 654² · 5 s = 2138685 A²s",
+                             "Spänningsfallsvillkoret: Uppfyllt",
+                             "  u 3,07 V, Δu 1,34 % av 230 V",
+                             "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 120 m",
+                             Villkorsantagande,
+                         }));
     EXPECT_TRUE(har("Övriga tre krav (utlösnings-, kortslutnings- och spänningsfallsvillkoren) redovisas nedan under "
                     "ÖVRIGA VILLKOR"));
     EXPECT_FALSE(har("Utlösningsvillkoret (att skyddet säkert löser ut vid en kortslutning)"));
@@ -96,16 +95,16 @@ TEST_F(OvrigaVillkor, LuftledningKontrollerasInte)
     f.Ledning.setValtIndex(4);
     f.Langd.setText("50");
     granska();
-    EXPECT_EQ(sektion(), (std::vector<std::string>{"ÖVRIGA VILLKOR", "Kontrolleras inte:",
-                                                   "Luftledningar kontrolleras inte."}));
+    EXPECT_EQ(sektion(),
+              (std::vector<std::string>{"ÖVRIGA VILLKOR", "Kontrolleras inte:", "Luftledningar kontrolleras inte."}));
 }
 
 TEST_F(OvrigaVillkor, FelaktigLangdNamns)
 {
     f.Langd.setText("50 m");
     granska();
-    EXPECT_EQ(sektion(), (std::vector<std::string>{"ÖVRIGA VILLKOR", "Kontrolleras inte:",
-                                                   "Längd: \u201D50 m\u201D är inget tal."}));
+    EXPECT_EQ(sektion(), (std::vector<std::string>{"ÖVRIGA VILLKOR",
+                                                   "Kontrolleras inte:", "Längd: \u201D50 m\u201D är inget tal."}));
 }
 
 // The page has room for the section: its last line stands above the paper's lower margin.

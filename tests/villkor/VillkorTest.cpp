@@ -87,23 +87,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Handfall{"GemensamSakring63", Cu25, 1.051826, 654.016024, 320, true, true, 190},
         // 150 m from Ik1 500 A: Z0 0,437 Ω, Ik1 slut 278,8 A < 320 A, so the short-circuit fails too.
-        Handfall{"GemensamSakringForSvagtNat", med(Cu25, [](Villkorsfall& v) { v.Ik1 = 500; v.Langd = 150; }), 3.155478,
-                 278.781113, 320, false, false, 106},
+        Handfall{"GemensamSakringForSvagtNat",
+                 med(Cu25,
+                     [](Villkorsfall& v) {
+                         v.Ik1 = 500;
+                         v.Langd = 150;
+                     }),
+                 3.155478, 278.781113, 320, false, false, 106},
         // A fuse on each of two cables: 200 A per cable, the fault in one cable (m = 1).
         Handfall{"IndividuellaSakringarTvaKablar",
-                 med(Cu95x2, [](Villkorsfall& v) { v.Skydd = S::Individuell_Sakring; v.Skyddsvarde = 200; }), 2.064989,
-                 2043.204473, 1250, true, true, 193},
+                 med(Cu95x2,
+                     [](Villkorsfall& v) {
+                         v.Skydd = S::Individuell_Sakring;
+                         v.Skyddsvarde = 200;
+                     }),
+                 2.064989, 2043.204473, 1250, true, true, 193},
         // One 400 A fuse for both: the two cables share the fault current (m = 2).
         Handfall{"GemensamSakringTvaKablar", Cu95x2, 2.064989, 3048.343948, 2840, true, true, 114},
-        Handfall{"DvargbrytareB", med(Cu2_5, [](Villkorsfall& v) { v.Karakteristik = Brytarkarakteristik::B; }), 1.008417,
-                 274.148182, 80, true, true, 79},
+        Handfall{"DvargbrytareB", med(Cu2_5, [](Villkorsfall& v) { v.Karakteristik = Brytarkarakteristik::B; }),
+                 1.008417, 274.148182, 80, true, true, 79},
         Handfall{"DvargbrytareC", Cu2_5, 1.008417, 274.148182, 160, true, true, 51},
-        Handfall{"DvargbrytareD", med(Cu2_5, [](Villkorsfall& v) { v.Karakteristik = Brytarkarakteristik::D; }), 1.008417,
-                 274.148182, 320, false, false, 13},
+        Handfall{"DvargbrytareD", med(Cu2_5, [](Villkorsfall& v) { v.Karakteristik = Brytarkarakteristik::D; }),
+                 1.008417, 274.148182, 320, false, false, 13},
         // Ii 2000 A: Ia 1,2 · 2000; the breaker clears in 0,1 s.
         Handfall{"EffektbrytareUppfylld", med(Cu150, [](Villkorsfall& v) { v.Momentan = 2000; }), 1.869913, 3254.407441,
                  2400, true, true, 128},
-        Handfall{"EffektbrytareForLang", med(Cu150, [](Villkorsfall& v) { v.Momentan = 2000; v.Langd = 200; }),
+        Handfall{"EffektbrytareForLang",
+                 med(Cu150,
+                     [](Villkorsfall& v) {
+                         v.Momentan = 2000;
+                         v.Langd = 200;
+                     }),
                  4.674783, 1722.092202, 2400, false, false, 128},
         // Al phase (ρ1 0,036, k 76), Cu PE of 41 mm² (k 115): 115² · 41² = 22 231 225 governs
         // and is below 2375,2² · 5 = 28 208 846.
@@ -111,16 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
                  kabel(60, 150, 41, M::Al, M::Cu, I::PVC, 1, S::Gemensam_Sakring, 200, 200, 5000), 1.252174,
                  2375.240891, 1250, true, false, 162},
         // 400 mm² PVC takes k 103, its 185 mm² PE 115: min(103² · 400², 115² · 185²) = 452 625 625.
-        Handfall{"PVCOver300",
-                 kabel(40, 400, 185, M::Cu, M::Cu, I::PVC, 1, S::Gemensam_Sakring, 630, 630, 20000), 1.018957,
-                 10661.234649, 5100, true, false, 133},
+        Handfall{"PVCOver300", kabel(40, 400, 185, M::Cu, M::Cu, I::PVC, 1, S::Gemensam_Sakring, 630, 630, 20000),
+                 1.018957, 10661.234649, 5100, true, false, 133},
         // 35,5 A lies between 35 and 40 A and takes 40 A's Ia.
         Handfall{"MellanTvaSteg", kabel(30, 10, 10, M::Cu, M::Cu, I::PVC, 1, S::Gemensam_Sakring, 35.5, 35.5, 2000),
                  0.855704, 894.262901, 190, true, false, 140},
         Handfall{"Automatiskt32A", Cu6, 1.272209, 589.397013, 265, true, true, 90},
         Handfall{"Automatiskt35A", med(Cu6, [](Villkorsfall& v) { v.Skyddsvarde = 35; }), 1.272209, 589.397013, 173,
                  true, false, 94},
-        Handfall{"Valt04sVid35A", med(Cu6, [](Villkorsfall& v) { v.Skyddsvarde = 35; v.Tid = Utlosningstid::Kort; }),
+        Handfall{"Valt04sVid35A",
+                 med(Cu6,
+                     [](Villkorsfall& v) {
+                         v.Skyddsvarde = 35;
+                         v.Tid = Utlosningstid::Kort;
+                     }),
                  1.272209, 589.397013, 295, true, true, 79},
         // 1,5 mm² behind 10 A at 5 s: 115² · 1,5² = 29 756 against 592,9² · 5.
         Handfall{"KortslutningForLangTid",
@@ -133,15 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
                  true, true, 51},
         // 1-phase (b = 2) at cos φ 1: 2 · 0,0225 · 40 / 2,5 · 16 / 230 = 5,0087 %; without
         // Ik1 the length is Annex G's alone: 4 / 0,125217 = 31,9 m.
-        Handfall{"EnfasUtanIk1", med(Cu2_5, [](Villkorsfall& v) { v.Langd = 40; v.Fasfaktor = 2; v.Cosfi = 1; v.Ik1.reset(); }),
+        Handfall{"EnfasUtanIk1",
+                 med(Cu2_5,
+                     [](Villkorsfall& v) {
+                         v.Langd = 40;
+                         v.Fasfaktor = 2;
+                         v.Cosfi = 1;
+                         v.Ik1.reset();
+                     }),
                  5.008696, std::nullopt, std::nullopt, false, std::nullopt, 31},
         Handfall{"SakringOver1250A",
                  kabel(50, 630, 630, M::Al, M::Al, I::PEX_EPR, 1, S::Gemensam_Sakring, 1600, 1600, 30000), 3.259627,
                  12766.905593, std::nullopt, false, false, 0},
         // Table 43A has no k for aluminium in mineral insulation: not checked.
-        Handfall{"AluminiumMineral",
-                 kabel(30, 6, 6, M::Al, M::Al, I::Mineral_70, 1, S::Gemensam_Sakring, 32, 32, 1500), 2.023513,
-                 432.075493, 265, true, std::nullopt, 56}),
+        Handfall{"AluminiumMineral", kabel(30, 6, 6, M::Al, M::Al, I::Mineral_70, 1, S::Gemensam_Sakring, 32, 32, 1500),
+                 2.023513, 432.075493, 265, true, std::nullopt, 56}),
     Namn<Handfall>);
 
 // At the longest length both conditions hold, one metre past it one of them does not; cases
@@ -188,9 +212,9 @@ TEST(Sakringstabell, StegOchGranser)
     struct Fall {
         double In, ia5, ia04;
     };
-    for (const Fall& f : {Fall{2, 9.2, 16}, Fall{1, 9.2, 16}, Fall{16, 65, 107}, Fall{16.1, 85, 145}, Fall{32, 150, 265},
-                          Fall{33, 173, 295}, Fall{80, 440, 960}, Fall{100, 580, 1450}, Fall{355, 2840, 8060},
-                          Fall{356, 2840, 8060}, Fall{1250, 13000, 35000}}) {
+    for (const Fall& f : {Fall{2, 9.2, 16}, Fall{1, 9.2, 16}, Fall{16, 65, 107}, Fall{16.1, 85, 145},
+                          Fall{32, 150, 265}, Fall{33, 173, 295}, Fall{80, 440, 960}, Fall{100, 580, 1450},
+                          Fall{355, 2840, 8060}, Fall{356, 2840, 8060}, Fall{1250, 13000, 35000}}) {
         EXPECT_EQ(Ia_Sakring(f.In, 5), f.ia5) << f.In;
         EXPECT_EQ(Ia_Sakring(f.In, 0.4), f.ia04) << f.In;
     }

@@ -108,20 +108,20 @@ TEST_P(Skyddsvarde, EfterSidaOchSkydd)
     EXPECT_EQ(b.fall.Momentan, c.momentan);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fall, Skyddsvarde,
-    testing::Values(
-        // Page 0, 25 mm²: "Max säkr =  80 A", two cables grouped on the ladder
-        // "80 A/kabel" and, with one fuse for both, "Max säkr =  125 A"; MCCB "Max Ir = 101 A".
-        Skyddsfall{"IndividuellEnKabel", 0, Skyddstyp::Individuell_Sakring, "25", "1", 80, 80, 0},
-        Skyddsfall{"IndividuellTvaKablar", 0, Skyddstyp::Individuell_Sakring, "25", "2", 80, 160, 0},
-        Skyddsfall{"GemensamTvaKablar", 0, Skyddstyp::Gemensam_Sakring, "25", "2", 125, 125, 0},
-        Skyddsfall{"MCCB", 0, Skyddstyp::MCCB, "25", "1", 101, 101, 1010},
-        // Page 1: the typed setting; a fuse on each of two cables carries half of it.
-        Skyddsfall{"Sida1Individuell", 1, Skyddstyp::Individuell_Sakring, "200", "2", 100, 200, 0},
-        Skyddsfall{"Sida1Gemensam", 1, Skyddstyp::Gemensam_Sakring, "63", "1", 63, 63, 0},
-        Skyddsfall{"Sida1Dvargbrytare", 1, Skyddstyp::Dvargbrytare, "16", "1", 16, 16, 0}),
-    Namn<Skyddsfall>);
+INSTANTIATE_TEST_SUITE_P(Fall, Skyddsvarde,
+                         testing::Values(
+                             // Page 0, 25 mm²: "Max säkr =  80 A", two cables grouped on the ladder
+                             // "80 A/kabel" and, with one fuse for both, "Max säkr =  125 A"; MCCB "Max Ir = 101 A".
+                             Skyddsfall{"IndividuellEnKabel", 0, Skyddstyp::Individuell_Sakring, "25", "1", 80, 80, 0},
+                             Skyddsfall{"IndividuellTvaKablar", 0, Skyddstyp::Individuell_Sakring, "25", "2", 80, 160,
+                                        0},
+                             Skyddsfall{"GemensamTvaKablar", 0, Skyddstyp::Gemensam_Sakring, "25", "2", 125, 125, 0},
+                             Skyddsfall{"MCCB", 0, Skyddstyp::MCCB, "25", "1", 101, 101, 1010},
+                             // Page 1: the typed setting; a fuse on each of two cables carries half of it.
+                             Skyddsfall{"Sida1Individuell", 1, Skyddstyp::Individuell_Sakring, "200", "2", 100, 200, 0},
+                             Skyddsfall{"Sida1Gemensam", 1, Skyddstyp::Gemensam_Sakring, "63", "1", 63, 63, 0},
+                             Skyddsfall{"Sida1Dvargbrytare", 1, Skyddstyp::Dvargbrytare, "16", "1", 16, 16, 0}),
+                         Namn<Skyddsfall>);
 
 TEST_F(Bedomning, LedarmaterialFasOchPE)
 {
@@ -189,21 +189,21 @@ TEST_P(EjKontrollerat, SagerVarfor)
 
 INSTANTIATE_TEST_SUITE_P(
     Fall, EjKontrollerat,
-    testing::Values(
-        Utanfor{"Luftledning", [](NyOverlast& f) { f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt); },
-                "Luftledningar kontrolleras inte."},
-        Utanfor{"Oisolerad", [](NyOverlast& f) { f.Isol.setValtIndex(Isoleringstyp::Oisolerad); },
-                "Oisolerade ledare kontrolleras inte."},
-        Utanfor{"FeAl", [](NyOverlast& f) { f.Material.setValtIndex(Ledarmaterial::FeAl); },
-                "Ledare av AlMg och FeAl kontrolleras inte."},
-        Utanfor{"IngetStromvarde", [](NyOverlast& f) { f.DirLuft(14).setVarde(0); },
-                "Dimensioneringen ger inget strömvärde."},
-        Utanfor{"IngenAreaRacker",
-                [](NyOverlast& f) {
-                    f.SSTab1.setFlik(1);
-                    f.InmatnText.setText("5000");
-                },
-                "Ingen area räcker för inställningen."}),
+    testing::Values(Utanfor{"Luftledning",
+                            [](NyOverlast& f) { f.Ledning.setValtIndex(Ledningstyp::Luftledning_Vagratt); },
+                            "Luftledningar kontrolleras inte."},
+                    Utanfor{"Oisolerad", [](NyOverlast& f) { f.Isol.setValtIndex(Isoleringstyp::Oisolerad); },
+                            "Oisolerade ledare kontrolleras inte."},
+                    Utanfor{"FeAl", [](NyOverlast& f) { f.Material.setValtIndex(Ledarmaterial::FeAl); },
+                            "Ledare av AlMg och FeAl kontrolleras inte."},
+                    Utanfor{"IngetStromvarde", [](NyOverlast& f) { f.DirLuft(14).setVarde(0); },
+                            "Dimensioneringen ger inget strömvärde."},
+                    Utanfor{"IngenAreaRacker",
+                            [](NyOverlast& f) {
+                                f.SSTab1.setFlik(1);
+                                f.InmatnText.setText("5000");
+                            },
+                            "Ingen area räcker för inställningen."}),
     Namn<Utanfor>);
 
 }  // namespace

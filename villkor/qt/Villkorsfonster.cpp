@@ -67,7 +67,7 @@ Villkorsfonster::Villkorsfonster(NyOverlast& f, QWidget* agare) : QWidget(agare,
     knapprad->addStretch(1);
     knapprad->addWidget(stang_);
     kolumn->addLayout(knapprad);
-    Uppdatera();
+    uppdatera();
 }
 
 QWidget* Villkorsfonster::skapaIndata()
@@ -156,7 +156,8 @@ QWidget* Villkorsfonster::skapaResultat()
     storstaLangd_ = new QLabel(resultat_);
     storstaLangd_->setObjectName(QStringLiteral("StorstaLangd"));
     storstaLangd_->setAccessibleName(QStringLiteral("Största längd"));
-    storstaLangd_->setToolTip(QStringLiteral("Den största hela längden där utlösnings- och spänningsfallsvillkoren uppfylls"));
+    storstaLangd_->setToolTip(
+        QStringLiteral("Den största hela längden där utlösnings- och spänningsfallsvillkoren uppfylls"));
     g->addWidget(langd, 7, 0);
     g->addWidget(storstaLangd_, 7, 1);
     auto* antagande = new QLabel(QString::fromUtf8(Villkorsantagande), resultat_);
@@ -171,10 +172,11 @@ QWidget* Villkorsfonster::skapaResultat()
     return ram;
 }
 
-void Villkorsfonster::Uppdatera()
+void Villkorsfonster::uppdatera()
 {
     const bool dvarg = f_.InmatnBox.valtIndex() == Skyddstyp::Dvargbrytare;
-    const bool brytare = f_.InmatnBox.valtIndex() == Skyddstyp::MCCB || f_.InmatnBox.valtIndex() == Skyddstyp::Effektbrytare;
+    const bool brytare =
+        f_.InmatnBox.valtIndex() == Skyddstyp::MCCB || f_.InmatnBox.valtIndex() == Skyddstyp::Effektbrytare;
     karakteristik_->setEnabled(dvarg);
     momentan_->setEnabled(brytare);
 
@@ -218,9 +220,9 @@ void Villkorsfonster::placera()
     move(Minst_Skymmande_Plats(skarm->availableGeometry(), ram, inmatningar));
 }
 
-void Villkorsfonster::Visa()
+void Villkorsfonster::visa()
 {
-    Uppdatera();
+    uppdatera();
     if (!placerad_) {
         placera();
         placerad_ = true;

@@ -6,7 +6,7 @@
 //
 //   user -> input widget -> binding -> model's condition control -> Villkor_Change
 //   main window change -> Berakna -> Fallet_Andrat
-//        -> Villkorshallare -> Villkorsfonster::Uppdatera -> Redovisa_Villkor -> labels
+//        -> Villkorshallare -> Villkorsfonster::uppdatera -> Redovisa_Villkor -> labels
 
 #include <QWidget>
 
@@ -29,9 +29,9 @@ public:
     explicit Villkorsfonster(NyOverlast& f, QWidget* agare = nullptr);
 
     // Shows the window in front; the first time where it hides the least of the owner's inputs.
-    void Visa();
+    void visa();
     // The texts of the current case.
-    void Uppdatera();
+    void uppdatera();
 
     // The verdict and the figures of each condition: disconnection, short-circuit, voltage drop.
     QLabel* utslag(int villkor) const { return utslag_[villkor]; }

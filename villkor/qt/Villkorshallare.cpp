@@ -15,12 +15,12 @@ Villkorsfonster* Villkorshallare::fonster()
     return fonster_;
 }
 
-void Villkorshallare::Visa_Villkor() { fonster()->Visa(); }
+void Villkorshallare::Visa_Villkor() { fonster()->visa(); }
 
 // A hidden window is brought up to date when it is shown again.
 void Villkorshallare::Fallet_Andrat()
 {
-    if (fonster_ && fonster_->isVisible()) fonster_->Uppdatera();
+    if (fonster_ && fonster_->isVisible()) fonster_->uppdatera();
 }
 
 }  // namespace dim

@@ -24,7 +24,7 @@ long long skymt(const QRect& plats, const std::vector<QRect>& inmatningar)
 }
 
 // The commands count as well: the user must reach "Granska" and "Villkor" beside the window.
-bool ar_Inmatning(const QWidget* w)
+bool arInmatning(const QWidget* w)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(w)) return !edit->isReadOnly();
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractButton*>(w);
@@ -55,7 +55,7 @@ std::vector<QRect> Inmatningsytor(const QWidget* fonster)
 {
     std::vector<QRect> ut;
     for (const QWidget* w : fonster->findChildren<QWidget*>()) {
-        if (!ar_Inmatning(w) || !w->isVisible()) continue;
+        if (!arInmatning(w) || !w->isVisible()) continue;
         ut.emplace_back(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
     return ut;
