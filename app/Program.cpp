@@ -4,6 +4,7 @@
 #include "window/qt/QtOversattning.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 #include <clocale>
@@ -25,6 +26,8 @@ Program::~Program() = default;
 
 void Program::starta()
 {
+    // Every window of the program, the review and the dialogs too.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/dimensionering.svg")));
     modell_.Form_Load();
     fonster_ = std::make_unique<NyOverlastFonster>(modell_);
     granskning_ = std::make_unique<Utskriftshallare>(modell_, fonster_.get());

@@ -6,6 +6,7 @@
 #include "lista/Kabellista.h"
 #include "lista/Kolumner.h"
 #include "lista/Utfil.h"
+#include "common/Programversion.h"
 
 #include <new>
 #include <ostream>
@@ -21,6 +22,7 @@ constexpr const char* Hjalptext = R"(Användning:
   dimensionering --lista LISTA.csv [--ut UT.csv]
                                                dimensionerar varje rad i en kabellista
   dimensionering --help                        visar den här texten
+  dimensionering --version                     visar programmets version
 
 Kabellistan är en CSV-fil så som ett svenskt kalkylprogram sparar den: semikolon
 mellan fälten, decimalkomma, UTF-8 med eller utan BOM och en rubrikrad. Kolumnerna
@@ -44,6 +46,7 @@ Alternativ:
   --ut UT.csv         skriv resultatet hit (ersätter filen först när allt är klart);
                       utan --ut skrivs det till standard ut
   -h, --help          visa den här texten
+  --version           visa programmets version
 
 Slutstatus:
   0  alla rader dimensionerades
@@ -86,6 +89,7 @@ std::string hjalptext()
 
 struct Val {
     bool hjalp = false;
+    bool version = false;
     std::optional<std::string> lista;
     std::optional<std::string> ut;
     std::vector<std::string> okanda;
@@ -117,6 +121,8 @@ Val tolka(int argc, const char* const* argv)
     for (std::size_t i = 0; i < arg.size(); ++i) {
         if (arg[i] == "--help" || arg[i] == "-h")
             val.hjalp = true;
+        else if (arg[i] == "--version")
+            val.version = true;
         else if (!lasAlternativ("--lista", arg, i, val.lista, val.fel) &&
                  !lasAlternativ("--ut", arg, i, val.ut, val.fel))
             val.okanda.emplace_back(arg[i]);
@@ -203,6 +209,10 @@ std::optional<int> kor(int argc, const char* const* argv, std::ostream& ut, std:
         if (ut << hjalptext() << std::flush) return Status_Klar;
         fel << "Kan inte skriva hjälptexten till standard ut.\n";
         return Status_Fel;
+    }
+    if (val.version) {
+        ut << "dimensionering " << Programversion << '\n' << std::flush;
+        return Status_Klar;
     }
     if (!val.fel.empty()) {
         fel << val.fel << " Skriv " << Citerad("dimensionering --help") << " för hjälp.\n";

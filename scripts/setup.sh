@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-qpa-plugins
+  # the SVG icon plugin that draws the window's icon
+  libqt6svg6
   libgtest-dev libbenchmark-dev
   locales
   fonts-dejavu-core fonts-liberation2

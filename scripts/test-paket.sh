@@ -40,7 +40,7 @@ ok "usr/bin/dimensionering -> $lank"
 
 # --- Relations
 falt() { dpkg-deb -f "$deb" "$1"; }
-for paket in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
+for paket in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-translations-l10n libqt6svg6; do
   falt Depends | tr ',' '\n' | grep -qE "^ *$paket( |$)" || fel "Depends lacks $paket: $(falt Depends)"
 done
 [ "$(falt Recommends)" = xchm ] || fel "Recommends is '$(falt Recommends)', not xchm"

@@ -42,8 +42,9 @@ void NyOverlast::fyllListor()
 
 void NyOverlast::Form_Load()
 {
-    // Centring needs the screen's size, which only the presentation knows.
-    Fonster.setCaption("Dimensionering av lågspänningsledning ");
+    // Centring needs the screen's size, which only the presentation knows. The designed
+    // caption ends in a blank, which a title bar would show as a gap.
+    Fonster.setCaption("Dimensionering av lågspänningsledning");
     T.Uppstart = 1;
     // The factor tables and area lists are constant data of the calculation state.
 

@@ -28,7 +28,7 @@ TEST_F(Bindning, VarjeKontrollHarEnWidgetAvSittSlagSomVisarModellensStartlage)
     EXPECT_NE(fonster->findChild<QComboBox*>("Ledning"), nullptr);
     EXPECT_NE(fonster->findChild<QTabBar*>("SSTab1"), nullptr);
     EXPECT_EQ(fonster->objectName(), "NyOverlast");
-    EXPECT_EQ(fonster->windowTitle(), QString::fromUtf8("Dimensionering av lågspänningsledning "));
+    EXPECT_EQ(fonster->windowTitle(), QString::fromUtf8("Dimensionering av lågspänningsledning"));
 }
 
 TEST_F(Bindning, KryssAvRannaVisarOchDoljerRannornasKontroller)
@@ -283,7 +283,7 @@ TEST(Fonster_Over_Startad_Modell, VisarModellensTillstand)
     fonster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fonster));
     forvantaOverensstammelse(m, fonster);
-    EXPECT_EQ(fonster.windowTitle(), QString::fromUtf8("Dimensionering av lågspänningsledning "));
+    EXPECT_EQ(fonster.windowTitle(), QString::fromUtf8("Dimensionering av lågspänningsledning"));
     EXPECT_EQ(QApplication::focusWidget(), fonster.widget(m.InmatnText));
 }
 

@@ -45,14 +45,15 @@ TEST_F(Tangentbord, TabbordningenFoljerFonstretsLasordning)
 {
     // At start the trays, the insulation box and the ground controls are hidden. Of an
     // option group the Tab key stops at the selected option; the arrow keys choose within.
-    std::vector<std::string> vantat = {"SSTab1",    "InmatnText", "InmatnBox", "ResText",   "StromInst",
-                                       "Granska",   "Villkor",    "SkrivUt",   "Avbryt",    "Command2",  "Ledning",
-                                       "Paraledn",  "Material",   "Isol",      "Forlsatt",  "RedtionFaktor",
-                                       "Stromv",    "LuftTemp",   "Luftkab"};
+    std::vector<std::string> vantat = {"SSTab1",        "InmatnText", "InmatnBox", "ResText", "StromInst",
+                                       "Ledning",       "Paraledn",   "Material",  "Isol",    "Forlsatt",
+                                       "RedtionFaktor", "Stromv",     "LuftTemp",  "Luftkab"};
     for (int i = 1; i <= 14; ++i) vantat.push_back("DirLuft_" + std::to_string(i));
     for (const char* n : {"Stegavst_0", "Antsteg", "DirLuft_15"}) vantat.push_back(n);
     for (int i = 1; i <= 7; ++i) vantat.push_back("RorLuft_" + std::to_string(i));
     for (const char* n : {"MarkTemp", "Resistiv", "ForlDjup", "Mark1", "Mark2"}) vantat.push_back(n);
+    // The row of commands along the foot of the window comes last.
+    for (const char* n : {"OmProgrammet", "Granska", "Villkor", "SkrivUt", "Avbryt", "Command2"}) vantat.push_back(n);
 
     EXPECT_EQ(fokus(), hitta(m.InmatnText)) << "the window opens with the focus in the input value";
     EXPECT_EQ(rad(tabbvarv(hitta(m.SSTab1))), rad(vantat));

@@ -314,6 +314,16 @@ TEST_F(Program, StandardUtSomInteTarEmotGerStatus2)
     EXPECT_EQ(lista.fel, "Kan inte skriva resultatet till standard ut.\n");
 }
 
+// The version as the build names it, and no window: the test runs without a display.
+TEST_F(Program, VersionGerVersionenOchStatus0)
+{
+    const Korning k = kor(fangst, {"--version"});
+    EXPECT_EQ(k.status, 0);
+    EXPECT_EQ(k.ut, std::string("dimensionering ") + DIM_VERSION + "\n");
+    EXPECT_EQ(k.fel, "");
+    EXPECT_NE(kor(fangst, {"--help"}).ut.find("--version"), std::string::npos);
+}
+
 struct Felaktig {
     const char* namn;
     std::vector<std::string> arg;

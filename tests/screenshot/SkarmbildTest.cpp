@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -133,6 +134,22 @@ protected:
         }
     }
 
+    // "Om programmet" over the window, kept to be looked at, whole on the screen.
+    void sparaOmProgrammet(const char* fil)
+    {
+        auto* knapp = fonster->findChild<QPushButton*>(QStringLiteral("OmProgrammet"));
+        ASSERT_NE(knapp, nullptr);
+        QTest::mouseClick(knapp, Qt::LeftButton);
+        auto* box = fonster->findChild<QMessageBox*>(QStringLiteral("OmProgrammet"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+        QTest::qWait(200);
+        const QString sokvag = QDir(QString::fromUtf8(DIM_SKARMBILDER)).filePath(QString::fromLatin1(fil));
+        EXPECT_TRUE(fonster->screen()->grabWindow(0).save(sokvag)) << sokvag.toStdString();
+        EXPECT_TRUE(fonster->screen()->availableGeometry().contains(box->frameGeometry()));
+        box->close();
+    }
+
     std::map<std::string, QRect> platser() const
     {
         std::map<std::string, QRect> ut;
@@ -157,6 +174,7 @@ TEST_F(Skarmbild, Start)
     // The Swedish letters and signs of the captions are in the font that draws them.
     const QFontMetrics tecken(hitta(m.Ledn1)->font());
     for (QChar c : QString::fromUtf8("åäöÅÄÖ²°")) EXPECT_TRUE(tecken.inFont(c)) << QString(c).toStdString();
+    sparaOmProgrammet("om_programmet.png");
 }
 
 TEST_F(Skarmbild, RannorOchMark)
@@ -241,6 +259,7 @@ TEST_F(SkarmbildPa, LaptopVisarHelaFonstretUtanRullning)
     spara("laptop_trays_ground.png");
     forvantaPrydlig(fonster.get());
     forvantaPaSkarmen();
+    sparaOmProgrammet("laptop_om_programmet.png");
 }
 
 TEST_F(SkarmbildPa, LitenSkarmRullarInnehallet)
@@ -285,6 +304,7 @@ TEST_F(SkarmbildPa, SmalSkarmHallerKommandonaISikte)
     rull->verticalScrollBar()->setValue(rull->verticalScrollBar()->maximum());
     QApplication::processEvents();
     forvantaKommandonSynliga();
+    sparaOmProgrammet("small_1024x768_om_programmet.png");
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(Fonster, ListindexensNamnPekarPaSinaPoster)
 
 TEST_F(Fonster, FonstretSidanOchInmatningen)
 {
-    EXPECT_EQ(f.Fonster.caption(), "Dimensionering av lågspänningsledning ");
+    EXPECT_EQ(f.Fonster.caption(), "Dimensionering av lågspänningsledning");
     EXPECT_EQ(f.SSTab1.flik(), 0);
     EXPECT_EQ(f.Label8.caption(), "Ange kabelarean mm²:");
     EXPECT_EQ(f.Label9.caption(), "Strömvärde A:");

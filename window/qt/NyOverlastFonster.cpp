@@ -9,6 +9,7 @@
 #include "window/qt/KombinationsrutaBindning.h"
 #include "window/qt/Kontrollfabrik.h"
 #include "window/qt/KryssrutaBindning.h"
+#include "window/qt/OmProgrammet.h"
 #include "window/qt/Placering.h"
 
 #include <QCheckBox>
@@ -180,6 +181,12 @@ QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
     QWidget* kommandon = behallare(forelder, "Kommandon");
     auto* rad = placering::rad(kommandon);
     rad->setContentsMargins(8, 2, 8, 6);
+    // About the program at the far left, as dialogs keep help apart from their commands.
+    auto* om = new QPushButton(QStringLiteral("&Om programmet"), kommandon);
+    om->setObjectName(QStringLiteral("OmProgrammet"));
+    om->setAutoDefault(false);
+    connect(om, &QPushButton::clicked, this, [this] { Visa_Om_Programmet(this); });
+    rad->addWidget(om);
     rad->addStretch(1);
     // Access keys that no other caption of the window takes: the tabs hold S and K.
     const std::pair<Knapp*, QChar> knappar[] = {{&m_.Granska, QLatin1Char('G')},
@@ -291,12 +298,10 @@ QStackedWidget* NyOverlastFonster::skapaSidetiketter(Grupp<Etikett>& etiketter, 
 void NyOverlastFonster::kopplaTabbordning()
 {
     // The reading order of the window: the tabs, then each band top to bottom and each
-    // group's controls top to bottom, then left to right.
-    std::vector<const Kontroll*> ordning = {&m_.SSTab1,    &m_.InmatnText, &m_.InmatnBox, &m_.ResText,
-                                            &m_.StromInst, &m_.Granska,    &m_.Villkor,   &m_.SkrivUt,
-                                            &m_.Avbryt,    &m_.Command2,   &m_.Ledning,   &m_.Paraledn,
-                                            &m_.Material,  &m_.Isol,       &m_.Isolberor, &m_.Forlsatt,
-                                            &m_.RedtionFaktor, &m_.Stromv, &m_.LuftTemp,  &m_.Luftkab};
+    // group's controls top to bottom, then left to right, and last the row of commands.
+    std::vector<const Kontroll*> ordning = {&m_.SSTab1,   &m_.InmatnText,    &m_.InmatnBox, &m_.ResText,  &m_.StromInst,
+                                            &m_.Ledning,  &m_.Paraledn,      &m_.Material,  &m_.Isol,     &m_.Isolberor,
+                                            &m_.Forlsatt, &m_.RedtionFaktor, &m_.Stromv,    &m_.LuftTemp, &m_.Luftkab};
     auto lagg = [&](std::initializer_list<const Kontroll*> k) { ordning.insert(ordning.end(), k); };
     for (int i = 1; i <= 13; ++i) lagg({&m_.DirLuft(i)});
     lagg({&m_.Rannlok(0), &m_.Rannlok(1), &m_.Rannavst(0), &m_.Rannavst(1), &m_.Antrann});
@@ -306,6 +311,7 @@ void NyOverlastFonster::kopplaTabbordning()
     for (int i = 0; i <= 4; ++i) lagg({&m_.MarkAvst(i)});
     lagg({&m_.Mark2, &m_.Markror});
     for (int i = 0; i <= 3; ++i) lagg({&m_.RorAvst(i)});
+    lagg({&m_.Granska, &m_.Villkor, &m_.SkrivUt, &m_.Avbryt, &m_.Command2});
 
     // One pass over the widgets finds them all, where a search per control would walk the
     // whole window every time.
@@ -314,6 +320,11 @@ void NyOverlastFonster::kopplaTabbordning()
         if (!efter_namn.contains(w->objectName())) efter_namn.insert(w->objectName(), w);
     const auto hitta = [&](const Kontroll* k) { return efter_namn.value(QString::fromStdString(k->objektnamn())); };
     for (std::size_t i = 1; i < ordning.size(); ++i) setTabOrder(hitta(ordning[i - 1]), hitta(ordning[i]));
+    // About the program stands left of the commands and comes before them.
+    if (QWidget* om = findChild<QWidget*>(QStringLiteral("OmProgrammet"))) {
+        setTabOrder(hitta(&m_.RorAvst(3)), om);
+        setTabOrder(om, hitta(&m_.Granska));
+    }
 }
 
 void NyOverlastFonster::skapaTangenter()
