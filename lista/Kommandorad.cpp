@@ -211,8 +211,9 @@ std::optional<int> kor(int argc, const char* const* argv, std::ostream& ut, std:
         return Status_Fel;
     }
     if (val.version) {
-        ut << "dimensionering " << Programversion << '\n' << std::flush;
-        return Status_Klar;
+        if (ut << "dimensionering " << Programversion << '\n' << std::flush) return Status_Klar;
+        fel << "Kan inte skriva versionen till standard ut.\n";
+        return Status_Fel;
     }
     if (!val.fel.empty()) {
         fel << val.fel << " Skriv " << Citerad("dimensionering --help") << " för hjälp.\n";
