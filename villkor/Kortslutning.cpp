@@ -1,5 +1,7 @@
 #include "villkor/Kortslutning.h"
 
+#include "villkor/Jamforelse.h"
+
 #include <algorithm>
 
 namespace dim {
@@ -42,7 +44,7 @@ std::optional<Kortslutningsresultat> Kortslutning(const Villkorsfall& v, const U
     const bool sakring = v.Skydd == Villkorsskydd::Individuell_Sakring || v.Skydd == Villkorsskydd::Gemensam_Sakring;
     r.Tid = sakring ? u.Tid : Brytartid;
     r.Energi = r.Strom * r.Strom * r.Tid;
-    r.Uppfyllt = u.Uppfyllt && r.Tal >= r.Energi && (!v.I2t || r.Tal >= *v.I2t);
+    r.Uppfyllt = u.Uppfyllt && Minst(r.Tal, r.Energi) && (!v.I2t || Minst(r.Tal, *v.I2t));
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "villkor/Spanningsfall.h"
 
+#include "villkor/Jamforelse.h"
 #include "villkor/Villkorskonstanter.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ Spanningsfallsresultat Spanningsfall(const Villkorsfall& v)
     Spanningsfallsresultat r;
     r.Volt = volt(v, v.Langd);
     r.Procent = 100 * r.Volt / Fasspanning;
-    r.Uppfyllt = r.Procent <= v.MaxFall;
+    r.Uppfyllt = Hogst(r.Procent, v.MaxFall);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "villkor/Utlosning.h"
 
+#include "villkor/Jamforelse.h"
 #include "villkor/Villkorskonstanter.h"
 
 #include <cmath>
@@ -94,7 +95,7 @@ Utlosningsresultat Utlosning(const Villkorsfall& v)
     r.Z_Per_Meter = Slingimpedans_Per_Meter(v);
     r.Ik1_Slut = Ik1_Vid(v, v.Langd);
     r.Ia = Utlosningsstrom(v);
-    r.Uppfyllt = r.Ia && r.Ik1_Slut >= *r.Ia;
+    r.Uppfyllt = r.Ia && Minst(r.Ik1_Slut, *r.Ia);
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "villkor/Villkor.h"
 
+#include "villkor/Jamforelse.h"
 #include "villkor/Villkorskonstanter.h"
 
 #include <algorithm>
@@ -30,10 +31,10 @@ double gransUtlosning(const Villkorsfall& v)
 
 bool Uppfyllt_Vid(const Villkorsfall& v, double langd)
 {
-    if (Spanningsfall_Procent(v, langd) > v.MaxFall) return false;
+    if (!Hogst(Spanningsfall_Procent(v, langd), v.MaxFall)) return false;
     if (!v.Ik1) return true;
     const std::optional<double> ia = Utlosningsstrom(v);
-    return ia && Ik1_Vid(v, langd) >= *ia;
+    return ia && Minst(Ik1_Vid(v, langd), *ia);
 }
 
 std::int64_t Storsta_Langd(const Villkorsfall& v)

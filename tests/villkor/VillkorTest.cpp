@@ -188,6 +188,20 @@ TEST(StorstaLangd, VillkorenVanderEnMeterEfter)
     }
 }
 
+// A drop that reaches the limit exactly by hand is met, though its binary sum lands just above:
+// Al 25 mm², three cables, 10 A, cos φ 0,8 gives (0,036 / 25 · 0,8 + 0,00008 · 0,6) · 10 / 3
+// = 0,004 V per metre, so 9,2 V = 4,00 % at 2300 m, the longest length.
+TEST(Gransfall, SpanningsfalletPaGransenArUppfyllt)
+{
+    Villkorsfall v = kabel(2300, 25, 25, M::Al, M::Al, I::PEX_EPR, 3, S::Dvargbrytare, 16, 10, std::nullopt);
+    const Villkorsresultat r = Kontrollera(v);
+    EXPECT_NEAR(r.Spanningsfall.Procent, 4, 1e-12);
+    EXPECT_TRUE(r.Spanningsfall.Uppfyllt);
+    EXPECT_EQ(r.Storsta_Langd, 2300);
+    v.Langd = 2301;
+    EXPECT_FALSE(Kontrollera(v).Spanningsfall.Uppfyllt);
+}
+
 // An Ik1 at the start below Ia leaves no length at all.
 TEST(StorstaLangd, IngenNarUrsprungetRedanArForSvagt)
 {
