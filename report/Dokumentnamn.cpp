@@ -1,6 +1,7 @@
 #include "report/Dokumentnamn.h"
 
 #include "common/Talformer.h"
+#include "dimensioning/Parallella.h"
 #include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
@@ -34,7 +35,11 @@ std::string ascii(const std::string& s)
 
 std::string Dokumentnamn(const NyOverlast& f)
 {
-    std::string namn = "Kabel " + GenerelltTal(f.T.Kabelarea, f.decimaltecken()) + " mm2 ";
+    // Cables in parallel as the calculation counts them, before the area: "Kabel 2x95 mm2".
+    const double antal = Antal_Parallella(f.Las_Indata());
+    std::string namn = "Kabel ";
+    if (antal > 1) namn += GenerelltTal(antal, f.decimaltecken()) + "x";
+    namn += GenerelltTal(f.T.Kabelarea, f.decimaltecken()) + " mm2 ";
     if (f.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         namn += "ALUS";
     else

@@ -1,6 +1,7 @@
 #pragma once
-// A name for the printed or saved report, made from the case: "Kabel 95 mm2 Cu PVC". It
-// is plain ASCII, with nothing a file name or a print queue cannot carry.
+// A name for the printed or saved report, made from the case: "Kabel 95 mm2 Cu PVC", with
+// the count of cables in parallel before the area, "Kabel 2x95 mm2 Al PEX-EPR". It is plain
+// ASCII, with nothing a file name or a print queue cannot carry.
 
 #include <string>
 

@@ -1,7 +1,10 @@
 #pragma once
 // The report on one page of a printer or a PDF file: "Arial" 10 pt throughout, the
 // coordinates in twips from a point 1000 twips right of and below the top-left corner of
-// the printable area, the sketch and the lines in the printout's form.
+// the printable area, the sketch and the lines in the printout's form, and the footer on
+// the page's last line above a margin of the same 1000 twips.
+
+#include <string>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -10,8 +13,11 @@ namespace dim {
 
 class NyOverlast;
 
-// Draws on a painter that is active on a page.
-void Rita_Sida(const NyOverlast& f, QPainter& p);
+// Draws on a painter that is active on a page; sidfot is the footer's text.
+void Rita_Sida(const NyOverlast& f, QPainter& p, const std::string& sidfot);
+
+// Today as the footer writes it: "2026-12-18".
+std::string Dagens_Datum();
 
 // Begins the document, prepares the case for the report, draws the page and ends the
 // document, which sends it to the printer or writes the file. False when the device could

@@ -156,4 +156,13 @@ Ordruta ordruta(const fs::path& pdf, const std::string& ord)
     return {};
 }
 
+double sidhojd(const fs::path& pdf)
+{
+    const std::string html = kor("pdftotext -bbox " + citerad(pdf) + " -").text;
+    std::smatch traff;
+    return std::regex_search(html, traff, std::regex(R"re(<page width="[0-9.]+" height="([0-9.]+)">)re"))
+               ? tal(traff[1])
+               : 0;
+}
+
 }  // namespace dim::test

@@ -61,5 +61,7 @@ struct Ordruta {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 Ordruta ordruta(const std::filesystem::path& pdf, const std::string& ord);
+// The height of the first page, in points.
+double sidhojd(const std::filesystem::path& pdf);
 
 }  // namespace dim::test

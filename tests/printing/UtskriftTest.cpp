@@ -4,6 +4,8 @@
 
 #include "report/Rapport.h"
 #include "report/Rapportform.h"
+#include "report/Sidfot.h"
+#include "report/qt/Sida.h"
 #include "report/qt/Malaryta.h"
 
 #include <QFont>
@@ -17,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The report's lines as the page should carry them, from "OBS!!" on, as pdftotext reads them.
+// The report's lines as the page should carry them, from "OBS!!" on, as pdftotext reads
+// them, and the footer below them.
 std::vector<std::string> vantadeRader(NyOverlast& m)
 {
     Inspelning papper;
@@ -26,7 +29,9 @@ std::vector<std::string> vantadeRader(NyOverlast& m)
     std::vector<std::string> ut;
     for (const std::string& r : papper.rader())
         if (std::string f = forenklad(r); !f.empty()) ut.push_back(f);
-    return std::vector<std::string>(std::find(ut.begin(), ut.end(), "OBS!!"), ut.end());
+    ut.erase(ut.begin(), std::find(ut.begin(), ut.end(), "OBS!!"));
+    ut.push_back(forenklad(Sidfotstext(Dagens_Datum())));
+    return ut;
 }
 
 std::vector<std::string> franOBS(const std::vector<std::string>& rader)
@@ -61,6 +66,26 @@ TEST_F(UtskriftTest, SidanViaDialogenArRapporten)
     const Ordruta obs = ordruta(sida, "OBS!!");
     EXPECT_NEAR(obs.y1 - obs.y0, 10.45, 0.3);
     EXPECT_FALSE(granskning->finns()->isVisible());
+}
+
+// The footer names the program, its version, the day and the page, on the last line above
+// a margin of 1000 twips (50 pt) from the printable area's foot, which the queue's own
+// margin lifts a little above the paper's.
+TEST_F(UtskriftTest, SidfotenNederstPaSidan)
+{
+    const fs::path sida = skrivUt();
+    ASSERT_FALSE(sida.empty());
+    const std::vector<std::string> rader = textrader(pdftext(sida));
+    ASSERT_FALSE(rader.empty());
+    EXPECT_EQ(rader.back(),
+              "Dimensionering av lågspänningsledning " DIM_VERSION " – " + Dagens_Datum() + " – Sida 1 av 1");
+    const double hojd = sidhojd(sida);
+    ASSERT_GT(hojd, 500);
+    fs::create_directories(DIM_SKARMBILDER);
+    fs::copy_file(sida, fs::path(DIM_SKARMBILDER) / "utskrift.pdf", fs::copy_options::overwrite_existing);
+    const Ordruta fot = ordruta(sida, "Sida");
+    EXPECT_LE(fot.y1, hojd - 50 + 1);
+    EXPECT_GE(fot.y0, hojd - 100);
 }
 
 // The sketch and the first line stand as on the screen: the busbar 100 twips right of the
