@@ -44,15 +44,20 @@ inte går att läsa räknas inte och får en förklaring i kolumnen Fel.
 Alternativ:
   --lista LISTA.csv   kabellistan som ska dimensioneras
   --ut UT.csv         skriv resultatet hit (ersätter filen först när allt är klart);
-                      utan --ut skrivs det till standard ut
+                      en vanlig fil som du får skriva, eller ett nytt namn i en
+                      befintlig mapp; en symbolisk länk följs och behålls. Utan --ut
+                      skrivs det till standard ut, som också är vägen till en
+                      rörledning eller en enhet
   -h, --help          visa den här texten
   --version           visa programmets version
 
 Slutstatus:
   0  alla rader dimensionerades
   1  minst en rad har ett fel (se kolumnen Fel); övriga rader dimensionerades
-  2  fel på kommandoraden, eller listan gick inte att läsa eller resultatet inte
-     att skriva; då skrivs ingenting
+  2  fel på kommandoraden, listan gick inte att läsa, resultatet gick inte att
+     skriva eller minnet räckte inte; UT.csv är då som förut
+  128+N  avbruten av signal N (143 för SIGTERM, 130 för Ctrl+C); UT.csv är som
+     förut och ingen halvskriven fil blir kvar
 )";
 
 // The headings as the catalogue holds them, wrapped as the rest of the text.
