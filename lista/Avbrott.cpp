@@ -38,16 +38,21 @@ void Stada_Vid_Avbrott()
     for (int sig : Signaler) ::sigaction(sig, &sa, nullptr);
 }
 
-void Anmal_Tillfallig(const char* sokvag)
+Avbrottsparr::Avbrottsparr()
 {
     const sigset_t s = signalerna();
-    sigset_t fore;
-    ::pthread_sigmask(SIG_BLOCK, &s, &fore);
+    ::pthread_sigmask(SIG_BLOCK, &s, &fore_);
+}
+
+Avbrottsparr::~Avbrottsparr() { ::pthread_sigmask(SIG_SETMASK, &fore_, nullptr); }
+
+void Anmal_Tillfallig(const char* sokvag)
+{
+    const Avbrottsparr sparr;
     if (sokvag && std::strlen(sokvag) <= PATH_MAX)
         std::strcpy(tillfallig, sokvag);
     else
         tillfallig[0] = '\0';
-    ::pthread_sigmask(SIG_SETMASK, &fore, nullptr);
 }
 
 }  // namespace dim

@@ -76,7 +76,7 @@ bool Utfil::oppna(const std::string& sokvag, std::string& fel)
         return false;
     }
     mal_ = std::move(*mal);
-    if (kanVaraOnamnad()) {
+    if (slag_ == Slag::Onamnad_Om_Mojligt && kanVaraOnamnad()) {
         fd_ = ::open(mal_.mapp.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         onamnad_ = fd_ >= 0;
         if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
@@ -85,13 +85,15 @@ bool Utfil::oppna(const std::string& sokvag, std::string& fel)
         }
     }
     if (fd_ < 0) {
+        // Moved, not copied, into namn_: nothing may fail between making the file and naming it.
         std::string mall = mal_.mapp + Tillfalligt_Prefix + "XXXXXX";
+        const Avbrottsparr sparr;
         fd_ = ::mkostemp(mall.data(), O_CLOEXEC);
         if (fd_ < 0) {
             fel = meddelande(Filorsak(errno, true));
             return false;
         }
-        namn_ = mall;
+        namn_ = std::move(mall);
         Anmal_Tillfallig(namn_.c_str());
     }
     buffert_.reserve(Buffertstorlek);
@@ -121,17 +123,18 @@ bool Utfil::geNamn()
 {
     if (!onamnad_) return true;
     const std::string fd = "/proc/self/fd/" + std::to_string(fd_);
-    for (int forsok = 0; forsok < 100; ++forsok) {
+    int fel = EEXIST;
+    for (int forsok = 0; forsok < 100 && fel == EEXIST; ++forsok) {
         std::string namn = slumpnamn(mal_.mapp);
-        Anmal_Tillfallig(namn.c_str());
+        const Avbrottsparr sparr;
         if (::linkat(AT_FDCWD, fd.c_str(), AT_FDCWD, namn.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             namn_ = std::move(namn);
+            Anmal_Tillfallig(namn_.c_str());
             return true;
         }
-        Anmal_Tillfallig(nullptr);
-        if (errno != EEXIST) break;
+        fel = errno;
     }
-    felnummer_ = errno;
+    felnummer_ = fel;
     return false;
 }
 

@@ -13,7 +13,10 @@ namespace dim {
 
 class Utfil {
 public:
-    Utfil() = default;
+    // Where the file system cannot make a file unnamed, the new file has a name from the
+    // start; Namnad asks for that everywhere, which is what the tests of that path use.
+    enum class Slag { Onamnad_Om_Mojligt, Namnad };
+    explicit Utfil(Slag slag = Slag::Onamnad_Om_Mojligt) : slag_(slag) {}
     Utfil(const Utfil&) = delete;
     Utfil& operator=(const Utfil&) = delete;
     ~Utfil();  // an unfinished file goes
@@ -38,6 +41,7 @@ private:
     std::string sokvag_;  // as the user gave it, for the messages
     Skrivmal mal_;
     int fd_ = -1;
+    Slag slag_;
     bool onamnad_ = false;
     std::string namn_;  // the file's own name beside the target while it has one
     std::string buffert_;

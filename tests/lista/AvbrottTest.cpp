@@ -1,5 +1,6 @@
 // A run stopped by a signal leaves neither a half-written list nor a changed target.
 #include "lista/Avbrott.h"
+#include "lista/Utfil.h"
 #include "tests/lista/Programkorning.h"
 #include "tests/lista/Tillfalligmapp.h"
 
@@ -16,17 +17,20 @@ namespace {
 constexpr int Signaler[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The named file that a system without unnamed files makes is what the handler removes.
-TEST(Avbrott, TarBortDenAnmaldaFilenOchSlutarMed128PlusSignalen)
+TEST(Avbrott, TarBortDenHalvaFilenOchSlutarMed128PlusSignalen)
 {
     for (const int sig : Signaler) {
         Tillfalligmapp mapp;
-        Skriv(mapp / ".dimabcdef", "halv lista");
         Skriv(mapp / "ut.csv", "gammal\n");
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             Stada_Vid_Avbrott();
-            Anmal_Tillfallig((mapp / ".dimabcdef").c_str());
+            Utfil fil(Utfil::Slag::Namnad);
+            std::string fel;
+            if (!fil.oppna(mapp / "ut.csv", fel)) ::_exit(1);
+            fil.skriv(std::string(200000, 'x'));
+            if (mapp.innehall().size() != 2) ::_exit(2);
             ::raise(sig);
             ::_exit(0);
         }

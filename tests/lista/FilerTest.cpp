@@ -115,6 +115,32 @@ TEST(Utfil, IngetSynsForeSlutet)
     EXPECT_EQ(mapp.tillstand(), fore) << "a file never finished leaves nothing";
 }
 
+// Where no unnamed file can be made: a short hidden name beside the target while it is
+// written, gone when the file takes the target's place or is given up.
+TEST(Utfil, NamnadFilBredvidMaletTillsDenArKlar)
+{
+    Tillfalligmapp mapp;
+    Skriv(mapp / "ut.csv", "gammal\n");
+    for (const bool klar : {true, false}) {
+        {
+            Utfil fil(Utfil::Slag::Namnad);
+            std::string fel;
+            ASSERT_TRUE(fil.oppna(mapp / "ut.csv", fel)) << fel;
+            fil.skriv("ny\n");
+            const std::set<std::string> under = mapp.innehall();
+            ASSERT_EQ(under.size(), 2u);
+            const std::string namn = *under.begin();
+            EXPECT_EQ(namn.size(), 10u) << namn;
+            EXPECT_EQ(namn.rfind(".dim", 0), 0u) << namn;
+            if (klar) {
+                ASSERT_TRUE(fil.slutfor(fel)) << fel;
+            }
+        }
+        EXPECT_EQ(mapp.innehall(), (std::set<std::string>{"ut.csv"}));
+        EXPECT_EQ(Las(mapp / "ut.csv"), "ny\n");
+    }
+}
+
 // What another program puts in the target's place while the list is written is not
 // replaced unseen.
 TEST(Utfil, MaletSomAndrasUnderTidenErsattsInte)
