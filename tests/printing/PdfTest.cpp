@@ -143,6 +143,25 @@ TEST_F(PdfTest, SparadPdfArDetGranskningenVisar)
     EXPECT_EQ(franObs(sparade), franObs(visade));
 }
 
+// With a length the page carries the other conditions after the installation sentence, as the
+// review shows them: the start-up case at 50 m from 1000 A, worked by hand in the report's tests.
+TEST_F(PdfTest, SidanHarOvrigaVillkor)
+{
+    m.Langd.setText("50");
+    m.Ik1.setText("1000");
+    ASSERT_TRUE(Spara_Pdf(m, fil("villkor.pdf")));
+    const std::vector<std::string> sidan = textrader(pdftext(fil("villkor.pdf").toStdString()));
+    const auto rubrik = std::find(sidan.begin(), sidan.end(), "ÖVRIGA VILLKOR");
+    ASSERT_NE(rubrik, sidan.end());
+    const std::vector<std::string> avsnitt(rubrik, sidan.end());
+    for (const char* rad : {"Utlösningsvillkoret: Uppfyllt", "Kortslutningsvillkoret: Uppfyllt",
+                            "Spänningsfallsvillkoret: Uppfyllt",
+                            "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 120 m"})
+        EXPECT_NE(std::find(avsnitt.begin(), avsnitt.end(), forenklad(rad)), avsnitt.end()) << rad;
+    EXPECT_NE(std::find(sidan.begin(), rubrik, forenklad("Kabel förlagd på 1 stege eller trådgaller")), rubrik)
+        << "the section follows the installation sentence";
+}
+
 TEST_F(PdfTest, MappenKommerIhagTillNastaGang)
 {
     sparaSom(fil("forsta.pdf"));
