@@ -73,9 +73,13 @@ namespace {
 std::vector<std::string> obs(bool villkorNedan)
 {
     if (villkorNedan)
-        return {"", "OBS!!", "Detta program dimensionerar för Överlastvillkoret",
-                "Övriga tre krav (utlösnings-, kortslutnings- och spänningsfallsvillkoren) redovisas nedan under ÖVRIGA VILLKOR",
-                "", ""};
+        return {"",
+                "OBS!!",
+                "Detta program dimensionerar för Överlastvillkoret",
+                "Övriga tre krav (utlösnings-, kortslutnings- och spänningsfallsvillkoren) redovisas nedan under "
+                "ÖVRIGA VILLKOR",
+                "",
+                ""};
     return {"",
             "OBS!!",
             "Detta program hanterar bara Överlastvillkoret",

@@ -101,10 +101,10 @@ TEST(Kabellista, DubblettOchFaltUtanRubrikArFel)
               "Kolumnen ”Ledning” står två gånger, och värdet ”Enledare plan” i den senare används inte.");
     EXPECT_EQ(ut.cell(2, "Fel"), "Fält 3 har värdet ”extra” men ingen kolumnrubrik.");
     // The longest row widens the heading, so every result stands in its column.
-    EXPECT_EQ(ut.rubriker, (Csvrad{"Kabeltyp", "Ledning", "", "Strömvärde", "Förläggningssätt", "Reduktionsfaktor",
-                                   "Resultat", "Skyddets inställning", "Spänningsfall %", "Ik1 vid slutet", "Ia",
-                                   "Utlösningsvillkor", "Kortslutningsvillkor", "Spänningsfallsvillkor",
-                                   "Största längd", "Fel"}));
+    EXPECT_EQ(ut.rubriker,
+              (Csvrad{"Kabeltyp", "Ledning", "", "Strömvärde", "Förläggningssätt", "Reduktionsfaktor", "Resultat",
+                      "Skyddets inställning", "Spänningsfall %", "Ik1 vid slutet", "Ia", "Utlösningsvillkor",
+                      "Kortslutningsvillkor", "Spänningsfallsvillkor", "Största längd", "Fel"}));
     EXPECT_EQ(ut.rader.at(2).at(2), "extra");
 }
 
@@ -119,8 +119,8 @@ TEST(Kabellista, BlankRadForblirBlank)
     // The start-up case, as the window tests pin it.
     const std::string k = "101;E;1,000;101 A;Max säkr =  80 A" + Tomma_Villkor;
     const std::string blank = std::string(12, ';');
-    EXPECT_EQ(lista->text, "Beteckning;Kabeltyp;" + Resultatrubriker + "\nK1;;" + k + "\n;;" + blank + "\n;  ;" + blank +
-                               "\nK2;;" + k + "\n");
+    EXPECT_EQ(lista->text, "Beteckning;Kabeltyp;" + Resultatrubriker + "\nK1;;" + k + "\n;;" + blank + "\n;  ;" +
+                               blank + "\nK2;;" + k + "\n");
 }
 
 TEST(Kabellista, SparadListaKanDimensionerasIgen)
@@ -194,12 +194,12 @@ TEST(Kabellista, DialektenFoljerMedFranInTillUt)
     ASSERT_TRUE(lista) << fel;
     const std::optional<Listresultat> utan = Dimensionera_Lista("Beteckning;Area eller inställning\nX;2.5\n", fel);
     ASSERT_TRUE(utan) << fel;
-    EXPECT_EQ(lista->text,
-              "\xEF\xBB\xBF"
-              "Beteckning;Area eller inställning;" +
-                  Resultatrubriker + "\r\n\"Hus A; \"\"U1\"\"\";2,5;25;E;1,000;25 A;Max säkr =  20 A" + Tomma_Villkor + "\r\n");
-    EXPECT_EQ(utan->text,
-              "Beteckning;Area eller inställning;" + Resultatrubriker + "\nX;2.5;25;E;1,000;25 A;Max säkr =  20 A" + Tomma_Villkor + "\n")
+    EXPECT_EQ(lista->text, "\xEF\xBB\xBF"
+                           "Beteckning;Area eller inställning;" +
+                               Resultatrubriker + "\r\n\"Hus A; \"\"U1\"\"\";2,5;25;E;1,000;25 A;Max säkr =  20 A" +
+                               Tomma_Villkor + "\r\n");
+    EXPECT_EQ(utan->text, "Beteckning;Area eller inställning;" + Resultatrubriker +
+                              "\nX;2.5;25;E;1,000;25 A;Max säkr =  20 A" + Tomma_Villkor + "\n")
         << "a decimal point reads as the window reads it";
 }
 

@@ -80,7 +80,8 @@ TEST_F(Program, RadMedFelGerStatus1OchListanSkrivs)
     EXPECT_EQ(k.fel, "1 av 3 rader har fel och dimensionerades inte; se kolumnen ”Fel”.\n");
     const std::string ut = Las(mapp / "ut.csv");
     EXPECT_NE(ut.find("\r\nK1;Flerledare;101;E;"), std::string::npos) << ut;
-    EXPECT_NE(ut.find("\r\nK2;Trefas;;;;;;;;;;;;;Kabeltyp: okänt värde ”Trefas” (giltiga: ”Flerledare”, "), std::string::npos)
+    EXPECT_NE(ut.find("\r\nK2;Trefas;;;;;;;;;;;;;Kabeltyp: okänt värde ”Trefas” (giltiga: ”Flerledare”, "),
+              std::string::npos)
         << ut;
     EXPECT_NE(ut.find("\r\nK3;;101;E;"), std::string::npos) << ut;
 }

@@ -154,9 +154,9 @@ TEST_F(PdfTest, SidanHarOvrigaVillkor)
     const auto rubrik = std::find(sidan.begin(), sidan.end(), "ÖVRIGA VILLKOR");
     ASSERT_NE(rubrik, sidan.end());
     const std::vector<std::string> avsnitt(rubrik, sidan.end());
-    for (const char* rad : {"Utlösningsvillkoret: Uppfyllt", "Kortslutningsvillkoret: Uppfyllt",
-                            "Spänningsfallsvillkoret: Uppfyllt",
-                            "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 120 m"})
+    for (const char* rad :
+         {"Utlösningsvillkoret: Uppfyllt", "Kortslutningsvillkoret: Uppfyllt", "Spänningsfallsvillkoret: Uppfyllt",
+          "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 120 m"})
         EXPECT_NE(std::find(avsnitt.begin(), avsnitt.end(), forenklad(rad)), avsnitt.end()) << rad;
     EXPECT_NE(std::find(sidan.begin(), rubrik, forenklad("Kabel förlagd på 1 stege eller trådgaller")), rubrik)
         << "the section follows the installation sentence";

@@ -18,10 +18,11 @@ std::vector<std::string> exempelrader(const std::string& html)
     const std::size_t slut = html.find("</pre>", start);
     if (start == std::string::npos || slut == std::string::npos) return {};
     std::string text = html.substr(start + 6, slut - start - 6);
-    const std::pair<const char*, const char*> entiteter[] = {
-        {"&phi;", "φ"}, {"&Omega;", "Ω"}, {"&Delta;", "Δ"}, {"&rho;", "ρ"}, {"&lambda;", "λ"}, {"&ge;", "≥"}};
+    const std::pair<const char*, const char*> entiteter[] = {{"&phi;", "φ"}, {"&Omega;", "Ω"},  {"&Delta;", "Δ"},
+                                                             {"&rho;", "ρ"}, {"&lambda;", "λ"}, {"&ge;", "≥"}};
     for (const auto& [entitet, tecken] : entiteter)
-        for (std::size_t i; (i = text.find(entitet)) != std::string::npos;) text.replace(i, std::strlen(entitet), tecken);
+        for (std::size_t i; (i = text.find(entitet)) != std::string::npos;)
+            text.replace(i, std::strlen(entitet), tecken);
     std::vector<std::string> ut;
     std::istringstream in(text);
     for (std::string rad; std::getline(in, rad);) ut.push_back(rad);
