@@ -34,8 +34,15 @@ void Program::starta()
     modell_.anslut(*granskning_);
     villkor_ = std::make_unique<Villkorshallare>(modell_, fonster_.get());
     modell_.anslut(*villkor_);
+    projekt_ = new Projektstyrning(modell_, fonster_.get());
     fonster_->centrera();
     fonster_->show();
+}
+
+void Program::starta(const QString& lista)
+{
+    starta();
+    projekt_->oppnaFil(lista);
 }
 
 }  // namespace dim

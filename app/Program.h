@@ -4,6 +4,7 @@
 // start-up benchmark runs the same steps and times them. The conditions window is made the
 // first time it is asked for.
 
+#include "projekt/qt/Projektstyrning.h"
 #include "report/qt/Utskriftshallare.h"
 #include "villkor/qt/Villkorshallare.h"
 #include "window/NyOverlast.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class QApplication;
+class QString;
 
 namespace dim {
 
@@ -34,6 +36,9 @@ public:
     // made over the model as start-up leaves it, so every widget is set once, to the state
     // it shows, and no widget follows the many steps of start-up one by one.
     void starta();
+    // The same, with a cable list opened in the window; a file that cannot be read is told
+    // and the window starts with a new list.
+    void starta(const QString& lista);
 
 private:
     Systemstartare startare_;
@@ -43,6 +48,7 @@ private:
     std::unique_ptr<NyOverlastFonster> fonster_;
     std::unique_ptr<Utskriftshallare> granskning_;
     std::unique_ptr<Villkorshallare> villkor_;
+    Projektstyrning* projekt_ = nullptr;  // owned by the main window
 };
 
 }  // namespace dim

@@ -4,6 +4,7 @@
 #include "lista/Kommandorad.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <iostream>
 
@@ -16,6 +17,12 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(DIM_SKRIVBORDSID));
     dim::Stall_In_Regionala_Installningar(app);
     dim::Program program;
-    program.starta();
+    // "dimensionering FIL.csv", as a file manager's "Öppna med" starts it: the toolkit has
+    // taken its own options, and the first argument left is the list.
+    const QStringList argument = QCoreApplication::arguments();
+    if (argument.size() > 1)
+        program.starta(argument.at(1));
+    else
+        program.starta();
     return app.exec();
 }

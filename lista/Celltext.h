@@ -19,6 +19,24 @@ inline std::string Trimmad(std::string_view s)
     return std::string(s);
 }
 
+// A text box's text in a cell. An empty cell leaves the box as the window starts it, so an
+// emptied box is written "[]"; a text with blanks at its ends, which a cell loses, or one
+// that begins with "[" stands inside brackets too: "[ 25]" is the text " 25".
+inline constexpr std::string_view Tom_Ruta = "[]";
+
+inline std::string Textcell(const std::string& text)
+{
+    if (!text.empty() && text.front() != '[' && Trimmad(text) == text) return text;
+    return "[" + text + "]";
+}
+
+// The text of a cell read trimmed; the inverse of Textcell.
+inline std::string Text_Ur_Cell(const std::string& cell)
+{
+    if (cell.size() >= 2 && cell.front() == '[' && cell.back() == ']') return cell.substr(1, cell.size() - 2);
+    return cell;
+}
+
 std::string Synlig(std::string_view s);
 
 inline std::string Citerad(std::string_view s) { return "\u201D" + Synlig(s) + "\u201D"; }

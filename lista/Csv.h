@@ -33,4 +33,8 @@ std::string Skriv_Csv(const Csvtext& csv);
 std::string_view Csv_Bom(bool bom);
 void Skriv_Csvrad(std::string& ut, const Csvrad& rad, std::string_view radslut);
 
+// The text with U+FFFD in place of every byte that is not part of a UTF-8 character, as the
+// toolkit reads such bytes, so that what is written reads back.
+std::string Som_Utf8(std::string_view text);
+
 }  // namespace dim

@@ -61,22 +61,30 @@ Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optio
              bool efterVarde = false)
 {
     return {rubrik, kortnamn,
-            [poster = std::move(poster), falt, efterVarde](std::string_view kolumn, const std::string& cell,
+            [poster, falt, efterVarde](std::string_view kolumn, const std::string& cell,
                                                            Radval& val) -> std::string {
                 std::optional<int> i = indexI(poster, cell);
                 if (!i && efterVarde) i = indexEfterVarde(poster, cell);
                 if (!i) return okant(kolumn, cell, poster);
                 val.*falt = *i;
                 return {};
+            },
+            [poster, falt](const Radval& val) {
+                const std::optional<int>& i = val.*falt;
+                return i && *i >= 0 && static_cast<std::size_t>(*i) < poster.size()
+                           ? poster[static_cast<std::size_t>(*i)]
+                           : std::string();
             }};
 }
 
 Kolumn text(const char* rubrik, const char* kortnamn, std::optional<std::string> Radval::*falt)
 {
-    return {rubrik, kortnamn, [falt](std::string_view, const std::string& cell, Radval& val) -> std::string {
-                val.*falt = cell;
+    return {rubrik, kortnamn,
+            [falt](std::string_view, const std::string& cell, Radval& val) -> std::string {
+                val.*falt = Text_Ur_Cell(cell);
                 return {};
-            }};
+            },
+            [falt](const Radval& val) { return val.*falt ? Textcell(*(val.*falt)) : std::string(); }};
 }
 
 // A condition input: blank or a value its rule takes, as the window's box does.
@@ -85,11 +93,15 @@ Kolumn villkorstal(const char* rubrik, const char* kortnamn, Villkorsruta regel,
 {
     return {rubrik, kortnamn,
             [regel, falt](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
-                const std::string fel = Villkorsfel(regel, cell);
+                // The row keeps the text even when the rule refuses it, as the window's box
+                // keeps what was typed, so that the open list loads it as it was.
+                const std::string text = Text_Ur_Cell(cell);
+                val.*falt = text;
+                const std::string fel = Villkorsfel(regel, text);
                 if (!fel.empty()) return std::string(kolumn) + ": " + Citerad(cell) + " " + fel + ".";
-                val.*falt = cell;
                 return {};
-            }};
+            },
+            [falt](const Radval& val) { return val.*falt ? Textcell(*(val.*falt)) : std::string(); }};
 }
 
 Poster poster(const Kombinationsruta& ruta) { return ruta.poster(); }
@@ -121,7 +133,8 @@ std::vector<Rutnamn> rutnamn(const NyOverlast& f)
 std::string okandForlaggning(std::string_view kolumn, const std::string& del)
 {
     return std::string(kolumn) + ": okänd förläggning " + Citerad(del) +
-           " (giltiga: DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +).";
+           " (giltiga: DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +, eller " +
+           std::string(Ingen_Forlaggning) + ").";
 }
 
 // "DirLuft13+RorLuft3": the boxes to tick, by their short names.
@@ -129,6 +142,10 @@ std::string lasForlaggning(const std::vector<Rutnamn>& namn, std::string_view ko
                            Radval& val)
 {
     std::vector<Forlaggningsruta> valda;
+    if (cell == Ingen_Forlaggning) {
+        val.Forlaggning = std::move(valda);
+        return {};
+    }
     for (std::size_t start = 0;;) {
         const std::size_t plus = cell.find('+', start);
         const std::string del = Trimmad(std::string_view(cell).substr(start, plus - start));
@@ -143,18 +160,31 @@ std::string lasForlaggning(const std::vector<Rutnamn>& namn, std::string_view ko
     return {};
 }
 
+std::string skrivForlaggning(const std::vector<Rutnamn>& namn, const Radval& val)
+{
+    if (!val.Forlaggning) return {};
+    std::string ut;
+    // In window order, whatever order the row holds them in.
+    for (const Rutnamn& r : namn)
+        if (std::find(val.Forlaggning->begin(), val.Forlaggning->end(), r.ruta) != val.Forlaggning->end())
+            ut += (ut.empty() ? "" : "+") + r.namn;
+    return ut.empty() ? std::string(Ingen_Forlaggning) : ut;
+}
+
 Kolumn forlaggning(std::vector<Rutnamn> namn)
 {
-    return {"Förläggning", "", [namn = std::move(namn)](std::string_view kolumn, const std::string& cell, Radval& val) {
+    return {"Förläggning", "",
+            [namn](std::string_view kolumn, const std::string& cell, Radval& val) {
                 return lasForlaggning(namn, kolumn, cell, val);
-            }};
+            },
+            [namn](const Radval& val) { return skrivForlaggning(namn, val); }};
 }
 
 std::vector<Kolumn> bygg(const NyOverlast& f)
 {
     return {
-        {std::string(Kolumn_Beteckning), "",
-         [](std::string_view, const std::string&, Radval&) { return std::string(); }},
+        {std::string(Kolumn_Beteckning), "", [](std::string_view, const std::string&, Radval&) { return std::string(); },
+         [](const Radval&) { return std::string(); }},
         lista("Sida", "SSTab1", {"ström", "area"}, &Radval::Sida),
         text("Area eller inställning", "InmatnText", &Radval::InmatnText),
         lista("Skydd", "InmatnBox", poster(f.InmatnBox), &Radval::InmatnBox),

@@ -20,6 +20,9 @@ struct Kolumn {
     // Reads a cell that is not blank into the row's inputs; gives the error text (naming
     // the column as the file heads it, and the value), or an empty text.
     std::function<std::string(std::string_view kolumn, const std::string& cell, Radval& val)> las;
+    // The cell that reads back as the row's input, or an empty cell where the row leaves it
+    // to the window.
+    std::function<std::string(const Radval& val)> skriv;
 };
 
 // The circuit's name, carried through untouched.
@@ -38,6 +41,8 @@ inline constexpr Resultatkolumn Resultatkolumner[] = {
 };
 static_assert(Alla_Resultattexter<std::size(Resultatkolumner)>, "a result text without its column");
 inline constexpr std::string_view Kolumn_Fel = "Fel";
+// The installation cell of a row with no box ticked; an empty cell keeps the window's ticks.
+inline constexpr std::string_view Ingen_Forlaggning = "ingen";
 
 class Kolumner {
 public:

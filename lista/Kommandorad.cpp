@@ -18,7 +18,7 @@ namespace dim {
 namespace {
 
 constexpr const char* Hjalptext = R"(Användning:
-  dimensionering                               öppnar fönstret
+  dimensionering [LISTA.csv]                   öppnar fönstret, med kabellistan
   dimensionering --lista LISTA.csv [--ut UT.csv]
                                                dimensionerar varje rad i en kabellista
   dimensionering --help                        visar den här texten
@@ -27,14 +27,15 @@ constexpr const char* Hjalptext = R"(Användning:
 Kabellistan är en CSV-fil så som ett svenskt kalkylprogram sparar den: semikolon
 mellan fälten, decimalkomma, UTF-8 med eller utan BOM och en rubrikrad. Kolumnerna
 heter som fönstrets fält, i valfri ordning, och listval skrivs som i fönstret
-("Flerledare", "Cu/Cu", "26-30"). En tom cell får fönstrets startvärde. Varje rad
-räknas som om den matats in i ett nyöppnat fönster.
+("Flerledare", "Cu/Cu", "26-30"). En tom cell får fönstrets startvärde; en tömd
+ruta skrivs [] och en text med blanksteg i kanterna inom hakparenteser, "[ 25]".
+Varje rad räknas som om den matats in i ett nyöppnat fönster.
 
 Sida är "ström" eller "area", Beröring "ja" eller "nej". Förläggning anger de
 ikryssade rutorna förenade med +, till exempel DirLuft14 eller DirLuft13+Mark1:
 DirLuft1 till DirLuft15 (DIREKT UTAN RÖR) och RorLuft1 till RorLuft7 (I RÖR),
 numrerade uppifrån med vänstra kolumnen först, Mark1 (DIREKT I MARK) och Mark2
-(I RÖR I MARK).
+(I RÖR I MARK); "ingen" när ingen ruta är ikryssad.
 
 %KOLUMNER%
 Listan skrivs tillbaka med sina kolumner och resultaten Strömvärde,

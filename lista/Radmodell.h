@@ -28,7 +28,12 @@ private:
 struct Radresultat {
     Resultattexter dimensionering;
     Villkorstexter villkor;
+
+    friend bool operator==(const Radresultat&, const Radresultat&) = default;
 };
+
+// What the window shows now, as a row writes it.
+Radresultat Las_Radresultat(const NyOverlast& f);
 
 // A fresh window, the row's inputs set on it, its result texts read and its conditions
 // checked as the window checks them.

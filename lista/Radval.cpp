@@ -2,6 +2,8 @@
 
 #include "window/NyOverlast.h"
 
+#include <algorithm>
+
 namespace dim {
 namespace {
 
@@ -20,7 +22,33 @@ void skriv(Textruta& ruta, const std::optional<std::string>& text)
 {
     if (!text) return;
     ruta.setText(*text);
-    ruta.tappaFokus();
+    if (!text->empty()) ruta.tappaFokus();
+}
+
+std::optional<int> valt(const Kombinationsruta& ruta)
+{
+    if (ruta.valtIndex() < 0) return std::nullopt;
+    return ruta.valtIndex();
+}
+
+std::optional<int> valt(const Grupp<Alternativknapp>& grupp)
+{
+    for (int i : grupp.index())
+        if (grupp(i).vald()) return i;
+    return std::nullopt;
+}
+
+std::vector<Forlaggningsruta> ikryssade(const NyOverlast& f)
+{
+    using G = Forlaggningsruta::Grupp;
+    std::vector<Forlaggningsruta> ut;
+    for (int i : f.DirLuft.index())
+        if (f.DirLuft(i).ikryssad()) ut.push_back({G::DirLuft, i});
+    for (int i : f.RorLuft.index())
+        if (f.RorLuft(i).ikryssad()) ut.push_back({G::RorLuft, i});
+    if (f.Mark1.ikryssad()) ut.push_back({G::Mark1});
+    if (f.Mark2.ikryssad()) ut.push_back({G::Mark2});
+    return ut;
 }
 
 Kryssruta& ruta(NyOverlast& f, const Forlaggningsruta& r)
@@ -71,6 +99,13 @@ void Tillampa(const Radval& val, NyOverlast& f)
     valj(f.InmatnBox, val.InmatnBox);
 
     valj(f.Ledning, val.Ledning);
+    // The hanging box before the material and insulation: with it ticked, ALUS and bare
+    // conductors force both, without it they keep what the row says.
+    if (val.Forlaggning) {
+        const Forlaggningsruta hangkabel{Forlaggningsruta::Grupp::DirLuft, 15};
+        const auto& valda = *val.Forlaggning;
+        f.DirLuft(15).setVarde(std::find(valda.begin(), valda.end(), hangkabel) != valda.end() ? 1 : 0);
+    }
     valj(f.Material, val.Material);
     valj(f.Isol, val.Isol);
     if (val.Isolberor) f.Isolberor.setVarde(*val.Isolberor);
@@ -103,6 +138,61 @@ void Tillampa(const Radval& val, NyOverlast& f)
     skriv(f.Momentan, val.Momentan);
     skriv(f.I2t, val.I2t);
     skriv(f.MaxFall, val.MaxFall);
+}
+
+Radval Las_Radval(const NyOverlast& f)
+{
+    Radval val;
+    val.Sida = f.SSTab1.flik();
+    val.InmatnText = f.InmatnText.text();
+    val.InmatnBox = valt(f.InmatnBox);
+    val.Ledning = valt(f.Ledning);
+    val.Material = valt(f.Material);
+    val.Isol = valt(f.Isol);
+    val.Isolberor = f.Isolberor.ikryssad() ? 1 : 0;
+    val.Paraledn = f.Paraledn.text();
+    val.LuftTemp = valt(f.LuftTemp);
+    val.Luftkab = f.Luftkab.text();
+    val.Forlaggning = ikryssade(f);
+    val.Rannlok = valt(f.Rannlok);
+    val.Rannavst = valt(f.Rannavst);
+    val.Antrann = valt(f.Antrann);
+    val.Stegavst = valt(f.Stegavst);
+    val.Antsteg = valt(f.Antsteg);
+    val.MarkTemp = valt(f.MarkTemp);
+    val.Resistiv = valt(f.Resistiv);
+    val.ForlDjup = valt(f.ForlDjup);
+    val.Markkab = f.Markkab.text();
+    val.MarkAvst = valt(f.MarkAvst);
+    val.Markror = f.Markror.text();
+    val.RorAvst = valt(f.RorAvst);
+
+    val.Langd = f.Langd.text();
+    val.Nat = valt(f.Nat);
+    val.Belastning = f.Belastning.text();
+    val.Cosfi = f.Cosfi.text();
+    val.Ik1 = f.Ik1.text();
+    val.Tid = valt(f.Tid);
+    val.Karakteristik = valt(f.Karakteristik);
+    val.Momentan = f.Momentan.text();
+    val.I2t = f.I2t.text();
+    val.MaxFall = f.MaxFall.text();
+    return val;
+}
+
+std::vector<Kontroll*> Indatakontroller(NyOverlast& f)
+{
+    std::vector<Kontroll*> ut = {&f.SSTab1,   &f.InmatnText, &f.InmatnBox, &f.Ledning,  &f.Material,
+                                 &f.Isol,     &f.Isolberor,  &f.Paraledn,  &f.LuftTemp, &f.Luftkab,
+                                 &f.Antrann,  &f.Antsteg,    &f.MarkTemp,  &f.Resistiv, &f.ForlDjup,
+                                 &f.Markkab,  &f.Markror,    &f.Mark1,     &f.Mark2,
+                                 &f.Langd,    &f.Nat,        &f.Belastning, &f.Cosfi,  &f.Ik1,
+                                 &f.Tid,      &f.Karakteristik, &f.Momentan, &f.I2t,   &f.MaxFall};
+    for (Kryssruta* k : f.DirLuft.alla()) ut.push_back(k);
+    for (Kryssruta* k : f.RorLuft.alla()) ut.push_back(k);
+    for (Grupp<Alternativknapp>* g : {&f.Rannlok, &f.Rannavst, &f.Stegavst, &f.MarkAvst, &f.RorAvst})
+        for (Alternativknapp* a : g->alla()) ut.push_back(a);
+    return ut;
 }
 
 }  // namespace dim

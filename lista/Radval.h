@@ -54,13 +54,24 @@ struct Radval {
     std::optional<std::string> Momentan;
     std::optional<std::string> I2t;
     std::optional<std::string> MaxFall;
+
+    friend bool operator==(const Radval&, const Radval&) = default;
 };
 
 // Sets the row's inputs on a started window, control by control as a user would, in an
 // order where every rule that one input has over another runs before the other is set: the
 // cable type before the material, insulation and installation boxes it forces; the
 // parallel count before the grouping counts it refills; the ground boxes before the spacing
-// their tick resets.
+// their tick resets. A box is left after its text is typed, so that its rule runs, unless
+// the row empties it: it then stays empty, as a box the user has just emptied.
 void Tillampa(const Radval& val, NyOverlast& f);
+
+// Every input the window shows, as a row that Tillampa brings a fresh window to; a list or
+// option group with nothing selected stays unset.
+Radval Las_Radval(const NyOverlast& f);
+
+class Kontroll;
+// The controls whose values Las_Radval reads, for a watcher of the row's inputs.
+std::vector<Kontroll*> Indatakontroller(NyOverlast& f);
 
 }  // namespace dim

@@ -2,6 +2,11 @@
 // options, typed, pasted, emptied and left text, page switches, the review), with the
 // window's invariants checked after every action. The seed and the last actions are printed on
 // failure; DIM_SLUMPFRO=<seed> replays one sequence.
+#include "lista/Csv.h"
+#include "lista/Radmodell.h"
+#include "lista/Radval.h"
+#include "projekt/Fonsterkoppling.h"
+#include "projekt/Kabelprojekt.h"
 #include "report/Inspelning.h"
 #include "report/Rapport.h"
 #include "tests/window/Fonster.h"
@@ -329,6 +334,32 @@ protected:
         return os.str();
     }
 
+    // One input of the other conditions, a value its rule takes or empty. A text the rule
+    // refuses opens as a row with an error, which the list's own tests cover.
+    void villkor()
+    {
+        const auto text = [this](Textruta& t, std::initializer_list<const char*> rimliga) {
+            rora(&t);
+            t.setText(kalla.tal(0, 4) ? kalla.valj(rimliga) : "");
+        };
+        switch (kalla.tal(0, 9)) {
+        case 0: return text(f.Langd, {"50", "120", "35,5", "400"});
+        case 1: return text(f.Belastning, {"16", "63", "200"});
+        case 2: return text(f.Cosfi, {"0,9", "1", "0,8"});
+        case 3: return text(f.Ik1, {"500", "1200", "3000"});
+        case 4: return text(f.Momentan, {"160", "800"});
+        case 5: return text(f.I2t, {"1000", "25000"});
+        case 6: return text(f.MaxFall, {"4", "2,5"});
+        default: {
+            Kombinationsruta* k = kalla.valj({"Nat", "Tid", "Karakteristik"}) == std::string("Nat") ? &f.Nat
+                                  : kalla.tal(0, 1)                                               ? &f.Tid
+                                                                                                  : &f.Karakteristik;
+            rora(k);
+            k->setValtIndex(kalla.tal(0, static_cast<int>(k->poster().size()) - 1));
+        }
+        }
+    }
+
     // While an emptied count box has the focus, its rule has not run yet.
     bool tomtAntalMedFokus() const
     {
@@ -410,6 +441,124 @@ TEST_P(Slumpanvandning, InvarianternaHallerEfterVarjeHandling)
     RecordProperty("storsta_antal_berakningar", storsta);
     std::printf("seed %llu: at most %d calculations in one action\n", static_cast<unsigned long long>(GetParam()),
                 storsta);
+}
+
+// The columns in which two rows differ, as the list writes them.
+std::string skillnad(const Kabelprojekt& p, const Radval& a, const Radval& b)
+{
+    std::string ut;
+    for (const Kolumn& k : p.kolumner().alla())
+        if (k.skriv(a) != k.skriv(b)) ut += "\n  " + k.rubrik + ": \"" + k.skriv(a) + "\" against \"" + k.skriv(b) + "\"";
+    return ut;
+}
+
+// Random sessions, each on a row of an open list, with empty texts, no box ticked and an
+// emptied count box among their ends. The window's edits reach the row through the link of
+// the selected row; the saved list, opened again, brings a fresh window to the same inputs,
+// result texts, colours and winner in every row.
+TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner)
+{
+    constexpr int Sessioner = 40;
+    constexpr int Handlingar_Per_Session = 250;
+    struct Forvantat {
+        Radval val;
+        Indata indata;
+        Radresultat resultat;
+        std::vector<std::uint32_t> farg;
+        Vinnare vinnare;
+        bool tomtAntal;  // an emptied count box still had the focus: its results are those before
+    };
+    Kabelprojekt projekt;
+    Fonsterkoppling koppling{projekt, f};
+    std::vector<Forvantat> forvantat(1);
+    koppling.valj(0);
+    for (int session = 0; session < Sessioner; ++session) {
+        if (session % 5 == 4) {
+            // Back to an earlier row, loaded into the window, and edited further.
+            koppling.valj(kalla.tal(0, projekt.antal() - 1));
+        } else if (session > 0) {
+            projekt.laggTill(projekt.antal(), kalla.tal(0, 1) ? projekt.startrad() : projekt.rad(projekt.antal() - 1));
+            forvantat.emplace_back();
+            koppling.valj(projekt.antal() - 1);
+        }
+        fokus = nullptr;
+        for (int i = 0; i < Handlingar_Per_Session; ++i) {
+            handling();
+            if (i % 5 == 0) villkor();
+        }
+        if (session % 3 == 0) {
+            // A length and a load, so that the conditions are checked on a sized cable.
+            for (auto [ruta, text] : {std::pair{&f.Langd, "80"}, {&f.Belastning, "20"}}) {
+                rora(ruta);
+                ruta->setText(text);
+            }
+        }
+        // Texts cut byte by byte, which the toolkit never hands over, as it would read them.
+        for (Textruta* t : textrutor())
+            if (const std::string giltig = Som_Utf8(t->text()); giltig != t->text()) {
+                rora(t);
+                t->setText(giltig);
+            }
+        if (session % 4 == 1) {
+            for (Kontroll* k : Indatakontroller(f))
+                if (auto* ruta = dynamic_cast<Kryssruta*>(k); ruta && ruta != &f.Isolberor && ruta->ikryssad()) {
+                    rora(ruta);
+                    ruta->setVarde(0);
+                }
+        } else if (session % 4 == 2) {
+            rora(&f.InmatnText);
+            f.InmatnText.setText("");
+        } else if (session % 4 == 3) {
+            tomma();
+        }
+        ASSERT_FALSE(HasFailure()) << "seed " << GetParam() << ", session " << session << ":" << historia();
+        ASSERT_EQ(Las_Radval(f), projekt.rad(koppling.vald()).val)
+            << "the row missed an edit:" << skillnad(projekt, Las_Radval(f), projekt.rad(koppling.vald()).val)
+            << historia();
+        forvantat[static_cast<std::size_t>(koppling.vald())] = {Las_Radval(f), f.Las_Indata(), Las_Radresultat(f),
+                                                                 farger(f), vinnare(f), tomtAntalMedFokus()};
+    }
+
+    // A last row on the start-up case, whose conditions are checked, edited in them alone.
+    projekt.laggTill(projekt.antal(), projekt.startrad());
+    forvantat.emplace_back();
+    koppling.valj(projekt.antal() - 1);
+    fokus = nullptr;
+    for (auto [ruta, text] : {std::pair{&f.Langd, "80"}, {&f.Belastning, "20"}}) {
+        rora(ruta);
+        ruta->setText(text);
+    }
+    for (int i = 0; i < 20; ++i) villkor();
+    forvantat.back() = {Las_Radval(f), f.Las_Indata(), Las_Radresultat(f), farger(f), vinnare(f), tomtAntalMedFokus()};
+
+    Kabelprojekt oppnat;
+    std::string fel;
+    ASSERT_TRUE(oppnat.las(projekt.text(), fel)) << fel;
+    ASSERT_EQ(oppnat.antal(), projekt.antal());
+    int tomma = 0, utanRuta = 0, langder = 0;
+    for (int i = 0; i < oppnat.antal(); ++i) {
+        const Forvantat& v = forvantat[static_cast<std::size_t>(i)];
+        EXPECT_EQ(oppnat.rad(i), projekt.rad(i)) << "row " << i;
+        FalskHjalp h;
+        FalskAvslutare a;
+        NyOverlast ny{h, a, ','};
+        ny.Form_Load();
+        Tillampa(oppnat.rad(i).val, ny);
+        EXPECT_EQ(Las_Radval(ny), v.val) << "row " << i;
+        EXPECT_EQ(ny.Las_Indata(), v.indata) << "row " << i;
+        EXPECT_EQ(Las_Radresultat(ny), oppnat.rad(i).resultat) << "row " << i;
+        if (!v.tomtAntal) {
+            EXPECT_EQ(Las_Radresultat(ny), v.resultat) << "row " << i;
+            EXPECT_EQ(farger(ny), v.farg) << "row " << i;
+            EXPECT_EQ(vinnare(ny), v.vinnare) << "row " << i;
+        }
+        tomma += v.val.InmatnText->empty() || v.tomtAntal;
+        utanRuta += v.val.Forlaggning->empty();
+        langder += !(v.resultat.villkor == Villkorstexter{});
+    }
+    EXPECT_GT(langder, 0) << "no session checked the other conditions";
+    EXPECT_GT(tomma, 0) << "no session ended with an empty text";
+    EXPECT_GT(utanRuta, 0) << "no session ended with no box ticked";
 }
 
 std::vector<std::uint64_t> Froer()

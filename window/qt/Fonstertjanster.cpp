@@ -1,6 +1,7 @@
 #include "window/qt/Fonstertjanster.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -33,6 +34,9 @@ void Hjalpfil::Oppna_Hjalp()
 void Programslut::Avsluta()
 {
     QApplication::closeAllWindows();
+    // A window that stays open (its user kept unsaved work) keeps the program running.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->parentWidget()) return;
     QCoreApplication::quit();
 }
 

@@ -382,6 +382,8 @@ void NyOverlastFonster::centrera()
     QSize onskad = rullyta_->widget()->sizeHint();
     onskad.rheight() += kommandon_->sizeHint().height();
     onskad.rwidth() = std::max(onskad.width(), kommandon_->sizeHint().width());
+    // A menu bar takes its height from the window, above the pane.
+    if (QWidget* meny = menuWidget()) onskad.rheight() += meny->sizeHint().height();
     const int rullist = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, rullyta_);
     if (onskad.height() > fri.height()) onskad.rwidth() += rullist;
     if (onskad.width() > fri.width()) onskad.rheight() += rullist;

@@ -1,0 +1,28 @@
+#pragma once
+// One circuit of the open cable list: its name, every input of the window, and the result
+// texts of sizing those inputs on a fresh window, as the list mode sizes a row. A row that
+// the file could not read keeps its errors and its cells as the file gave them, and is
+// written back so, until the user sets it in the window.
+
+#include "lista/Radmodell.h"
+#include "lista/Radval.h"
+
+#include <string>
+#include <vector>
+
+namespace dim {
+
+struct Projektrad {
+    std::string Beteckning;
+    Radval val;
+    Radresultat resultat;
+    std::string fel;
+    // While fel is set: one cell per column of the list, the name's cell included.
+    std::vector<std::string> celler;
+
+    // A row of blank cells: no inputs of its own, no results.
+    bool tom() const { return Beteckning.empty() && fel.empty() && val == Radval{}; }
+    friend bool operator==(const Projektrad&, const Projektrad&) = default;
+};
+
+}  // namespace dim

@@ -1,0 +1,24 @@
+#pragma once
+// The whole list as one document: summary pages with a table of every circuit, then one
+// page per circuit, drawn by the report's own page routine on a fresh window brought to
+// the row. Every page carries the circuit's name (or "Sammanställning"), the file's name
+// and "Sida n av m" in its head. A row that the file could not read gets a page with its
+// error text instead of a report.
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace dim {
+
+class Kabelprojekt;
+
+// Begins the document, draws every page and ends it. False when the device could not be
+// begun or ended.
+bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPaintDevice& enhet);
+
+// The whole document to a PDF file, whole or not at all.
+bool Spara_Lista_Pdf(const Kabelprojekt& projekt, const QString& filnamn, const QString& fil);
+
+}  // namespace dim

@@ -1,0 +1,280 @@
+#include "projekt/qt/Projektstyrning.h"
+
+#include "projekt/qt/Kabellistafonster.h"
+#include "projekt/qt/Listutskrift.h"
+#include "report/qt/PdfFil.h"
+#include "window/NyOverlast.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace dim {
+namespace {
+
+const char* const Senastenyckel = "Kabellista/Senaste";
+constexpr int Antal_Senaste = 8;
+const char* const Filter = "Kabellista (*.csv);;Alla filer (*)";
+
+QSettings installningar() { return QSettings(QStringLiteral("Dimensionering"), QStringLiteral("Dimensionering")); }
+
+QString filnamn(const QString& sokvag)
+{
+    return sokvag.isEmpty() ? QString::fromUtf8("Namnlös") : QFileInfo(sokvag).fileName();
+}
+
+}  // namespace
+
+Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
+    : QObject(huvudfonster), f_(f), huvud_(huvudfonster), koppling_(projekt_, f)
+{
+    lista_ = new Kabellistafonster(projekt_, koppling_, huvud_);
+    koppling_.andrad = [this](int rad) {
+        lista_->visaRad(rad);
+        uppdateraTitlar();
+    };
+    connect(lista_, &Kabellistafonster::listanAndrad, this, &Projektstyrning::uppdateraTitlar);
+    skapaMeny();
+    huvud_->installEventFilter(this);
+    koppling_.valj(0);
+    lista_->visa();
+    uppdateraTitlar();
+}
+
+Projektstyrning::~Projektstyrning() = default;
+
+QAction* Projektstyrning::kommando(QMenu* meny, const char* text, const char* namn, const QKeySequence& tangent)
+{
+    QAction* a = meny->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromLatin1(namn));
+    a->setShortcut(tangent);
+    return a;
+}
+
+void Projektstyrning::skapaMeny()
+{
+    arkiv_ = huvud_->menuBar()->addMenu(QStringLiteral("&Arkiv"));
+    arkiv_->setObjectName(QStringLiteral("Arkiv"));
+    connect(kommando(arkiv_, "&Ny", "Ny", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+            &Projektstyrning::Ny);
+    connect(kommando(arkiv_, "Ö&ppna…", "Oppna", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
+            &Projektstyrning::Oppna);
+    senaste_ = arkiv_->addMenu(QString::fromUtf8("S&enast öppnade"));
+    senaste_->setObjectName(QStringLiteral("Senaste"));
+    connect(senaste_, &QMenu::aboutToShow, this, &Projektstyrning::visaSenaste);
+    visaSenaste();
+    arkiv_->addSeparator();
+    connect(kommando(arkiv_, "&Spara", "Spara", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
+            &Projektstyrning::Spara);
+    connect(kommando(arkiv_, "Spara s&om…", "SparaSom", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &Projektstyrning::SparaSom);
+    arkiv_->addSeparator();
+    connect(kommando(arkiv_, "&Kabellista", "VisaKabellista", QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this, &Projektstyrning::VisaLista);
+    connect(kommando(arkiv_, "Skriv &ut alla…", "SkrivUtAlla", QKeySequence()), &QAction::triggered, this,
+            &Projektstyrning::SkrivUtAlla);
+    connect(kommando(arkiv_, "Spara alla som P&DF…", "SparaAllaPdf", QKeySequence()), &QAction::triggered, this,
+            &Projektstyrning::SparaAllaPdf);
+    arkiv_->addSeparator();
+    connect(kommando(arkiv_, "&Avsluta", "ArkivAvsluta", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
+            huvud_, &QWidget::close);
+    // The shortcuts work wherever the focus is in the main window, and in the list window,
+    // which has no menu of its own.
+    huvud_->addActions(arkiv_->actions());
+    lista_->addActions(arkiv_->actions());
+}
+
+QStringList Projektstyrning::Senaste() { return installningar().value(QString::fromLatin1(Senastenyckel)).toStringList(); }
+
+void Projektstyrning::visaSenaste()
+{
+    senaste_->clear();
+    const QStringList filer = Senaste();
+    for (int i = 0; i < filer.size(); ++i) {
+        const QString fil = filer[i];
+        QAction* a = senaste_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(fil)));
+        a->setObjectName(QStringLiteral("Senaste_%1").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, fil] { oppnaFil(fil); });
+    }
+    senaste_->setEnabled(!filer.isEmpty());
+}
+
+void Projektstyrning::minnsFil(const QString& sokvag)
+{
+    QStringList filer = Senaste();
+    const QString absolut = QFileInfo(sokvag).absoluteFilePath();
+    filer.removeAll(absolut);
+    filer.prepend(absolut);
+    while (filer.size() > Antal_Senaste) filer.removeLast();
+    installningar().setValue(QString::fromLatin1(Senastenyckel), filer);
+    visaSenaste();
+}
+
+void Projektstyrning::uppdateraTitlar()
+{
+    const std::string titel = Fonstertitel(filnamn(sokvag_).toStdString(), projekt_.andrad());
+    f_.Fonster.setCaption(titel);
+    lista_->setWindowTitle(QString::fromStdString(titel));
+}
+
+void Projektstyrning::visaFel(const QString& rubrik, const QString& text)
+{
+    QMessageBox fel(QMessageBox::Warning, rubrik, text, QMessageBox::Ok, huvud_);
+    fel.setObjectName(QStringLiteral("Kabellistfel"));
+    fel.exec();
+}
+
+bool Projektstyrning::fragaOmSpara()
+{
+    if (!projekt_.andrad()) return true;
+    QMessageBox fraga(QMessageBox::Warning, QStringLiteral("Osparade ändringar"),
+                      QString::fromUtf8("Vill du spara ändringarna i %1?").arg(filnamn(sokvag_)), QMessageBox::NoButton,
+                      huvud_);
+    fraga.setObjectName(QStringLiteral("SparaFraga"));
+    QPushButton* spara = fraga.addButton(QStringLiteral("Spara"), QMessageBox::AcceptRole);
+    QPushButton* sparaInte = fraga.addButton(QStringLiteral("Spara inte"), QMessageBox::DestructiveRole);
+    fraga.addButton(QStringLiteral("Avbryt"), QMessageBox::RejectRole);
+    fraga.setDefaultButton(spara);
+    fraga.exec();
+    if (fraga.clickedButton() == sparaInte) return true;
+    if (fraga.clickedButton() == spara) return Spara();
+    return false;
+}
+
+void Projektstyrning::Ny()
+{
+    if (!fragaOmSpara()) return;
+    projekt_ = Kabelprojekt();
+    sokvag_.clear();
+    koppling_.valj(0);
+    lista_->visa();
+    uppdateraTitlar();
+}
+
+void Projektstyrning::Oppna()
+{
+    if (!fragaOmSpara()) return;
+    const QString mapp = sokvag_.isEmpty() ? Pdfmapp() : QFileInfo(sokvag_).absolutePath();
+    QFileDialog dialog(huvud_, QString::fromUtf8("Öppna kabellista"), mapp, QString::fromUtf8(Filter));
+    dialog.setObjectName(QStringLiteral("OppnaDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    lasIn(dialog.selectedFiles().constFirst());
+}
+
+bool Projektstyrning::oppnaFil(const QString& sokvag) { return fragaOmSpara() && lasIn(sokvag); }
+
+bool Projektstyrning::lasIn(const QString& sokvag)
+{
+    Kabelprojekt nytt;
+    std::string fel;
+    if (!nytt.oppna(sokvag.toStdString(), fel)) {
+        visaFel(QString::fromUtf8("Öppna"), QString::fromStdString(fel));
+        return false;
+    }
+    projekt_ = std::move(nytt);
+    sokvag_ = sokvag;
+    minnsFil(sokvag);
+    koppling_.valj(0);
+    lista_->visa();
+    uppdateraTitlar();
+    VisaLista();
+    return true;
+}
+
+bool Projektstyrning::sparaTill(const QString& sokvag)
+{
+    std::string fel;
+    if (!projekt_.spara(sokvag.toStdString(), fel)) {
+        visaFel(QStringLiteral("Spara"), QString::fromStdString(fel));
+        return false;
+    }
+    sokvag_ = sokvag;
+    minnsFil(sokvag);
+    uppdateraTitlar();
+    return true;
+}
+
+bool Projektstyrning::Spara() { return sokvag_.isEmpty() ? SparaSom() : sparaTill(sokvag_); }
+
+bool Projektstyrning::SparaSom()
+{
+    const QString forslag = sokvag_.isEmpty() ? QDir(Pdfmapp()).filePath(QStringLiteral("Kabellista.csv")) : sokvag_;
+    QFileDialog dialog(huvud_, QStringLiteral("Spara kabellista"), forslag, QString::fromUtf8(Filter));
+    dialog.setObjectName(QStringLiteral("SparaSomDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(forslag);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return sparaTill(dialog.selectedFiles().constFirst());
+}
+
+void Projektstyrning::SkrivUtAlla()
+{
+    QPrinter skrivare(QPrinter::HighResolution);
+    skrivare.setDocName(filnamn(sokvag_));
+    QPrintDialog dialog(&skrivare, huvud_);
+    dialog.setObjectName(QStringLiteral("SkrivUtAllaDialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    // A printer that failed or vanished ends the command silently, as a single page does.
+    Skriv_Lista(projekt_, filnamn(sokvag_), skrivare);
+}
+
+void Projektstyrning::SparaAllaPdf()
+{
+    const QString bas = sokvag_.isEmpty() ? QStringLiteral("Kabellista") : QFileInfo(sokvag_).completeBaseName();
+    const QString forslag = QDir(Pdfmapp()).filePath(bas + QStringLiteral(".pdf"));
+    QFileDialog dialog(huvud_, QStringLiteral("Spara alla som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("SparaAllaPdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(forslag);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString fil = dialog.selectedFiles().constFirst();
+    if (!Spara_Lista_Pdf(projekt_, filnamn(sokvag_), fil))
+        return visaFel(QStringLiteral("Spara alla som PDF"),
+                       QString::fromUtf8("Det gick inte att spara filen\n%1").arg(QDir::toNativeSeparators(fil)));
+    Kom_Ihag_Pdfmapp(QFileInfo(fil).absolutePath());
+}
+
+void Projektstyrning::VisaLista()
+{
+    if (!lista_->isVisible() && !listaPlacerad_) {
+        // The first time beside the main window's lower right corner, on its screen.
+        listaPlacerad_ = true;
+        lista_->setScreen(huvud_->screen());
+        const QRect yta = huvud_->screen()->availableGeometry();
+        const QRect huvud = huvud_->geometry();
+        QRect plats(QPoint(0, 0), lista_->size());
+        plats.moveBottomRight(QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - 16));
+        lista_->move(plats.topLeft());
+    }
+    lista_->show();
+    lista_->raise();
+}
+
+bool Projektstyrning::eventFilter(QObject* objekt, QEvent* handelse)
+{
+    if (objekt == huvud_ && handelse->type() == QEvent::Close && !fragaOmSpara()) {
+        handelse->ignore();
+        return true;
+    }
+    return QObject::eventFilter(objekt, handelse);
+}
+
+}  // namespace dim

@@ -1,0 +1,99 @@
+// "Spara alla som PDF…": one document of the whole list, a summary page first and then a
+// page per circuit, each page headed by its circuit, the file and its number, read back
+// with poppler.
+#include "projekt/qt/Listutskrift.h"
+#include "tests/projektfonster/Projektfixtur.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <regex>
+
+namespace dim::test {
+namespace {
+
+int sidor(const QString& pdf)
+{
+    const std::string info = kor("pdfinfo " + citerad(pdf.toStdString())).text;
+    std::smatch m;
+    if (!std::regex_search(info, m, std::regex("Pages: +([0-9]+)"))) return -1;
+    return std::stoi(m[1]);
+}
+
+std::vector<std::string> sida(const QString& pdf, int n)
+{
+    const std::string s = std::to_string(n);
+    return textrader(kor("pdftotext -layout -f " + s + " -l " + s + " " + citerad(pdf.toStdString()) + " -").text);
+}
+
+bool har(const std::vector<std::string>& rader, const std::string& text)
+{
+    for (const std::string& r : rader)
+        if (forenklad(r).find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
+{
+    QByteArray lista = las(exempel());
+    lista += "Felrad;ström;10;;Kabel;;;;;;\n";
+    ASSERT_TRUE(styrning->oppnaFil(skriv("Anläggning.csv", lista)));
+    ASSERT_EQ(styrning->projekt().antal(), 4);
+
+    const QString pdf = fil("alla.pdf");
+    anvandare.svara<QFileDialog>([pdf](QFileDialog& d) {
+        auto* namn = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(namn, nullptr);
+        namn->setText(pdf);
+        static_cast<QDialog&>(d).accept();
+    });
+    styrning->SparaAllaPdf();
+    ASSERT_EQ(sidor(pdf), 5);
+
+    const std::vector<std::string> sammanstallning = sida(pdf, 1);
+    EXPECT_TRUE(har(sammanstallning, "Sammanställning Anläggning.csv Sida 1 av 5"));
+    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning"));
+    EXPECT_TRUE(har(sammanstallning, "Matning UC1 Enledare triangel Al/Al PEX/EPR 95 mm² F 245 200 A/kabel"));
+    EXPECT_TRUE(har(sammanstallning, "Gruppcentral A Flerledare Cu/Cu PVC 16 mm² D2 81 Max säkr = 63 A"));
+    EXPECT_TRUE(har(sammanstallning, "Belysning gård Hängspiral ALUS Al/Al PEX/EPR 25 mm² F 95 Max säkr = 80 A"));
+    EXPECT_TRUE(har(sammanstallning, "Felrad Fel i raden"));
+
+    const char* namn[] = {"Matning UC1", "Gruppcentral A", "Belysning gård", "Felrad"};
+    for (int i = 0; i < 4; ++i) {
+        const std::vector<std::string> rader = sida(pdf, i + 2);
+        ASSERT_FALSE(rader.empty()) << "page " << i + 2;
+        EXPECT_EQ(forenklad(rader.front()), std::string(namn[i]) + " Anläggning.csv Sida " + std::to_string(i + 2) +
+                                                " av 5")
+            << "page " << i + 2;
+    }
+    // A circuit's page is the report of today; the row with an error has its text instead.
+    EXPECT_TRUE(har(sida(pdf, 2), "OBS!!"));
+    EXPECT_FALSE(har(sida(pdf, 5), "OBS!!"));
+    EXPECT_TRUE(har(sida(pdf, 5), "Kabeltyp: okänt värde"));
+}
+
+// A list longer than a page takes summary pages enough for every row, numbered with the rest.
+TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
+{
+    QByteArray lista = "Beteckning;Area eller inställning\n";
+    for (int i = 1; i <= 70; ++i) lista += "K" + QByteArray::number(i) + ";" + QByteArray::number(i % 5 * 10 + 10) + "\n";
+    ASSERT_TRUE(styrning->oppnaFil(skriv("lang.csv", lista)));
+    const QString pdf = fil("lang.pdf");
+    ASSERT_TRUE(Spara_Lista_Pdf(styrning->projekt(), QStringLiteral("lang.csv"), pdf));
+    const int n = sidor(pdf);
+    ASSERT_GT(n, 71);
+    const int sammanstallningar = n - 70;
+    std::string alla;
+    for (int s = 1; s <= sammanstallningar; ++s) {
+        const std::vector<std::string> rader = sida(pdf, s);
+        EXPECT_EQ(forenklad(rader.front()), "Sammanställning lang.csv Sida " + std::to_string(s) + " av " +
+                                                std::to_string(n));
+        for (const std::string& r : rader) alla += forenklad(r) + "\n";
+    }
+    for (int i = 1; i <= 70; ++i)
+        EXPECT_NE(alla.find("\nK" + std::to_string(i) + " "), std::string::npos) << "K" << i << " on no summary page";
+    EXPECT_EQ(forenklad(sida(pdf, n).front()), "K70 lang.csv Sida " + std::to_string(n) + " av " + std::to_string(n));
+}
+
+}  // namespace
+}  // namespace dim::test
