@@ -8,13 +8,14 @@ namespace {
 
 bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
 
-// "Flerledare Cu/Cu PVC 25 mm²": on the page for the device setting the area is the result.
+// "25 mm² Cu/Cu PVC Flerledare", the area first where a narrow column cuts the text: on the
+// page for the device setting the area is the result.
 std::string kabel(const Kolumner& kolumner, const Projektrad& rad)
 {
     const auto cell = [&](const char* rubrik) { return kolumner.hitta(rubrik)->skriv(rad.val); };
     const std::string area = rad.val.Sida.value_or(0) == 0 ? Text_Ur_Cell(cell("Area eller inställning")) + " mm²"
                                                            : rad.resultat.dimensionering.ResText;
-    return cell("Kabeltyp") + " " + cell("Material") + " " + cell("Isolering") + " " + area;
+    return area + " " + cell("Material") + " " + cell("Isolering") + " " + cell("Kabeltyp");
 }
 
 }  // namespace
@@ -34,10 +35,10 @@ std::vector<Sammanfattningskolumn> Sammanfattning(const Kabelprojekt& projekt)
         {"Förläggningssätt", resultat(&Resultattexter::Forlsatt)},
         {"Strömvärde", resultat(&Resultattexter::Stromv)},
         {"Skyddets inställning", resultat(&Resultattexter::StromInst)},
-        {"Utlösningsvillkor", villkor(&Villkorstexter::Utlosningsvillkor)},
-        {"Kortslutningsvillkor", villkor(&Villkorstexter::Kortslutningsvillkor)},
-        {"Spänningsfallsvillkor", villkor(&Villkorstexter::Spanningsfallsvillkor)},
-        {"Spänningsfall %", villkor(&Villkorstexter::Spanningsfall)},
+        {"Utlösning", villkor(&Villkorstexter::Utlosningsvillkor)},
+        {"Kortslutning", villkor(&Villkorstexter::Kortslutningsvillkor)},
+        {"Spänningsfall", villkor(&Villkorstexter::Spanningsfallsvillkor)},
+        {"Δu %", villkor(&Villkorstexter::Spanningsfall)},
     };
 }
 

@@ -24,6 +24,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Places on the page in twips, as the report's own page measures them.
 constexpr int Huvudhojd = 700;  // the head above the report, which begins 1000 twips down
 constexpr int Tabelltopp = 1100;
+constexpr double Tabellpunkter = 8;
 
 struct Mall {
     QPainter& p;
@@ -58,7 +59,7 @@ void huvud(Mall& m, const QString& namn, const QString& fil, int sida, int sidor
 
 int raderPerSida(QPainter& p, double skala, int hojd)
 {
-    p.setFont(arial(9));
+    p.setFont(arial(Tabellpunkter));
     return std::max(1, (hojd - Tabelltopp - 2 * radhojd(p, skala)) / radhojd(p, skala));
 }
 
@@ -77,6 +78,14 @@ std::vector<int> bredder(Mall& m, const Kabelprojekt& projekt, const std::vector
     }
     int summa = 0;
     for (int b : ut) summa += b;
+    // The widest column (the cable) gives up room first, down to a third of itself; the
+    // texts it then cuts end in "…".
+    if (summa > m.bredd) {
+        int& storsta = *std::max_element(ut.begin(), ut.end());
+        const int minskning = std::min(summa - m.bredd, storsta * 2 / 3);
+        storsta -= minskning;
+        summa -= minskning;
+    }
     if (summa > m.bredd)
         for (int& b : ut) b = b * m.bredd / summa;
     return ut;
@@ -97,23 +106,24 @@ std::vector<Sammanfattningskolumn> kolumnerFor(const Kabelprojekt& projekt)
 void sammanstallning(Mall& m, const Kabelprojekt& projekt, int forsta, int antal)
 {
     const std::vector<Sammanfattningskolumn> kolumner = kolumnerFor(projekt);
-    m.p.setFont(arial(9));
+    m.p.setFont(arial(Tabellpunkter));
     const std::vector<int> b = bredder(m, projekt, kolumner);
     const int h = radhojd(m.p, m.skala);
     const auto rad = [&](int y, const auto& text) {
         int x = 0;
         for (std::size_t k = 0; k < kolumner.size(); ++k) {
-            m.p.drawText(QRect(m.px(x), m.px(y), m.px(b[k] - 100), m.px(h)), Qt::AlignLeft | Qt::AlignVCenter,
-                         text(k));
+            const QRect ruta(m.px(x), m.px(y), m.px(b[k] - 100), m.px(h));
+            m.p.drawText(ruta, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetrics(m.p.font(), m.p.device()).elidedText(text(k), Qt::ElideRight, ruta.width()));
             x += b[k];
         }
     };
-    QFont fet = arial(9);
+    QFont fet = arial(Tabellpunkter);
     fet.setBold(true);
     m.p.setFont(fet);
     rad(Tabelltopp, [&](std::size_t k) { return q(kolumner[k].rubrik); });
     m.p.drawLine(0, m.px(Tabelltopp + h), m.px(m.bredd), m.px(Tabelltopp + h));
-    m.p.setFont(arial(9));
+    m.p.setFont(arial(Tabellpunkter));
     for (int i = 0; i < antal; ++i) {
         const Projektrad& r = projekt.rad(forsta + i);
         rad(Tabelltopp + (i + 1) * h + 40, [&](std::size_t k) {

@@ -52,10 +52,13 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
 
     const std::vector<std::string> sammanstallning = sida(pdf, 1);
     EXPECT_TRUE(har(sammanstallning, "Sammanställning Anläggning.csv Sida 1 av 5"));
-    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning"));
-    EXPECT_TRUE(har(sammanstallning, "Matning UC1 Enledare triangel Al/Al PEX/EPR 95 mm² F 245 200 A/kabel"));
-    EXPECT_TRUE(har(sammanstallning, "Gruppcentral A Flerledare Cu/Cu PVC 16 mm² D2 81 Max säkr = 63 A"));
-    EXPECT_TRUE(har(sammanstallning, "Belysning gård Hängspiral ALUS Al/Al PEX/EPR 25 mm² F 95 Max säkr = 80 A"));
+    // With lengths in the list, the verdicts and the voltage drop stand beside the sizing; a
+    // cable text too long for its column ends in "…", its area first.
+    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning Utlösning "
+                                     "Kortslutning Spänningsfall Δu %"));
+    EXPECT_TRUE(har(sammanstallning, "Matning UC1 95 mm² Al/Al PEX/EPR … F 245 200 A/kabel ja ja ja 3,66"));
+    EXPECT_TRUE(har(sammanstallning, "Gruppcentral A 16 mm² Cu/Cu PVC Fle… D2 81 Max säkr = 63 A ja ja ja 2,57"));
+    EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PEX/EPR … F 95 Max säkr = 80 A"));
     EXPECT_TRUE(har(sammanstallning, "Felrad Fel i raden"));
 
     const char* namn[] = {"Matning UC1", "Gruppcentral A", "Belysning gård", "Felrad"};
@@ -75,14 +78,16 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
 // A list longer than a page takes summary pages enough for every row, numbered with the rest.
 TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
 {
+    constexpr int Rader = 150;
     QByteArray lista = "Beteckning;Area eller inställning\n";
-    for (int i = 1; i <= 70; ++i) lista += "K" + QByteArray::number(i) + ";" + QByteArray::number(i % 5 * 10 + 10) + "\n";
+    for (int i = 1; i <= Rader; ++i)
+        lista += "K" + QByteArray::number(i) + ";" + QByteArray::number(i % 5 * 10 + 10) + "\n";
     ASSERT_TRUE(styrning->oppnaFil(skriv("lang.csv", lista)));
     const QString pdf = fil("lang.pdf");
     ASSERT_TRUE(Spara_Lista_Pdf(styrning->projekt(), QStringLiteral("lang.csv"), pdf));
     const int n = sidor(pdf);
-    ASSERT_GT(n, 71);
-    const int sammanstallningar = n - 70;
+    ASSERT_GT(n, Rader + 1);
+    const int sammanstallningar = n - Rader;
     std::string alla;
     for (int s = 1; s <= sammanstallningar; ++s) {
         const std::vector<std::string> rader = sida(pdf, s);
@@ -90,9 +95,12 @@ TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
                                                 std::to_string(n));
         for (const std::string& r : rader) alla += forenklad(r) + "\n";
     }
-    for (int i = 1; i <= 70; ++i)
+    for (int i = 1; i <= Rader; ++i)
         EXPECT_NE(alla.find("\nK" + std::to_string(i) + " "), std::string::npos) << "K" << i << " on no summary page";
-    EXPECT_EQ(forenklad(sida(pdf, n).front()), "K70 lang.csv Sida " + std::to_string(n) + " av " + std::to_string(n));
+    EXPECT_NE(alla.find("Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning\n"), std::string::npos)
+        << "no condition columns where no row has a length";
+    EXPECT_EQ(forenklad(sida(pdf, n).front()),
+              "K" + std::to_string(Rader) + " lang.csv Sida " + std::to_string(n) + " av " + std::to_string(n));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(ProjektTest, EnRadAndrasIFonstretSparasOchFinnsKvarEfterOmoppning)
 
     markeraAllt(m.InmatnText);
     QTest::keyClicks(hitta(m.InmatnText), "125");
-    EXPECT_EQ(cell(1, "Kabel"), "Flerledare Cu/Cu PVC 50 mm²") << "was " << fore.toStdString();
+    EXPECT_EQ(cell(1, "Kabel"), "50 mm² Cu/Cu PVC Flerledare") << "was " << fore.toStdString();
     EXPECT_EQ(titel().toStdString(), Stjarna);
     EXPECT_EQ(styrning->listfonster()->windowTitle().toStdString(), Stjarna);
 
@@ -59,7 +59,7 @@ TEST_F(ProjektTest, EnRadAndrasIFonstretSparasOchFinnsKvarEfterOmoppning)
     ASSERT_TRUE(styrning->oppnaFil(lista));
     valjRad(1);
     EXPECT_EQ(text(m.InmatnText), "125");
-    EXPECT_EQ(cell(1, "Kabel"), "Flerledare Cu/Cu PVC 50 mm²");
+    EXPECT_EQ(cell(1, "Kabel"), "50 mm² Cu/Cu PVC Flerledare");
     EXPECT_EQ(Projektstyrning::Senaste().value(0), QFileInfo(lista).absoluteFilePath());
 }
 
