@@ -61,8 +61,7 @@ Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optio
              bool efterVarde = false)
 {
     return {rubrik, kortnamn,
-            [poster, falt, efterVarde](std::string_view kolumn, const std::string& cell,
-                                                           Radval& val) -> std::string {
+            [poster, falt, efterVarde](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
                 std::optional<int> i = indexI(poster, cell);
                 if (!i && efterVarde) i = indexEfterVarde(poster, cell);
                 if (!i) return okant(kolumn, cell, poster);
@@ -183,7 +182,8 @@ Kolumn forlaggning(std::vector<Rutnamn> namn)
 std::vector<Kolumn> bygg(const NyOverlast& f)
 {
     return {
-        {std::string(Kolumn_Beteckning), "", [](std::string_view, const std::string&, Radval&) { return std::string(); },
+        {std::string(Kolumn_Beteckning), "",
+         [](std::string_view, const std::string&, Radval&) { return std::string(); },
          [](const Radval&) { return std::string(); }},
         lista("Sida", "SSTab1", {"ström", "area"}, &Radval::Sida),
         text("Area eller inställning", "InmatnText", &Radval::InmatnText),

@@ -182,12 +182,11 @@ Radval Las_Radval(const NyOverlast& f)
 
 std::vector<Kontroll*> Indatakontroller(NyOverlast& f)
 {
-    std::vector<Kontroll*> ut = {&f.SSTab1,   &f.InmatnText, &f.InmatnBox, &f.Ledning,  &f.Material,
-                                 &f.Isol,     &f.Isolberor,  &f.Paraledn,  &f.LuftTemp, &f.Luftkab,
-                                 &f.Antrann,  &f.Antsteg,    &f.MarkTemp,  &f.Resistiv, &f.ForlDjup,
-                                 &f.Markkab,  &f.Markror,    &f.Mark1,     &f.Mark2,
-                                 &f.Langd,    &f.Nat,        &f.Belastning, &f.Cosfi,  &f.Ik1,
-                                 &f.Tid,      &f.Karakteristik, &f.Momentan, &f.I2t,   &f.MaxFall};
+    std::vector<Kontroll*> ut = {&f.SSTab1,    &f.InmatnText,    &f.InmatnBox, &f.Ledning,    &f.Material, &f.Isol,
+                                 &f.Isolberor, &f.Paraledn,      &f.LuftTemp,  &f.Luftkab,    &f.Antrann,  &f.Antsteg,
+                                 &f.MarkTemp,  &f.Resistiv,      &f.ForlDjup,  &f.Markkab,    &f.Markror,  &f.Mark1,
+                                 &f.Mark2,     &f.Langd,         &f.Nat,       &f.Belastning, &f.Cosfi,    &f.Ik1,
+                                 &f.Tid,       &f.Karakteristik, &f.Momentan,  &f.I2t,        &f.MaxFall};
     for (Kryssruta* k : f.DirLuft.alla()) ut.push_back(k);
     for (Kryssruta* k : f.RorLuft.alla()) ut.push_back(k);
     for (Grupp<Alternativknapp>* g : {&f.Rannlok, &f.Rannavst, &f.Stegavst, &f.MarkAvst, &f.RorAvst})

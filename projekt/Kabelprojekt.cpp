@@ -212,7 +212,8 @@ bool Kabelprojekt::angra()
     case S::Flyttad:
         std::swap(rader_[static_cast<std::size_t>(a.rad)], rader_[static_cast<std::size_t>(a.rad + a.steg)]);
         break;
-    case S::Namngiven: rader_[static_cast<std::size_t>(a.rad)].Beteckning = a.forut.Beteckning;
+    case S::Namngiven:
+        rader_[static_cast<std::size_t>(a.rad)].Beteckning = a.forut.Beteckning;
         rader_[static_cast<std::size_t>(a.rad)].celler = a.forut.celler;
         break;
     }

@@ -81,8 +81,8 @@ void Projektstyrning::skapaMeny()
     connect(kommando(arkiv_, "Spara s&om…", "SparaSom", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
             &QAction::triggered, this, &Projektstyrning::SparaSom);
     arkiv_->addSeparator();
-    connect(kommando(arkiv_, "&Kabellista", "VisaKabellista", QKeySequence(Qt::CTRL | Qt::Key_L)),
-            &QAction::triggered, this, &Projektstyrning::VisaLista);
+    connect(kommando(arkiv_, "&Kabellista", "VisaKabellista", QKeySequence(Qt::CTRL | Qt::Key_L)), &QAction::triggered,
+            this, &Projektstyrning::VisaLista);
     connect(kommando(arkiv_, "Skriv &ut alla…", "SkrivUtAlla", QKeySequence()), &QAction::triggered, this,
             &Projektstyrning::SkrivUtAlla);
     connect(kommando(arkiv_, "Spara alla som P&DF…", "SparaAllaPdf", QKeySequence()), &QAction::triggered, this,
@@ -96,7 +96,10 @@ void Projektstyrning::skapaMeny()
     lista_->addActions(arkiv_->actions());
 }
 
-QStringList Projektstyrning::Senaste() { return installningar().value(QString::fromLatin1(Senastenyckel)).toStringList(); }
+QStringList Projektstyrning::Senaste()
+{
+    return installningar().value(QString::fromLatin1(Senastenyckel)).toStringList();
+}
 
 void Projektstyrning::visaSenaste()
 {
@@ -261,7 +264,8 @@ void Projektstyrning::VisaLista()
         const QRect yta = huvud_->screen()->availableGeometry();
         const QRect huvud = huvud_->geometry();
         QRect plats(QPoint(0, 0), lista_->size());
-        plats.moveBottomRight(QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - 16));
+        plats.moveBottomRight(
+            QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - 16));
         lista_->move(plats.topLeft());
     }
     lista_->show();

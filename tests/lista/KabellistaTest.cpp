@@ -43,17 +43,15 @@ TEST(Kabellista, FelaktigaRaderBarFelStallOchDeAndraDimensioneras)
     EXPECT_EQ(ut.cell(1, "Fel"),
               "Kabeltyp: okänt värde ”Flerledar” (giltiga: ”Flerledare”, ”Enledare triangel”, "
               "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”).");
-    EXPECT_EQ(ut.cell(2, "Fel"),
-              "Förläggning: okänd förläggning ”DirLuft16” (giltiga: DirLuft1 till DirLuft15, "
-              "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +, eller ingen).");
+    EXPECT_EQ(ut.cell(2, "Fel"), "Förläggning: okänd förläggning ”DirLuft16” (giltiga: DirLuft1 till DirLuft15, "
+                                 "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +, eller ingen).");
     EXPECT_EQ(ut.cell(4, "Fel"), "Okänd kolumn ”Anteckning” med värdet ”ny kabel”.");
     // Every fault of a row is named, not only the first.
-    EXPECT_EQ(ut.cell(5, "Fel"),
-              "Kabeltyp: okänt värde ”Kabel” (giltiga: ”Flerledare”, ”Enledare triangel”, "
-              "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”). "
-              "Förläggning: okänd förläggning ”Mark3” (giltiga: DirLuft1 till DirLuft15, "
-              "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +, eller ingen). "
-              "Okänd kolumn ”Anteckning” med värdet ”x”.");
+    EXPECT_EQ(ut.cell(5, "Fel"), "Kabeltyp: okänt värde ”Kabel” (giltiga: ”Flerledare”, ”Enledare triangel”, "
+                                 "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”). "
+                                 "Förläggning: okänd förläggning ”Mark3” (giltiga: DirLuft1 till DirLuft15, "
+                                 "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +, eller ingen). "
+                                 "Okänd kolumn ”Anteckning” med värdet ”x”.");
     for (std::size_t rad : {1u, 2u, 4u, 5u})
         for (const char* r : {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor", "Resultat", "Skyddets inställning"})
             EXPECT_EQ(ut.cell(rad, r), "") << "a row with an error is not calculated: row " << rad << ", " << r;

@@ -65,8 +65,8 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     for (int i = 0; i < 4; ++i) {
         const std::vector<std::string> rader = sida(pdf, i + 2);
         ASSERT_FALSE(rader.empty()) << "page " << i + 2;
-        EXPECT_EQ(forenklad(rader.front()), std::string(namn[i]) + " Anläggning.csv Sida " + std::to_string(i + 2) +
-                                                " av 5")
+        EXPECT_EQ(forenklad(rader.front()),
+                  std::string(namn[i]) + " Anläggning.csv Sida " + std::to_string(i + 2) + " av 5")
             << "page " << i + 2;
     }
     // A circuit's page is the report of today; the row with an error has its text instead.
@@ -91,8 +91,8 @@ TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
     std::string alla;
     for (int s = 1; s <= sammanstallningar; ++s) {
         const std::vector<std::string> rader = sida(pdf, s);
-        EXPECT_EQ(forenklad(rader.front()), "Sammanställning lang.csv Sida " + std::to_string(s) + " av " +
-                                                std::to_string(n));
+        EXPECT_EQ(forenklad(rader.front()),
+                  "Sammanställning lang.csv Sida " + std::to_string(s) + " av " + std::to_string(n));
         for (const std::string& r : rader) alla += forenklad(r) + "\n";
     }
     for (int i = 1; i <= Rader; ++i)

@@ -51,7 +51,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QString exempel() const { return skriv("Kabellista.csv", las(QStringLiteral(DIM_KALLKATALOG "/examples/kabellista.csv"))); }
+    QString exempel() const
+    {
+        return skriv("Kabellista.csv", las(QStringLiteral(DIM_KALLKATALOG "/examples/kabellista.csv")));
+    }
 
     QTableWidget* tabell() const { return styrning->listfonster()->tabell(); }
     QString cell(int rad, const char* rubrik) const

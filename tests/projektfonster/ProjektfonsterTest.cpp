@@ -17,8 +17,8 @@ TEST_F(ProjektTest, ArkivmenynHarKommandonaMedSinaGenvagar)
     QMenu* arkiv = styrning->arkiv();
     ASSERT_EQ(fonster->menuBar()->actions().value(0), arkiv->menuAction());
     const std::pair<const char*, const char*> kommandon[] = {
-        {"Ny", "Ctrl+N"},       {"Oppna", "Ctrl+O"},   {"Spara", "Ctrl+S"}, {"SparaSom", "Ctrl+Shift+S"},
-        {"SkrivUtAlla", ""},    {"SparaAllaPdf", ""},  {"ArkivAvsluta", "Ctrl+Q"}};
+        {"Ny", "Ctrl+N"},    {"Oppna", "Ctrl+O"},  {"Spara", "Ctrl+S"},       {"SparaSom", "Ctrl+Shift+S"},
+        {"SkrivUtAlla", ""}, {"SparaAllaPdf", ""}, {"ArkivAvsluta", "Ctrl+Q"}};
     for (const auto& [namn, tangent] : kommandon) {
         auto* a = arkiv->findChild<QAction*>(QString::fromLatin1(namn));
         ASSERT_NE(a, nullptr) << namn;

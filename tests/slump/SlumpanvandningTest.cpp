@@ -352,8 +352,8 @@ protected:
         case 6: return text(f.MaxFall, {"4", "2,5"});
         default: {
             Kombinationsruta* k = kalla.valj({"Nat", "Tid", "Karakteristik"}) == std::string("Nat") ? &f.Nat
-                                  : kalla.tal(0, 1)                                               ? &f.Tid
-                                                                                                  : &f.Karakteristik;
+                                  : kalla.tal(0, 1)                                                 ? &f.Tid
+                                                                                                    : &f.Karakteristik;
             rora(k);
             k->setValtIndex(kalla.tal(0, static_cast<int>(k->poster().size()) - 1));
         }
@@ -448,7 +448,8 @@ std::string skillnad(const Kabelprojekt& p, const Radval& a, const Radval& b)
 {
     std::string ut;
     for (const Kolumn& k : p.kolumner().alla())
-        if (k.skriv(a) != k.skriv(b)) ut += "\n  " + k.rubrik + ": \"" + k.skriv(a) + "\" against \"" + k.skriv(b) + "\"";
+        if (k.skriv(a) != k.skriv(b))
+            ut += "\n  " + k.rubrik + ": \"" + k.skriv(a) + "\" against \"" + k.skriv(b) + "\"";
     return ut;
 }
 
@@ -516,7 +517,7 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
             << "the row missed an edit:" << skillnad(projekt, Las_Radval(f), projekt.rad(koppling.vald()).val)
             << historia();
         forvantat[static_cast<std::size_t>(koppling.vald())] = {Las_Radval(f), f.Las_Indata(), Las_Radresultat(f),
-                                                                 farger(f), vinnare(f), tomtAntalMedFokus()};
+                                                                farger(f),     vinnare(f),     tomtAntalMedFokus()};
     }
 
     // A last row on the start-up case, whose conditions are checked, edited in them alone.
