@@ -36,6 +36,8 @@ void Fonsterkoppling::kontrollAndrad()
 
 std::string Fonstertitel(const std::string& sokvag, bool andrad)
 {
+    // A new list that nothing has changed yet is the program as it starts.
+    if (sokvag.empty() && !andrad) return "Dimensionering av lågspänningsledning";
     const std::size_t snedstreck = sokvag.rfind('/');
     std::string namn = sokvag.empty() ? "Namnlös" : sokvag.substr(snedstreck == std::string::npos ? 0 : snedstreck + 1);
     return namn + (andrad ? "*" : "") + " \u2013 Dimensionering av lågspänningsledning";

@@ -44,7 +44,8 @@ private:
 };
 
 // "Kabellista.csv* – Dimensionering av lågspänningsledning": the file's name without its
-// folder, or "Namnlös" for a list never saved, and "*" while there are unsaved changes.
+// folder, or "Namnlös" for a list never saved, and "*" while there are unsaved changes; a
+// new list with no change yet has the program's own name alone.
 std::string Fonstertitel(const std::string& sokvag, bool andrad);
 
 }  // namespace dim

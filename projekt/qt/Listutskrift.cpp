@@ -3,6 +3,9 @@
 #include "lista/Radmodell.h"
 #include "projekt/Kabelprojekt.h"
 #include "projekt/Sammanfattning.h"
+#include "report/Rapport.h"
+#include "report/Sidfot.h"
+#include "report/qt/Malaryta.h"
 #include "report/qt/Sida.h"
 
 #include <QFont>
@@ -14,6 +17,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace dim {
@@ -24,6 +28,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Places on the page in twips, as the report's own page measures them.
 constexpr int Huvudhojd = 700;  // the head above the report, which begins 1000 twips down
 constexpr int Tabelltopp = 1100;
+constexpr int Sidmarginal = 1000;  // the report page's margin, above its footer too
 constexpr double Tabellpunkter = 8;
 
 struct Mall {
@@ -47,20 +52,29 @@ int radhojd(QPainter& p, double skala)
     return static_cast<int>(QFontMetrics(p.font(), p.device()).lineSpacing() / skala) + 20;
 }
 
-void huvud(Mall& m, const QString& namn, const QString& fil, int sida, int sidor)
+void huvud(Mall& m, const QString& namn, const QString& fil)
 {
     m.p.setFont(arial(9));
     const QRect rad(0, m.px(300), m.px(m.bredd), m.px(Huvudhojd - 300));
     m.p.drawText(rad, Qt::AlignLeft | Qt::AlignTop, namn);
-    m.p.drawText(rad, Qt::AlignHCenter | Qt::AlignTop, fil);
-    m.p.drawText(rad, Qt::AlignRight | Qt::AlignTop, QStringLiteral("Sida %1 av %2").arg(sida).arg(sidor));
+    m.p.drawText(rad, Qt::AlignRight | Qt::AlignTop, fil);
     m.p.drawLine(0, m.px(Huvudhojd), m.px(m.bredd), m.px(Huvudhojd));
+}
+
+// The report's own footer, "… – Sida n av m", where the report's page puts it.
+void sidfot(QPainter& p, const std::string& text)
+{
+    p.setFont(arial(10));
+    Malaryta yta(p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
+    const int sidhojd = static_cast<int>(std::lround(p.device()->height() * 1440.0 / p.device()->logicalDpiY()));
+    Rita_Sidfot(yta, {0, sidhojd - 2 * Sidmarginal - Malaryta::Radhojd(p.font(), p.device())}, text);
 }
 
 int raderPerSida(QPainter& p, double skala, int hojd)
 {
     p.setFont(arial(Tabellpunkter));
-    return std::max(1, (hojd - Tabelltopp - 2 * radhojd(p, skala)) / radhojd(p, skala));
+    // Room below for the footer and its margin.
+    return std::max(1, (hojd - Tabelltopp - 2 * Sidmarginal - 3 * radhojd(p, skala)) / radhojd(p, skala));
 }
 
 // The columns' widths from their widest text, shrunk alike where the page is narrower.
@@ -143,12 +157,13 @@ void felsida(Mall& m, const Projektrad& rad)
                  QString::fromUtf8("Raden gick inte att läsa och har inte dimensionerats.\n\n") + q(rad.fel));
 }
 
-void kretssida(QPainter& p, const Kabelprojekt& projekt, const Projektrad& rad)
+void kretssida(QPainter& p, const Kabelprojekt& projekt, const Projektrad& rad, const std::string& fot)
 {
     Radmodell m;
     Tillampa(projekt.startvarden(), m.fonster());
     Tillampa(rad.val, m.fonster());
-    Rita_Sida(m.fonster(), p);
+    Forbered_Fallet_For_Rapport(m.fonster());
+    Rita_Sida(m.fonster(), p, fot);
 }
 
 struct Sidindelning {
@@ -176,26 +191,31 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
     Mall m{p, skala, static_cast<int>(enhet.width() / skala), static_cast<int>(enhet.height() / skala)};
     const Sidindelning s = dela(projekt, p, skala, m.hojd);
     int sida = 0;
+    const std::string datum = Dagens_Datum();
     const auto nySida = [&] {
         if (sida++ > 0) enhet.newPage();
+        return Sidfotstext(datum, sida, s.sidor);
     };
     for (int i = 0; i < s.sammanstallningar; ++i) {
-        nySida();
-        huvud(m, QString::fromUtf8("Sammanställning"), filnamn, sida, s.sidor);
+        const std::string fot = nySida();
+        huvud(m, QString::fromUtf8("Sammanställning"), filnamn);
         const int forsta = i * s.rader_per_sida;
         sammanstallning(m, projekt, forsta, std::min(s.rader_per_sida, projekt.antal() - forsta));
+        sidfot(p, fot);
     }
     for (int i = 0; i < projekt.antal(); ++i) {
-        nySida();
+        const std::string fot = nySida();
         const Projektrad& rad = projekt.rad(i);
         const QString namn = rad.Beteckning.empty() ? QStringLiteral("Rad %1").arg(i + 1) : q(rad.Beteckning);
         p.save();
-        huvud(m, namn, filnamn, sida, s.sidor);
+        huvud(m, namn, filnamn);
         p.restore();
-        if (!rad.fel.empty())
+        if (!rad.fel.empty()) {
             felsida(m, rad);
-        else
-            kretssida(p, projekt, rad);
+            sidfot(p, fot);
+        } else {
+            kretssida(p, projekt, rad, fot);
+        }
     }
     return p.end();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The whole list as one document: summary pages with a table of every circuit, then one
 // page per circuit, drawn by the report's own page routine on a fresh window brought to
-// the row. Every page carries the circuit's name (or "Sammanställning"), the file's name
-// and "Sida n av m" in its head. A row that the file could not read gets a page with its
-// error text instead of a report.
+// the row. Every page carries the circuit's name (or "Sammanställning") and the file's name
+// in its head, and the report's footer with "Sida n av m" at its foot. A row that the file
+// could not read gets a page with its error text instead of a report.
 
 #include <QString>
 

@@ -127,7 +127,7 @@ void Projektstyrning::minnsFil(const QString& sokvag)
 
 void Projektstyrning::uppdateraTitlar()
 {
-    const std::string titel = Fonstertitel(filnamn(sokvag_).toStdString(), projekt_.andrad());
+    const std::string titel = Fonstertitel(sokvag_.toStdString(), projekt_.andrad());
     f_.Fonster.setCaption(titel);
     lista_->setWindowTitle(QString::fromStdString(titel));
 }

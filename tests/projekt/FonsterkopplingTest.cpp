@@ -102,7 +102,8 @@ TEST(Fonstertitel, FilnamnetOchStjarnaVidOsparat)
 {
     EXPECT_EQ(Fonstertitel("/hem/a/Kabellista.csv", true), "Kabellista.csv* – Dimensionering av lågspänningsledning");
     EXPECT_EQ(Fonstertitel("Kabellista.csv", false), "Kabellista.csv – Dimensionering av lågspänningsledning");
-    EXPECT_EQ(Fonstertitel("", false), "Namnlös – Dimensionering av lågspänningsledning");
+    EXPECT_EQ(Fonstertitel("", true), "Namnlös* – Dimensionering av lågspänningsledning");
+    EXPECT_EQ(Fonstertitel("", false), "Dimensionering av lågspänningsledning") << "as the program starts";
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(ProjektTest, ArkivmenynHarKommandonaMedSinaGenvagar)
         EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText).toStdString(), tangent) << namn;
     }
     EXPECT_NE(arkiv->findChild<QMenu*>(QStringLiteral("Senaste")), nullptr);
-    EXPECT_EQ(titel().toStdString(), "Namnlös – Dimensionering av lågspänningsledning");
+    EXPECT_EQ(titel().toStdString(), "Dimensionering av lågspänningsledning");
 }
 
 // The designer's round: open the list, change one cable, save, reopen, find the change.
