@@ -1,7 +1,9 @@
 // "Spara alla som PDF…": one document of the whole list, a summary page first and then a
 // page per circuit, each page headed by its circuit, the file and its number, read back
 // with poppler.
+#include "common/Programversion.h"
 #include "projekt/qt/Listutskrift.h"
+#include "report/qt/Sida.h"
 #include "tests/projektfonster/Projektfixtur.h"
 
 #include <QFileDialog>
@@ -24,6 +26,13 @@ std::vector<std::string> sida(const QString& pdf, int n)
 {
     const std::string s = std::to_string(n);
     return textrader(kor("pdftotext -layout -f " + s + " -l " + s + " " + citerad(pdf.toStdString()) + " -").text);
+}
+
+// The report's footer, numbered through the whole document.
+std::string fot(int sida, int sidor)
+{
+    return std::string(Programnamn) + " " + Programversion + " – " + Dagens_Datum() + " – Sida " +
+           std::to_string(sida) + " av " + std::to_string(sidor);
 }
 
 bool har(const std::vector<std::string>& rader, const std::string& text)
@@ -51,7 +60,8 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     ASSERT_EQ(sidor(pdf), 5);
 
     const std::vector<std::string> sammanstallning = sida(pdf, 1);
-    EXPECT_TRUE(har(sammanstallning, "Sammanställning Anläggning.csv Sida 1 av 5"));
+    EXPECT_EQ(forenklad(sammanstallning.front()), "Sammanställning Anläggning.csv");
+    EXPECT_EQ(forenklad(sammanstallning.back()), fot(1, 5));
     // With lengths in the list, the verdicts and the voltage drop stand beside the sizing; a
     // cable text too long for its column ends in "…", its area first.
     EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning Utlösning "
@@ -65,9 +75,8 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     for (int i = 0; i < 4; ++i) {
         const std::vector<std::string> rader = sida(pdf, i + 2);
         ASSERT_FALSE(rader.empty()) << "page " << i + 2;
-        EXPECT_EQ(forenklad(rader.front()),
-                  std::string(namn[i]) + " Anläggning.csv Sida " + std::to_string(i + 2) + " av 5")
-            << "page " << i + 2;
+        EXPECT_EQ(forenklad(rader.front()), std::string(namn[i]) + " Anläggning.csv") << "page " << i + 2;
+        EXPECT_EQ(forenklad(rader.back()), fot(i + 2, 5)) << "page " << i + 2;
     }
     // A circuit's page is the report of today; the row with an error has its text instead.
     EXPECT_TRUE(har(sida(pdf, 2), "OBS!!"));
@@ -91,16 +100,16 @@ TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
     std::string alla;
     for (int s = 1; s <= sammanstallningar; ++s) {
         const std::vector<std::string> rader = sida(pdf, s);
-        EXPECT_EQ(forenklad(rader.front()),
-                  "Sammanställning lang.csv Sida " + std::to_string(s) + " av " + std::to_string(n));
+        EXPECT_EQ(forenklad(rader.front()), "Sammanställning lang.csv");
+        EXPECT_EQ(forenklad(rader.back()), fot(s, n));
         for (const std::string& r : rader) alla += forenklad(r) + "\n";
     }
     for (int i = 1; i <= Rader; ++i)
         EXPECT_NE(alla.find("\nK" + std::to_string(i) + " "), std::string::npos) << "K" << i << " on no summary page";
     EXPECT_NE(alla.find("Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning\n"), std::string::npos)
         << "no condition columns where no row has a length";
-    EXPECT_EQ(forenklad(sida(pdf, n).front()),
-              "K" + std::to_string(Rader) + " lang.csv Sida " + std::to_string(n) + " av " + std::to_string(n));
+    EXPECT_EQ(forenklad(sida(pdf, n).front()), "K" + std::to_string(Rader) + " lang.csv");
+    EXPECT_EQ(forenklad(sida(pdf, n).back()), fot(n, n));
 }
 
 }  // namespace
