@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-qpa-plugins
-  # the SVG icon plugin that draws the window's icon
-  libqt6svg6
+  # the SVG icon plugin that draws the window's icon; Qt 6's lrelease for the dialogs' Swedish
+  libqt6svg6 qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   locales
   fonts-dejavu-core fonts-liberation2

@@ -4,6 +4,14 @@
 
 #include "report/Sidfot.h"
 #include "report/qt/PdfFil.h"
+#include "window/qt/QtOversattning.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include "report/qt/Sida.h"
 
 #include <QFileDialog>
@@ -251,41 +259,85 @@ TEST_F(PdfTest, FullDiskLamnarGamlaFilenHel)
     EXPECT_EQ(filerI(mapp.path()), std::vector<std::string>{"rapport.pdf"});
 }
 
-// With Qt's Swedish translation, as the program loads it for a Swedish user, the print and
-// file dialogs of the two commands speak Swedish as far as it reaches: the catalogue leaves
-// most of the print dialog's texts in English, but not its caption.
-TEST_F(PdfTest, DialogernaPaSvenska)
+// The texts of the print dialog (its options shown), its printer properties and the file
+// dialog, as a Swedish user sees them: none holds an English word. What the printer's driver
+// names (its model, its own options and paper sizes) is the driver's, not the program's.
+QStringList dialogtexter(const QWidget* dialog)
 {
-    std::vector<std::unique_ptr<QTranslator>> oversattningar;
-    for (const char* namn : {"qt", "qtbase"}) {
-        auto t = std::make_unique<QTranslator>();
-        if (t->load(QLocale(QLocale::Swedish, QLocale::Sweden), QString::fromLatin1(namn), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(t.get());
-            oversattningar.push_back(std::move(t));
-        }
-    }
-    ASSERT_FALSE(oversattningar.empty()) << "Qt's Swedish translation is not installed";
-
-    const auto knappar = [](QDialog& d) {
-        QStringList ut;
-        for (const QPushButton* b : d.findChildren<QPushButton*>()) ut << b->text().remove(QLatin1Char('&'));
-        return ut;
+    static const QStringList Fran_Drivrutinen = {"cupsPropertiesPage", "type", "pageSizeCombo", "paperSourceCombo",
+                                                 "startBannerPageCombo", "endBannerPageCombo", "lookInCombo"};
+    const auto franDrivrutinen = [&](const QObject* w) {
+        for (const QObject* o = w; o && o != dialog; o = o->parent())
+            if (Fran_Drivrutinen.contains(o->objectName())) return true;
+        return false;
     };
-    QString utskrift;
-    QStringList spara;
+    QStringList ut{dialog->windowTitle()};
+    for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+        if (franDrivrutinen(w)) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w)) ut << l->text();
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) ut << b->text();
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) ut << g->title();
+        if (auto* f = qobject_cast<const QTabWidget*>(w))
+            for (int i = 0; i < f->count(); ++i) ut << f->tabText(i);
+        if (auto* c = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) ut << c->itemText(i);
+        if (auto* h = qobject_cast<const QHeaderView*>(w); h && h->model())
+            for (int i = 0; i < h->count(); ++i) ut << h->model()->headerData(i, h->orientation()).toString();
+        ut << w->toolTip();
+    }
+    return ut;
+}
+
+std::vector<std::string> engelska(const QStringList& texter)
+{
+    static const QStringList Ord = {
+        "Look", "Cancel", "Name", "Properties", "Print", "Options", "File", "Preview", "Reverse", "Margins",
+        "Paper", "Orientation", "Copies", "Pages", "Page", "Location", "Type", "Width", "Height", "Color",
+        "Grayscale", "Advanced", "Output", "Settings", "Job", "End", "Current", "Long", "Short", "Off",
+        "Billing", "Scheduled", "Priority", "conflicts", "Immediately", "Hold", "Even", "Odd", "All", "margin",
+        "Inches", "Millimeters", "Points", "Specify", "Save", "Files", "Directory", "Detail", "View", "Back"};
+    std::vector<std::string> ut;
+    for (QString t : texter) {
+        t.remove(QLatin1Char('&'));
+        for (const QString& ord : t.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+            if (Ord.contains(ord)) ut.push_back(ord.toStdString() + " in \"" + t.toStdString() + "\"");
+    }
+    return ut;
+}
+
+// With the program's translations, as it loads them for a Swedish user, Qt's own and its
+// catalogue for the texts that Qt's leaves in English.
+TEST_F(PdfTest, DialogernaUtanEngelskaOrd)
+{
+    ASSERT_TRUE(laddaQtsOversattning(*QCoreApplication::instance(), QLocale(QLocale::Swedish, QLocale::Sweden)));
+    QStringList utskrift, egenskaper, spara;
     anvandare.svara<QPrintDialog>([&](QPrintDialog& d) {
-        utskrift = d.windowTitle();
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text().contains(QStringLiteral(">>"))) b->click();
+        utskrift = dialogtexter(&d);
+        if (auto* knapp = d.findChild<QAbstractButton*>(QStringLiteral("properties"))) {
+            QTimer::singleShot(300, [&] {
+                if (auto* e = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    egenskaper = dialogtexter(e);
+                    e->reject();
+                }
+            });
+            knapp->click();
+        }
         d.reject();
     });
     anvandare.svara<QFileDialog>([&](QFileDialog& d) {
-        spara = knappar(d);
+        spara = dialogtexter(&d);
         d.reject();
     });
     klicka(m.SkrivUt);
     sparaPdf();
-    EXPECT_EQ(utskrift, QStringLiteral("Skriv ut"));
-    EXPECT_TRUE(spara.contains(QStringLiteral("Spara"))) << spara.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(utskrift.contains(QStringLiteral("Skriv till fil (PDF)"))) << utskrift.join(", ").toStdString();
+    ASSERT_FALSE(egenskaper.isEmpty()) << "the printer properties did not open";
+    ASSERT_FALSE(spara.isEmpty());
+    EXPECT_EQ(engelska(utskrift), std::vector<std::string>{});
+    EXPECT_EQ(engelska(egenskaper), std::vector<std::string>{});
+    EXPECT_EQ(engelska(spara), std::vector<std::string>{});
 }
 
 }  // namespace

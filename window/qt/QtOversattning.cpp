@@ -7,9 +7,8 @@
 
 namespace dim {
 
-bool laddaQtsOversattning(QCoreApplication& app)
+bool laddaQtsOversattning(QCoreApplication& app, const QLocale& sprak)
 {
-    const QLocale sprak = QLocale::system();
     if (sprak.language() != QLocale::Swedish) return false;
     const QString katalog = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     bool hittad = false;
@@ -22,6 +21,15 @@ bool laddaQtsOversattning(QCoreApplication& app)
         } else {
             delete oversattning;
         }
+    }
+    // The program's own catalogue last, so that it is asked first: the dialogs' texts that
+    // Qt's catalogue leaves in English.
+    auto* egen = new QTranslator(&app);
+    if (egen->load(QStringLiteral(":/oversattning/dimensionering_sv.qm"))) {
+        app.installTranslator(egen);
+        hittad = true;
+    } else {
+        delete egen;
     }
     return hittad;
 }

@@ -2,12 +2,15 @@
 // Qt's own texts (the context menus of the text boxes, the print and file dialogs) in
 // Swedish, like the rest of the program, when the user's language is Swedish.
 
+#include <QLocale>
+
 class QCoreApplication;
 
 namespace dim {
 
-// Installs Qt's Swedish translations into the application, which owns them. Returns whether
-// any was found.
-bool laddaQtsOversattning(QCoreApplication& app);
+// Installs Qt's Swedish translations into the application, which owns them, and the
+// program's own for the texts of the print and file dialogs that Qt's leave in English.
+// Returns whether any was found.
+bool laddaQtsOversattning(QCoreApplication& app, const QLocale& sprak = QLocale::system());
 
 }  // namespace dim
