@@ -264,8 +264,9 @@ TEST_F(PdfTest, FullDiskLamnarGamlaFilenHel)
 // names (its model, its own options and paper sizes) is the driver's, not the program's.
 QStringList dialogtexter(const QWidget* dialog)
 {
-    static const QStringList Fran_Drivrutinen = {"cupsPropertiesPage", "type", "pageSizeCombo", "paperSourceCombo",
-                                                 "startBannerPageCombo", "endBannerPageCombo", "lookInCombo"};
+    static const QStringList Fran_Drivrutinen = {
+        "cupsPropertiesPage", "type",       "pageSizeCombo", "paperSourceCombo", "startBannerPageCombo",
+        "endBannerPageCombo", "lookInCombo"};
     const auto franDrivrutinen = [&](const QObject* w) {
         for (const QObject* o = w; o && o != dialog; o = o->parent())
             if (Fran_Drivrutinen.contains(o->objectName())) return true;
@@ -291,11 +292,13 @@ QStringList dialogtexter(const QWidget* dialog)
 std::vector<std::string> engelska(const QStringList& texter)
 {
     static const QStringList Ord = {
-        "Look", "Cancel", "Name", "Properties", "Print", "Options", "File", "Preview", "Reverse", "Margins",
-        "Paper", "Orientation", "Copies", "Pages", "Page", "Location", "Type", "Width", "Height", "Color",
-        "Grayscale", "Advanced", "Output", "Settings", "Job", "End", "Current", "Long", "Short", "Off",
-        "Billing", "Scheduled", "Priority", "conflicts", "Immediately", "Hold", "Even", "Odd", "All", "margin",
-        "Inches", "Millimeters", "Points", "Specify", "Save", "Files", "Directory", "Detail", "View", "Back"};
+        "Look",     "Cancel",      "Name",        "Properties",  "Print",     "Options",  "File",      "Preview",
+        "Reverse",  "Margins",     "Paper",       "Orientation", "Copies",    "Pages",    "Page",      "Location",
+        "Type",     "Width",       "Height",      "Color",       "Grayscale", "Advanced", "Output",    "Settings",
+        "Job",      "End",         "Current",     "Long",        "Short",     "Off",      "Billing",   "Scheduled",
+        "Priority", "conflicts",   "Immediately", "Hold",        "Even",      "Odd",      "All",       "margin",
+        "Inches",   "Millimeters", "Points",      "Specify",     "Save",      "Files",    "Directory", "Detail",
+        "View",     "Back"};
     std::vector<std::string> ut;
     for (QString t : texter) {
         t.remove(QLatin1Char('&'));
