@@ -1,7 +1,7 @@
 // The window "Övriga villkor" over the real main window: opened by its button, following
 // both windows at once, the same figures as a cable-list row, and keyboard and screen
 // reader access.
-#include "tests/gui/Fonsterfixtur.h"
+#include "tests/gui/Granskningsfixtur.h"
 #include "lista/Kabellista.h"
 #include "records/Listindex.h"
 #include "villkor/qt/Villkorshallare.h"
@@ -12,19 +12,19 @@
 namespace dim::test {
 namespace {
 
-class Villkorsfonstret : public FonsterTest {
+class Villkorsfonstret : public GranskningsTest {
 protected:
     std::unique_ptr<Villkorshallare> hallare;
 
     void SetUp() override
     {
-        FonsterTest::SetUp();
+        GranskningsTest::SetUp();
         hallare = std::make_unique<Villkorshallare>(m, fonster.get());
         m.anslut(*hallare);
     }
     void TearDown() override
     {
-        FonsterTest::TearDown();
+        GranskningsTest::TearDown();
         hallare.reset();
     }
 
@@ -51,6 +51,7 @@ protected:
         auto* edit = iVillkor<QLineEdit>(ruta);
         edit->setFocus();
         edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, QString::fromUtf8(text));
     }
     // The figures as the window shows them, with the regional decimal separator.
@@ -139,6 +140,27 @@ TEST_F(Villkorsfonstret, SammaSiffrorSomKabellistan)
     const std::string slut = std::string(";") + janej(utslag(0)) + ";" + janej(utslag(1)) + ";" + janej(utslag(2)) +
                              ";" + langd.substr(0, langd.find(' ')) + ";";
     EXPECT_NE(rad.find(slut), std::string::npos) << rad << " / " << slut;
+}
+
+// A review on show follows a condition input as it follows the sizing: what it would print
+// is what it shows.
+TEST_F(Villkorsfonstret, GranskningenFoljerVillkoren)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    const auto har = [u](const std::string& rad) {
+        const std::vector<std::string> r = u->yta()->inspelning().rader();
+        return std::find(r.begin(), r.end(), rad) != r.end();
+    };
+    EXPECT_FALSE(har("ÖVRIGA VILLKOR"));
+    klicka(m.Villkor);
+    ASSERT_NE(hallare->finns(), nullptr);
+    skriv("Langd", "50");
+    EXPECT_TRUE(har("ÖVRIGA VILLKOR"));
+    skriv("Ik1", "1000");
+    EXPECT_TRUE(har(d("Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 120 m")));
+    skriv("Langd", "");
+    EXPECT_FALSE(har("ÖVRIGA VILLKOR")) << "without a length the report is as before";
 }
 
 TEST_F(Villkorsfonstret, KarakteristikOchMomentanBaraForSittSkydd)

@@ -1,7 +1,7 @@
 // Screenshots of the conditions window over the main window on the real display, on the
 // laptop screen and on a larger one: the whole window on the screen, its texts whole, and
 // placed where it hides the least of the main window's inputs.
-#include "tests/gui/Fonsterfixtur.h"
+#include "tests/gui/Granskningsfixtur.h"
 #include "villkor/qt/Villkorshallare.h"
 #include "villkor/qt/Villkorsplacering.h"
 
@@ -30,7 +30,7 @@ long long skymt(const QRect& ram, const std::vector<QRect>& inmatningar)
     return yta;
 }
 
-class VillkorSkarmbild : public FonsterTest, public testing::WithParamInterface<QSize> {
+class VillkorSkarmbild : public GranskningsTest, public testing::WithParamInterface<QSize> {
 protected:
     std::unique_ptr<Villkorshallare> hallare;
 
@@ -38,14 +38,14 @@ protected:
     {
         skarm = skarmMed(GetParam());
         if (!skarm) GTEST_SKIP() << "no such screen: run the test command";
-        FonsterTest::SetUp();
+        GranskningsTest::SetUp();
         hallare = std::make_unique<Villkorshallare>(m, fonster.get());
         m.anslut(*hallare);
     }
     void TearDown() override
     {
         if (IsSkipped()) return;
-        FonsterTest::TearDown();
+        GranskningsTest::TearDown();
         hallare.reset();
     }
     void spara(const QPixmap& bild, const QString& fil)
@@ -82,6 +82,25 @@ TEST_P(VillkorSkarmbild, BadaFonstrenPaSkarmen)
     const long long har = skymt(v->frameGeometry(), inmatningar);
     const QRect motsatt(yta.topLeft(), v->frameGeometry().size());
     EXPECT_LE(har, skymt(motsatt, inmatningar));
+}
+
+// The review with the section on the other conditions: on the screen, and the report's last
+// line inside the client area or within reach of its scroll bar.
+TEST_P(VillkorSkarmbild, GranskningMedOvrigaVillkor)
+{
+    m.Langd.setText("50");
+    m.Ik1.setText("1000");
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    QApplication::processEvents();
+    const QString storlek = QStringLiteral("%1x%2").arg(GetParam().width()).arg(GetParam().height());
+    spara(u->grab(), QStringLiteral("granskning_villkor_%1.png").arg(storlek));
+    EXPECT_TRUE(skarm->availableGeometry().contains(u->frameGeometry())) << "the review leaves the screen";
+    const Inspelning& rapport = u->yta()->inspelning();
+    int nederst = 0;
+    for (const Ritoperation& op : rapport.operationer())
+        if (op.slag == Ritoperation::Slag::Text) nederst = std::max(nederst, op.a.y + rapport.radhojd());
+    EXPECT_LE(Malaryta::Pixlar(nederst, u->yta()->logicalDpiY()), u->yta()->height()) << "the last line is cut off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Skarmar, VillkorSkarmbild, testing::Values(QSize(1366, 768), QSize(1280, 1024)),
