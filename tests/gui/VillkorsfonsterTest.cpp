@@ -198,6 +198,8 @@ TEST_F(Villkorsfonstret, TabbordningOchNamn)
     EXPECT_EQ(iVillkor("MaxFall")->accessibleName(), QStringLiteral("Max spänningsfall, %"));
     for (const char* namn : {"Langd", "Belastning", "Cosfi", "Ik1", "Momentan", "I2t", "MaxFall", "Nat", "Tid"})
         EXPECT_FALSE(iVillkor(namn)->toolTip().isEmpty()) << namn;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(hjalp.anrop, 1) << "F1 opens the help here too";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(v->isVisible());
 }

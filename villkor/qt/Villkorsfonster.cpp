@@ -63,6 +63,9 @@ Villkorsfonster::Villkorsfonster(NyOverlast& f, QWidget* agare) : QWidget(agare,
     connect(stang_, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
+    // The help of the main window, as in the review window.
+    auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(hjalp, &QShortcut::activated, this, [this] { f_.Command2.klicka(); });
     auto* knapprad = placering::rad();
     knapprad->addStretch(1);
     knapprad->addWidget(stang_);
