@@ -56,6 +56,8 @@ public:
     Ram Ledn2{"Ledn2"};
     Kombinationsruta Isol{"Isol"};
     Kryssruta Isolberor{"Isolberor"};
+    // Shown while ALUS is chosen: the rules that then override the user's other choices.
+    Etikett Alusregel{"Alusregel"};
 
     // Result lines
     Textruta Forlsatt{"Forlsatt"};

@@ -102,6 +102,8 @@ void NyOverlast::skapaKontroller()
     satt(Command2, "Hjälp");
 
     satt(Ledn0, "KABELTYP");
+    satt(Alusregel, "Hängspiral ALUS: alltid Al/Al, PEX/EPR, hängande fritt");
+    Alusregel.setSynlig(false);
     satt(Ledning, "Flerledare", "Välj typ av ledning");
     satt(Anhop(0), "Antal parallella kablar/trefaskretsar:");
     sattText(Paraledn, "1", "Ange antalet parallella ledningar");

@@ -27,6 +27,8 @@ void NyOverlast::Ledning_Click()
     T.Ledningstyp = static_cast<std::int16_t>(Ledning.valtIndex());
     // ALUS and the overhead lines after it in the list hang in free air.
     DirLuft(15).setVarde(T.Ledningstyp >= Ledningstyp::Hangspiral_ALUS ? 1 : 0);
+    // The material snaps back and a tray is refused while ALUS is chosen: the user is told why.
+    Alusregel.setSynlig(T.Ledningstyp == Ledningstyp::Hangspiral_ALUS);
     Isol_Click();
 }
 

@@ -27,7 +27,8 @@ void laggTill(std::vector<T*>& ut, const Grupp<T>& grupp)
 inline Kontrollkatalog katalog(NyOverlast& m)
 {
     Kontrollkatalog k;
-    k.etiketter = {&m.Label8, &m.Label9, &m.Omgivgrad, &m.Rannant, &m.Stegant, &m.Label4, &m.Label5, &m.Label7};
+    k.etiketter = {&m.Label8, &m.Label9, &m.Omgivgrad, &m.Rannant,  &m.Stegant,
+                   &m.Label4, &m.Label5, &m.Label7,    &m.Alusregel};
     for (Grupp<Etikett>* g : {&m.Label1, &m.Label2, &m.Label3, &m.Anhop}) laggTill(k.etiketter, *g);
     k.ramar = {&m.Frame2, &m.Frame1, &m.Ledn0, &m.Ledn1, &m.Ledn2, &m.Luft0,     &m.Luft1,
                &m.Perforer, &m.Stege, &m.Luft2, &m.Mark0, &m.Mavstand, &m.Roravstand};

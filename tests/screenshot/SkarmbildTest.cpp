@@ -212,6 +212,22 @@ TEST_F(Skarmbild, SidaEttMedMineralkabel)
         EXPECT_EQ(efter.at(k->objektnamn()), fore.at(k->objektnamn())) << k->objektnamn() << " moved";
 }
 
+// ALUS chosen: the line of its rules under the cable's lists, and nothing moved for it.
+TEST_F(Skarmbild, AlusRegelrad)
+{
+    const auto fore = platser();
+    valjIListan(m.Ledning, QString::fromUtf8("Hängspiral ALUS"));
+    ASSERT_TRUE(synlig(m.Alusregel));
+    spara("alus.png");
+    forvantaPrydlig(fonster.get());
+    forvantaPaSkarmen();
+    const auto efter = platser();
+    for (const auto& [n, plats] : fore)
+        if (efter.count(n)) {
+            EXPECT_EQ(efter.at(n), plats) << n << " moved";
+        }
+}
+
 // Inputs the calculation does not take as typed, marked: the window stays as tidy as before.
 TEST_F(Skarmbild, Felmarkering)
 {

@@ -1,5 +1,6 @@
 // The controls that belong to an installation choice follow its tick; a ground choice's
 // spacing starts over at "Inget avstånd" on every tick and untick.
+#include "records/Listindex.h"
 #include "tests/window/Fonster.h"
 
 #include <string>
@@ -126,6 +127,28 @@ TEST_F(Fonster, FleraValSamtidigtILuftOchMark)
     forvantaSynliga({&f.Anhop(2), &f.Markkab, &f.Mavstand, &f.Anhop(3), &f.Markror, &f.Roravstand}, true);
     for (const Kryssruta* k : {&f.DirLuft(13), &f.DirLuft(14), &f.Mark1, &f.Mark2}) EXPECT_EQ(k->varde(), 1);
     forvantaEnHelBerakning();
+}
+
+}  // namespace
+}  // namespace dim::test
+
+namespace dim::test {
+namespace {
+
+// The line under the cable's lists tells of ALUS's overriding rules exactly while ALUS is
+// chosen, and the rules still act.
+TEST_F(Fonster, AlusregelnSynsBaraMedAlus)
+{
+    EXPECT_FALSE(f.Alusregel.synlig());
+    EXPECT_EQ(f.Alusregel.caption(), "Hängspiral ALUS: alltid Al/Al, PEX/EPR, hängande fritt");
+    for (int ledning = 0; ledning < static_cast<int>(f.Ledning.poster().size()); ++ledning) {
+        f.Ledning.setValtIndex(ledning);
+        EXPECT_EQ(f.Alusregel.synlig(), ledning == Ledningstyp::Hangspiral_ALUS) << f.Ledning.post(ledning);
+    }
+    f.Ledning.setValtIndex(Ledningstyp::Hangspiral_ALUS);
+    f.Material.setValtIndex(Ledarmaterial::Cu_Cu);
+    EXPECT_EQ(f.Material.valtIndex(), Ledarmaterial::Al_Al) << "the rule no longer overrides";
+    EXPECT_TRUE(f.Alusregel.synlig());
 }
 
 }  // namespace

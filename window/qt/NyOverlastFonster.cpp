@@ -207,7 +207,7 @@ QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
 QWidget* NyOverlastFonster::skapaKabelband(QWidget* forelder)
 {
     QWidget* band = behallare(forelder, "Kabelband");
-    auto* rad = placering::rad(band);
+    auto* rad = placering::rutnat(band);
     rad->setContentsMargins(0, 0, 0, 0);
 
     QGroupBox* kabeltyp = skapaRam(m_.Ledn0, band);
@@ -238,11 +238,17 @@ QWidget* NyOverlastFonster::skapaKabelband(QWidget* forelder)
     is->addWidget(isolberor, 0, 1, Qt::AlignTop);
     is->setRowStretch(1, 1);
 
-    rad->addWidget(kabeltyp);
-    rad->addWidget(material);
-    rad->addWidget(isolering);
-    rad->addSpacing(8);
-    rad->addWidget(skapaResultatrader(band), 1);
+    rad->addWidget(kabeltyp, 0, 0);
+    rad->addWidget(material, 0, 1);
+    rad->addWidget(isolering, 0, 2);
+    // Under the cable's three lists, the rules that ALUS lays on them; its room is kept,
+    // so nothing moves as it comes and goes.
+    QLabel* alus = skapaEtikett(m_.Alusregel, band);
+    placering::behallPlats({alus});
+    rad->addWidget(alus, 1, 0, 1, 3);
+    rad->setColumnMinimumWidth(3, 8);
+    rad->addWidget(skapaResultatrader(band), 0, 4, 2, 1);
+    rad->setColumnStretch(4, 1);
     return band;
 }
 
