@@ -9,11 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -38,11 +41,14 @@ public:
     std::vector<Start> startade;
     std::vector<QUrl> oppnade;
 
-    bool starta(const QString& program, const QStringList& argument) override
+    bool visarenKor = true;
+    bool starta(const QString& program, const QStringList& argument, qint64* pid) override
     {
         startade.push_back({program, argument});
+        if (pid) *pid = 4711;
         return visareFinns;
     }
+    bool kor(qint64 pid) const override { return pid == 4711 && visarenKor; }
     bool oppna(const QUrl& adress) override
     {
         oppnade.push_back(adress);
@@ -132,6 +138,22 @@ TEST(Hjalpfil, EnRelativProgramkatalogGerAndaEnAbsolutSokvag)
               QStringList{QDir::toNativeSeparators(QFileInfo(katalog.fil("Vektaron.chm")).absoluteFilePath())});
 }
 
+// The viewer that the button started is still on the screen: a second press starts none.
+// Once it has been closed, the next press starts one again.
+TEST(Hjalpfil, EnAndraTryckningStartarIngenAndraVisare)
+{
+    Programkatalog katalog("prog");
+    FalskStartare startare;
+    Hjalpfil hjalp(startare, katalog.sokvag());
+    hjalp.Oppna_Hjalp();
+    hjalp.Oppna_Hjalp();
+    EXPECT_EQ(startare.startade.size(), 1u);
+    startare.visarenKor = false;
+    hjalp.Oppna_Hjalp();
+    EXPECT_EQ(startare.startade.size(), 2u);
+    EXPECT_TRUE(startare.oppnade.empty());
+}
+
 TEST(Hjalpfil, UtanHjalpfilStartasIngenVisareUtanStartsidanOppnas)
 {
     Programkatalog katalog("prog", false, true);
@@ -149,13 +171,20 @@ struct Saknas {
 
 class IngenHjalp : public testing::TestWithParam<Saknas> {};
 
-TEST_P(IngenHjalp, GerIngetAnropAvWebblasaren)
+TEST_P(IngenHjalp, GerIngetAnropAvWebblasarenMenEttMeddelandeOmPlatsen)
 {
     Programkatalog katalog("prog", GetParam().chm, GetParam().sidor);
     FalskStartare startare;
     startare.visareFinns = GetParam().visare;
-    Hjalpfil(startare, katalog.sokvag()).Oppna_Hjalp();
+    Hjalpfil hjalp(startare, katalog.sokvag());
+    QStringList meddelanden;
+    hjalp.meddela = [&](const QString& t) { meddelanden << t; };
+    hjalp.Oppna_Hjalp();
     EXPECT_TRUE(startare.oppnade.empty());
+    ASSERT_EQ(meddelanden.size(), 1);
+    EXPECT_TRUE(meddelanden[0].contains(QDir::toNativeSeparators(katalog.fil("Vektaron.chm"))))
+        << meddelanden[0].toStdString();
+    EXPECT_TRUE(meddelanden[0].contains(QDir::toNativeSeparators(katalog.fil("hjalp/index.html"))));
     if (!GetParam().chm) {
         EXPECT_TRUE(startare.startade.empty()) << "a viewer was started without a help file";
     }
@@ -173,9 +202,9 @@ QSet<QWidget*> allaFonster()
     return {alla.begin(), alla.end()};
 }
 
-// The real window over a help that cannot be shown in any way: the button says nothing,
-// opens nothing, and the window goes on calculating.
-TEST(Hjalpknapp, SomIngetKanVisaLamnarFonstretAnvandbartUtanMeddelande)
+// The real window over a help that cannot be shown in any way: the button says where the
+// help lies in a message that blocks nothing, and the window goes on calculating.
+TEST(Hjalpknapp, SomIngetKanVisaSagerVarHjalpenFinnsOchLamnarFonstretAnvandbart)
 {
     Programkatalog katalog("prog", false, false);
     FalskStartare startare;
@@ -195,7 +224,15 @@ TEST(Hjalpknapp, SomIngetKanVisaLamnarFonstretAnvandbartUtanMeddelande)
     QTest::mouseClick(knapp, Qt::LeftButton);
     QTest::qWait(50);
 
-    EXPECT_EQ(allaFonster(), fonsterForut) << "the help button opened a window";
+    auto* meddelande = fonster.findChild<QMessageBox*>(QStringLiteral("HjalpSaknas"));
+    ASSERT_NE(meddelande, nullptr) << "nothing was said";
+    EXPECT_TRUE(meddelande->isVisible());
+    EXPECT_TRUE(meddelande->text().startsWith(QString::fromUtf8("Hjälpen kunde inte visas")));
+    EXPECT_TRUE(meddelande->text().contains(QDir::toNativeSeparators(katalog.fil("Vektaron.chm"))));
+    QPointer<QMessageBox> kvar(meddelande);
+    meddelande->button(QMessageBox::Close)->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kvar.isNull(); }));
+    EXPECT_EQ(allaFonster(), fonsterForut) << "the message left a window behind";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(fonster.isVisible());
 
@@ -222,6 +259,20 @@ TEST(Systemstartare, GerProgrammetArgumentetOdelat)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(fil); }, 10000));
     QTest::qWait(200);  // anything a shell would have made besides has had its time
     EXPECT_EQ(QDir(rot.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{namn});
+}
+
+// The started program's id tells whether it still runs, as long as it does.
+TEST(Systemstartare, VetOmDetStartadeProgrammetKorFortfarande)
+{
+    const QString sleep = QStandardPaths::findExecutable("sleep");
+    if (sleep.isEmpty()) GTEST_SKIP() << "no sleep program";
+    Systemstartare startare;
+    qint64 pid = 0;
+    ASSERT_TRUE(startare.starta(sleep, {"30"}, &pid));
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(startare.kor(pid));
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !startare.kor(pid); }, 10000));
 }
 
 TEST(Systemstartare, SvararNejForEttProgramSomInteFinns)

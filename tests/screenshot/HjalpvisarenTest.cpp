@@ -28,10 +28,15 @@ namespace {
 class MinnesStartare : public Programstartare {
 public:
     qint64 pid = 0;
-    bool starta(const QString& program, const QStringList& argument) override
+    int starter = 0;
+    bool starta(const QString& program, const QStringList& argument, qint64* id) override
     {
-        return QProcess::startDetached(program, argument, QString(), &pid);
+        ++starter;
+        const bool startad = QProcess::startDetached(program, argument, QString(), &pid);
+        if (id) *id = pid;
+        return startad;
     }
+    bool kor(qint64 id) const override { return Systemstartare().kor(id); }
     bool oppna(const QUrl&) override { return false; }
 };
 
@@ -82,6 +87,12 @@ TEST_F(Hjalpvisaren, VisarHjalpfilenBredvidProgrammetMedSvenskTitel)
     EXPECT_TRUE(QTest::qWaitFor([&] { return visare.match(fonsternamn()).hasMatch(); }, 30000))
         << "no viewer window with the help's title:\n"
         << fonsternamn().toStdString();
+
+    // A second press while that viewer runs starts none.
+    const qint64 forsta = startare.pid;
+    QTest::mouseClick(knapp, Qt::LeftButton);
+    EXPECT_EQ(startare.starter, 1);
+    EXPECT_EQ(startare.pid, forsta);
 
     fonster.hide();  // without a window manager the main window could stand over the viewer
     QTest::qWait(1000);  // and the viewer draws its page after its window appears

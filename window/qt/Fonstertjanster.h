@@ -6,11 +6,14 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace dim {
 
 // The help lies beside the program's own file: compiled as Vektaron.chm for the platform's
 // help viewer, and as plain pages in hjalp/ for a web browser where no viewer can be
-// started. When neither can be shown the button does nothing, and says nothing.
+// started. A viewer that this started and that still runs is not started again. When
+// neither can be shown, a message says where the help lies.
 class Hjalpfil : public Hjalpvisare {
 public:
     static constexpr const char* Filnamn = "Vektaron.chm";
@@ -26,6 +29,11 @@ public:
     Hjalpfil(Programstartare& startare, QString programkatalog);
 
     void Oppna_Hjalp() override;
+    // What the user is told when no help could be shown; by default a message box over the
+    // active window, which does not block it.
+    std::function<void(const QString&)> meddela;
+    // The message's text.
+    QString meddelande() const;
     // The absolute paths where the help file and the start page are looked for.
     QString sokvag() const;
     QString startsida() const;
@@ -33,6 +41,7 @@ public:
 private:
     Programstartare& startare_;
     QString katalog_;
+    qint64 visare_ = 0;
 };
 
 // Closes every window, the review window with the main window, and ends the event loop.

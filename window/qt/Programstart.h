@@ -12,15 +12,19 @@ class Programstartare {
 public:
     virtual ~Programstartare() = default;
     // Starts the program detached from this one, each argument handed over as it stands;
-    // no shell sees them. False when the program could not be started.
-    virtual bool starta(const QString& program, const QStringList& argument) = 0;
+    // no shell sees them. False when the program could not be started; else pid, when
+    // given, holds the started program's process id.
+    virtual bool starta(const QString& program, const QStringList& argument, qint64* pid = nullptr) = 0;
+    // Whether the program started with this process id still runs.
+    virtual bool kor(qint64 pid) const = 0;
     // Opens the address in the program that the desktop has for it. False when none took it.
     virtual bool oppna(const QUrl& adress) = 0;
 };
 
 class Systemstartare : public Programstartare {
 public:
-    bool starta(const QString& program, const QStringList& argument) override;
+    bool starta(const QString& program, const QStringList& argument, qint64* pid = nullptr) override;
+    bool kor(qint64 pid) const override;
     bool oppna(const QUrl& adress) override;
 };
 
