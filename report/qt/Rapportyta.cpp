@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,7 @@ Rapportyta::Rapportyta(int bredd, int hojd, QWidget* forelder) : QWidget(forelde
     setObjectName(QStringLiteral("Rapportyta"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(Rapporttypsnitt());
+    setAccessibleName(QStringLiteral("Granskningsrapport"));
     setFixedSize(Malaryta::Pixlar(bredd, logicalDpiX()), Malaryta::Pixlar(hojd, logicalDpiY()));
 }
 
@@ -68,6 +70,11 @@ void Rapportyta::visa()
     const int bredd = std::max(minBredd_, behov.width() + marginal);
     const int hojd = std::max(minHojd_, behov.height() + marginal);
     setFixedSize(Malaryta::Pixlar(bredd, logicalDpiX()), Malaryta::Pixlar(hojd, logicalDpiY()));
+    // What is drawn is no text a screen reader finds: the sketch's values and the lines, in
+    // the order they are drawn, are the area's description.
+    QStringList rader;
+    for (const std::string& rad : inspelning_.rader()) rader << QString::fromStdString(rad);
+    setAccessibleDescription(rader.join(QLatin1Char('\n')));
     update();
 }
 

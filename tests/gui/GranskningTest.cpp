@@ -2,6 +2,7 @@
 // area painted from the recorded report whenever it is exposed.
 #include "tests/gui/Granskningsfixtur.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -113,6 +114,22 @@ TEST_F(GranskningsTest, KlientytanRymmerVarjeRad)
         EXPECT_GE(yta->height(), Malaryta::Pixlar(Utskrift::Hojd, yta->logicalDpiY())) << namn;
         EXPECT_EQ(bredd > Utskrift::Bredd + 15, storre) << namn << ": " << bredd << " twips";
     }
+}
+
+// A screen reader finds the sketch's values and every line of the report as the area's text.
+TEST_F(GranskningsTest, RapportenLasesAvSkarmlasaren)
+{
+    Utskrift* u = granska();
+    ASSERT_NE(u, nullptr);
+    QAccessibleInterface* yta = QAccessible::queryAccessibleInterface(u->yta());
+    ASSERT_NE(yta, nullptr);
+    EXPECT_EQ(yta->text(QAccessible::Name), QStringLiteral("Granskningsrapport"));
+    QStringList rader;
+    for (const std::string& r : u->yta()->inspelning().rader()) rader << QString::fromStdString(r);
+    EXPECT_EQ(yta->text(QAccessible::Description), rader.join(QLatin1Char('\n')));
+    EXPECT_TRUE(rader.contains(QStringLiteral("OBS!!")));
+    m.InmatnText.setText("95");
+    EXPECT_TRUE(yta->text(QAccessible::Description).contains(QString::fromUtf8("Enkel kabel  95/ 50 mm²  Cu/Cu  PVC")));
 }
 
 TEST_F(GranskningsTest, TextenIFonstretsTypsnitt)

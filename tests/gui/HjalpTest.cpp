@@ -320,11 +320,16 @@ TEST_F(UtanVisarePaSokvagen, OppnasStartsidanIWebblasaren)
     EXPECT_EQ(webblasare.oppnade[0].toLocalFile(), katalog.fil("hjalp/index.html"));
 }
 
-TEST_F(UtanVisarePaSokvagen, OchUtanSidorHanderIngenting)
+TEST_F(UtanVisarePaSokvagen, OchUtanSidorSagsVarHjalpenFinns)
 {
     Programkatalog katalog("prog", true, false);
-    Hjalpfil(startare, katalog.sokvag()).Oppna_Hjalp();
+    Hjalpfil hjalp(startare, katalog.sokvag());
+    QStringList meddelanden;
+    hjalp.meddela = [&](const QString& t) { meddelanden << t; };
+    hjalp.Oppna_Hjalp();
     EXPECT_TRUE(webblasare.oppnade.empty());
+    ASSERT_EQ(meddelanden.size(), 1);
+    EXPECT_TRUE(meddelanden[0].contains(QDir::toNativeSeparators(katalog.fil("Vektaron.chm"))));
 }
 
 }  // namespace

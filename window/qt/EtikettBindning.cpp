@@ -1,5 +1,7 @@
 #include "window/qt/EtikettBindning.h"
 
+#include "window/qt/Skarmlasare.h"
+
 #include <QLabel>
 
 namespace dim {
@@ -15,6 +17,8 @@ void EtikettBindning::visa()
 {
     const QString text = qtext(etikett_.caption());
     if (label_->text() != text) label_->setText(text);
+    // The box the label names is heard by the label's text, whichever text the rules give it.
+    if (QWidget* ruta = label_->buddy()) Namnge_Efter_Etikett(ruta, text);
     visaGemensamt();
 }
 

@@ -11,6 +11,7 @@
 #include "window/qt/KryssrutaBindning.h"
 #include "window/qt/OmProgrammet.h"
 #include "window/qt/Placering.h"
+#include "window/qt/Skarmlasare.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +87,7 @@ NyOverlastFonster::NyOverlastFonster(NyOverlast& modell, QWidget* forelder) : QM
     skapaFlikar();
     kopplaTabbordning();
     skapaTangenter();
+    Namnge_For_Skarmlasare(this);
     // Each list is as wide as its longest item, once start-up has filled it.
     for (auto* lista : findChildren<KombinationsrutaBindning*>()) lista->foljBredd();
     // The user starts with the number to calculate for.
