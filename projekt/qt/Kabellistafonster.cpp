@@ -92,7 +92,7 @@ Kabellistafonster::Kabellistafonster(Kabelprojekt& projekt, Fonsterkoppling& kop
         uppdateraKnappar();
         emit listanAndrad();
     });
-    resize(760, 360);
+    resize(900, 320);
     visa();
 }
 

@@ -258,14 +258,17 @@ void Projektstyrning::SparaAllaPdf()
 void Projektstyrning::VisaLista()
 {
     if (!lista_->isVisible() && !listaPlacerad_) {
-        // The first time beside the main window's lower right corner, on its screen.
+        // The first time over the main window's lower right, on its screen, leaving the
+        // command row along the main window's foot in view.
         listaPlacerad_ = true;
         lista_->setScreen(huvud_->screen());
         const QRect yta = huvud_->screen()->availableGeometry();
         const QRect huvud = huvud_->geometry();
         QRect plats(QPoint(0, 0), lista_->size());
-        plats.moveBottomRight(
-            QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - 16));
+        const int kommandorad = 64;
+        plats.moveBottomRight(QPoint(std::min(huvud.right(), yta.right()) - 16,
+                                     std::min(huvud.bottom(), yta.bottom()) - kommandorad));
+        plats.moveTop(std::max(plats.top(), yta.top()));
         lista_->move(plats.topLeft());
     }
     lista_->show();

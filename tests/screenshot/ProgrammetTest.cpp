@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace dim::test {
@@ -60,6 +61,26 @@ TEST_F(Programmet, FonstretHarTitelnUtanBlankOchIkonen)
 
     const QString ikon = kor(QString::fromUtf8(DIM_XPROP), {"-id", traff.captured(1), "_NET_WM_ICON"});
     EXPECT_TRUE(ikon.startsWith(QStringLiteral("_NET_WM_ICON(CARDINAL) = "))) << ikon.left(200).toStdString();
+}
+
+// "dimensionering FIL.csv", as "Öppna med" starts it: the window opens with the list, its
+// title naming the file. The settings the program keeps go to a folder of the test's own.
+TEST_F(Programmet, OppnarListanSomDenFarPaKommandoraden)
+{
+    QTemporaryDir hem;
+    QProcessEnvironment miljo = QProcessEnvironment::systemEnvironment();
+    miljo.insert("QT_QPA_PLATFORM", "xcb");
+    miljo.insert("HOME", hem.path());
+    miljo.insert("XDG_CONFIG_HOME", hem.path());
+    program.setProcessEnvironment(miljo);
+    program.start(QString::fromUtf8(DIM_PROGRAMKATALOG_BYGGD "/dimensionering"),
+                  {QStringLiteral(DIM_KALLKATALOG "/examples/kabellista.csv")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    const QString titel = QString::fromUtf8("\"kabellista.csv – Dimensionering av lågspänningsledning\"");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return kor(QString::fromUtf8(DIM_XWININFO), {"-root", "-children"}).contains(titel); }, 20000))
+        << kor(QString::fromUtf8(DIM_XWININFO), {"-root", "-children"}).toStdString();
 }
 
 }  // namespace
