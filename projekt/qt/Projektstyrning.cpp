@@ -266,8 +266,8 @@ void Projektstyrning::VisaLista()
         const QRect huvud = huvud_->geometry();
         QRect plats(QPoint(0, 0), lista_->size());
         const int kommandorad = 64;
-        plats.moveBottomRight(QPoint(std::min(huvud.right(), yta.right()) - 16,
-                                     std::min(huvud.bottom(), yta.bottom()) - kommandorad));
+        plats.moveBottomRight(
+            QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - kommandorad));
         plats.moveTop(std::max(plats.top(), yta.top()));
         lista_->move(plats.topLeft());
     }

@@ -79,7 +79,10 @@ TEST_F(Programmet, OppnarListanSomDenFarPaKommandoraden)
 
     const QString titel = QString::fromUtf8("\"kabellista.csv – Dimensionering av lågspänningsledning\"");
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return kor(QString::fromUtf8(DIM_XWININFO), {"-root", "-children"}).contains(titel); }, 20000))
+        [&] {
+            return kor(QString::fromUtf8(DIM_XWININFO), {"-root", "-children"}).contains(titel);
+        },
+        20000))
         << kor(QString::fromUtf8(DIM_XWININFO), {"-root", "-children"}).toStdString();
 }
 
