@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n
   xvfb xauth
+  # the screen reader's view: the AT-SPI bus and its Python bindings, on a private session bus
+  at-spi2-core python3-pyatspi dbus-daemon
   # help: the compiler of the help file, its viewer, a second reader of the compiled file
   # and the window lister that finds the viewer on the test display
   fp-utils xchm libchm-bin x11-utils

@@ -83,6 +83,7 @@ QLabel* framfor(QLabel* etikett, QWidget* ruta)
 
 NyOverlastFonster::NyOverlastFonster(NyOverlast& modell, QWidget* forelder) : QMainWindow(forelder), m_(modell)
 {
+    Installera_Skarmlasarstod();
     new FonsterBindning(m_.Fonster, this);
     skapaFlikar();
     kopplaTabbordning();

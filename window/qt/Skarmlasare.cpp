@@ -12,12 +12,40 @@ namespace dim {
 namespace {
 
 constexpr const char* Grupp = "skarmlasargrupp";
-constexpr const char* Lista = "skarmlasarlista";
+constexpr const char* Fonstret = "NyOverlast";
 
-// A list of this window: its name is its label, its value the item on show.
-class Lista_Tillganglig : public QAccessibleWidget {
+// A list of this window: its name is its label, its value and its text the item on show.
+class Lista_Tillganglig : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit Lista_Tillganglig(QComboBox* lista) : QAccessibleWidget(lista, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType typ) override
+    {
+        if (typ == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(typ);
+    }
+
+    // The item on show as read-only text, which is how a screen reader reads a list's choice.
+    QString text(int start, int slut) const override { return post().mid(start, slut - start); }
+    int characterCount() const override { return static_cast<int>(post().size()); }
+    void selection(int, int* start, int* slut) const override { *start = *slut = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* slut) const override
+    {
+        *start = 0;
+        *slut = characterCount();
+        return {};
+    }
+
+    QString post() const { return static_cast<QComboBox*>(widget())->currentText(); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -33,10 +61,13 @@ public:
     }
 };
 
+// The lists of the main window, and no other: the dialogs' lists keep Qt's own reading. An
+// interface is made the first time anything asks, which with a screen reader running is
+// while the window is being built, so the list is known by the window it stands in.
 QAccessibleInterface* listfabrik(const QString& klass, QObject* objekt)
 {
     auto* lista = qobject_cast<QComboBox*>(objekt);
-    if (klass == QLatin1String("QComboBox") && lista && lista->property(Lista).toBool())
+    if (klass == QLatin1String("QComboBox") && lista && lista->window()->objectName() == QLatin1String(Fonstret))
         return new Lista_Tillganglig(lista);
     return nullptr;
 }
@@ -90,14 +121,17 @@ void Namnge_Efter_Etikett(QWidget* ruta, const QString& etikett)
     if (ruta->accessibleName() != namn) ruta->setAccessibleName(namn);
 }
 
-void Namnge_For_Skarmlasare(QWidget* fonster)
+void Installera_Skarmlasarstod()
 {
     static const bool installerad = [] {
         QAccessible::installFactory(listfabrik);
         return true;
     }();
     (void)installerad;
+}
 
+void Namnge_For_Skarmlasare(QWidget* fonster)
+{
     for (const auto& [namn, grupp] : Grupperade)
         if (QWidget* w = fonster->findChild<QWidget*>(QString::fromLatin1(namn))) {
             w->setProperty(Grupp, QString::fromUtf8(grupp));
@@ -107,7 +141,6 @@ void Namnge_For_Skarmlasare(QWidget* fonster)
         if (QWidget* w = fonster->findChild<QWidget*>(QString::fromLatin1(namn)))
             w->setAccessibleName(QString::fromUtf8(text));
 
-    for (QComboBox* lista : fonster->findChildren<QComboBox*>()) lista->setProperty(Lista, true);
     for (QLabel* etikett : fonster->findChildren<QLabel*>())
         if (etikett->buddy()) Namnge_Efter_Etikett(etikett->buddy(), etikett->text());
     // The lists without a label of their own take their frame's title.

@@ -11,6 +11,10 @@ class QWidget;
 
 namespace dim {
 
+// Makes the lists of the window named "NyOverlast" read by name and value; before the window
+// is built, since a running screen reader asks for them as they are made.
+void Installera_Skarmlasarstod();
+
 // Names the window's controls, and keeps each box named after its label from now on.
 void Namnge_For_Skarmlasare(QWidget* fonster);
 
