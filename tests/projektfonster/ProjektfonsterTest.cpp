@@ -63,6 +63,25 @@ TEST_F(ProjektTest, EnRadAndrasIFonstretSparasOchFinnsKvarEfterOmoppning)
     EXPECT_EQ(Projektstyrning::Senaste().value(0), QFileInfo(lista).absoluteFilePath());
 }
 
+TEST_F(ProjektTest, SenastOppnadeHallerAttaFilerDenSenasteForst)
+{
+    const QByteArray lista = las(exempel());
+    QStringList oppnade;
+    for (int i = 1; i <= 9; ++i) {
+        const QString namn = QStringLiteral("lista%1.csv").arg(i);
+        ASSERT_TRUE(styrning->oppnaFil(skriv(namn.toUtf8().constData(), lista)));
+        oppnade.prepend(QFileInfo(fil(namn.toUtf8().constData())).absoluteFilePath());
+    }
+    // Opened again, a file moves to the top instead of standing twice.
+    ASSERT_TRUE(styrning->oppnaFil(oppnade.at(3)));
+    oppnade.move(3, 0);
+    EXPECT_EQ(Projektstyrning::Senaste(), oppnade.mid(0, 8));
+    QMenu* senaste = styrning->arkiv()->findChild<QMenu*>(QStringLiteral("Senaste"));
+    emit senaste->aboutToShow();
+    ASSERT_EQ(senaste->actions().size(), 8);
+    EXPECT_TRUE(senaste->actions().front()->text().endsWith(QFileInfo(oppnade.front()).fileName()));
+}
+
 TEST_F(ProjektTest, NamnetRedigerasITabellen)
 {
     ASSERT_TRUE(styrning->oppnaFil(exempel()));
