@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace dim {
@@ -183,7 +184,7 @@ double skalaFor(QPagedPaintDevice& enhet) { return enhet.logicalDpiY() / 1440.0;
 
 }  // namespace
 
-bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPaintDevice& enhet)
+bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPaintDevice& enhet, Sidurval urval)
 {
     QPainter p;
     if (!p.begin(&enhet)) return false;
@@ -191,20 +192,27 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
     Mall m{p, skala, static_cast<int>(enhet.width() / skala), static_cast<int>(enhet.height() / skala)};
     const Sidindelning s = dela(projekt, p, skala, m.hojd);
     int sida = 0;
+    bool ritat = false;
     const std::string datum = Dagens_Datum();
-    const auto nySida = [&] {
-        if (sida++ > 0) enhet.newPage();
+    // The next page's footer when it is one of those chosen; the device's first page is
+    // already open, so only a later one needs a new page.
+    const auto nySida = [&]() -> std::optional<std::string> {
+        if (!urval.tar(++sida)) return std::nullopt;
+        if (ritat) enhet.newPage();
+        ritat = true;
         return Sidfotstext(datum, sida, s.sidor);
     };
     for (int i = 0; i < s.sammanstallningar; ++i) {
-        const std::string fot = nySida();
+        const std::optional<std::string> fot = nySida();
+        if (!fot) continue;
         huvud(m, QString::fromUtf8("Sammanställning"), filnamn);
         const int forsta = i * s.rader_per_sida;
         sammanstallning(m, projekt, forsta, std::min(s.rader_per_sida, projekt.antal() - forsta));
-        sidfot(p, fot);
+        sidfot(p, *fot);
     }
     for (int i = 0; i < projekt.antal(); ++i) {
-        const std::string fot = nySida();
+        const std::optional<std::string> fot = nySida();
+        if (!fot) continue;
         const Projektrad& rad = projekt.rad(i);
         const QString namn = rad.Beteckning.empty() ? QStringLiteral("Rad %1").arg(i + 1) : q(rad.Beteckning);
         p.save();
@@ -212,9 +220,9 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
         p.restore();
         if (!rad.fel.empty()) {
             felsida(m, rad);
-            sidfot(p, fot);
+            sidfot(p, *fot);
         } else {
-            kretssida(p, projekt, rad, fot);
+            kretssida(p, projekt, rad, *fot);
         }
     }
     return p.end();

@@ -14,9 +14,17 @@ namespace dim {
 
 class Kabelprojekt;
 
-// Begins the document, draws every page and ends it. False when the device could not be
-// begun or ended.
-bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPaintDevice& enhet);
+// The pages from fran to till, counted from 1 through the whole document; 0 to 0 is all.
+struct Sidurval {
+    int fran = 0;
+    int till = 0;
+
+    bool tar(int sida) const { return fran <= 0 || (sida >= fran && (till <= 0 || sida <= till)); }
+};
+
+// Begins the document, draws the pages chosen and ends it; the others keep their numbers.
+// False when the device could not be begun or ended.
+bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPaintDevice& enhet, Sidurval urval = {});
 
 // The whole document to a PDF file, whole or not at all.
 bool Spara_Lista_Pdf(const Kabelprojekt& projekt, const QString& filnamn, const QString& fil);

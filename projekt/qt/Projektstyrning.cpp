@@ -233,8 +233,10 @@ void Projektstyrning::SkrivUtAlla()
     QPrintDialog dialog(&skrivare, huvud_);
     dialog.setObjectName(QStringLiteral("SkrivUtAllaDialog"));
     if (dialog.exec() != QDialog::Accepted) return;
+    Sidurval urval;
+    if (skrivare.printRange() == QPrinter::PageRange) urval = {skrivare.fromPage(), skrivare.toPage()};
     // A printer that failed or vanished ends the command silently, as a single page does.
-    Skriv_Lista(projekt_, filnamn(sokvag_), skrivare);
+    Skriv_Lista(projekt_, filnamn(sokvag_), skrivare, urval);
 }
 
 void Projektstyrning::SparaAllaPdf()

@@ -38,7 +38,10 @@ std::string citerad(const fs::path& p)
     return ut + "'";
 }
 
-bool harSkrivarmiljo() { return std::getenv("CUPS_SERVER") && kor("lpstat -r").text.find("is running") != std::string::npos; }
+bool harSkrivarmiljo()
+{
+    return std::getenv("CUPS_SERVER") && kor("lpstat -r").text.find("is running") != std::string::npos;
+}
 
 std::string standardskrivare() { return kor("lpstat -d").text; }
 
@@ -150,7 +153,8 @@ double tal(const std::string& s)
 Ordruta ordruta(const fs::path& pdf, const std::string& ord)
 {
     const std::string html = kor("pdftotext -bbox " + citerad(pdf) + " -").text;
-    const std::regex mal(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    const std::regex mal(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), mal); it != std::sregex_iterator(); ++it)
         if ((*it)[5] == ord) return {tal((*it)[1]), tal((*it)[2]), tal((*it)[3]), tal((*it)[4])};
     return {};
@@ -163,6 +167,20 @@ double sidhojd(const fs::path& pdf)
     return std::regex_search(html, traff, std::regex(R"re(<page width="[0-9.]+" height="([0-9.]+)">)re"))
                ? tal(traff[1])
                : 0;
+}
+
+int pdfsidor(const fs::path& pdf)
+{
+    const std::string info = kor("pdfinfo " + citerad(pdf)).text;
+    std::smatch m;
+    if (!std::regex_search(info, m, std::regex("Pages: +([0-9]+)"))) return -1;
+    return static_cast<int>(tal(m[1]));
+}
+
+std::vector<std::string> pdfsida(const fs::path& pdf, int sida)
+{
+    const std::string s = std::to_string(sida);
+    return textrader(kor("pdftotext -layout -f " + s + " -l " + s + " " + citerad(pdf) + " -").text);
 }
 
 }  // namespace dim::test

@@ -24,7 +24,7 @@ Utdata kor(const std::string& kommando);
 std::string citerad(const std::filesystem::path& p);
 
 bool harSkrivarmiljo();
-std::string standardskrivare();  // what lpstat -d says
+std::string standardskrivare();        // what lpstat -d says
 int antalJobb(const std::string& ko);  // jobs the queue has ever had, finished ones included
 void laggTillKo(const std::string& ko);
 void taBortKo(const std::string& ko);
@@ -63,5 +63,9 @@ struct Ordruta {
 Ordruta ordruta(const std::filesystem::path& pdf, const std::string& ord);
 // The height of the first page, in points.
 double sidhojd(const std::filesystem::path& pdf);
+// The number of pages as pdfinfo counts them; -1 when it cannot read the file.
+int pdfsidor(const std::filesystem::path& pdf);
+// The lines of one page (from 1) that hold something, as textrader gives them.
+std::vector<std::string> pdfsida(const std::filesystem::path& pdf, int sida);
 
 }  // namespace dim::test

@@ -9,24 +9,12 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
-#include <regex>
-
 namespace dim::test {
 namespace {
 
-int sidor(const QString& pdf)
-{
-    const std::string info = kor("pdfinfo " + citerad(pdf.toStdString())).text;
-    std::smatch m;
-    if (!std::regex_search(info, m, std::regex("Pages: +([0-9]+)"))) return -1;
-    return std::stoi(m[1]);
-}
+int sidor(const QString& pdf) { return pdfsidor(pdf.toStdString()); }
 
-std::vector<std::string> sida(const QString& pdf, int n)
-{
-    const std::string s = std::to_string(n);
-    return textrader(kor("pdftotext -layout -f " + s + " -l " + s + " " + citerad(pdf.toStdString()) + " -").text);
-}
+std::vector<std::string> sida(const QString& pdf, int n) { return pdfsida(pdf.toStdString(), n); }
 
 // The report's footer, numbered through the whole document.
 std::string fot(int sida, int sidor)
