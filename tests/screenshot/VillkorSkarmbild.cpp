@@ -1,6 +1,7 @@
-// Screenshots of the conditions window over the main window on the real display, on the
-// laptop screen and on a larger one: the whole window on the screen, its texts whole, and
-// placed where it hides the least of the main window's inputs.
+// Screenshots of the conditions window over the main window on the real display, on a
+// netbook's screen, the laptop screen and a larger one: the whole window on the screen, its
+// texts whole, placed where it hides the least of the main window's inputs, and its content
+// scrolling only where the screen is too low for it.
 #include "tests/gui/Granskningsfixtur.h"
 #include "villkor/qt/Villkorshallare.h"
 #include "villkor/qt/Villkorsplacering.h"
@@ -8,6 +9,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 
 namespace dim::test {
@@ -103,7 +108,69 @@ TEST_P(VillkorSkarmbild, GranskningMedOvrigaVillkor)
     EXPECT_LE(Malaryta::Pixlar(nederst, u->yta()->logicalDpiY()), u->yta()->height()) << "the last line is cut off";
 }
 
-INSTANTIATE_TEST_SUITE_P(Skarmar, VillkorSkarmbild, testing::Values(QSize(1366, 768), QSize(1280, 1024)),
+// The inputs and the results scroll on the netbook's screen alone, there within the free
+// area less a common title bar and border; the close button stays whole in view wherever
+// they stand, and the first input and the last text can be scrolled into view.
+TEST_P(VillkorSkarmbild, InnehalletRullarBaraPaLagSkarm)
+{
+    const bool lag = GetParam().height() < 700;
+    m.Langd.setText("200");
+    m.Ik1.setText("1000");
+    klicka(m.Villkor);
+    Villkorsfonster* v = hallare->finns();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    QApplication::processEvents();
+    const QRect yta = skarm->availableGeometry();
+    const QSize medRam = v->geometry().marginsAdded(QMargins(1, 32, 1, 1)).size();
+    EXPECT_LE(medRam.width(), yta.width());
+    EXPECT_LE(medRam.height(), yta.height());
+
+    QScrollArea* rull = v->rullyta();
+    ASSERT_NE(rull, nullptr);
+    EXPECT_EQ(rull->verticalScrollBar()->isVisible(), lag);
+    EXPECT_FALSE(rull->horizontalScrollBar()->isVisible());
+    if (!lag) {
+        EXPECT_EQ(rull->viewport()->size(), rull->widget()->size()) << "part of the content is cut off";
+    }
+
+    auto* stang = v->findChild<QPushButton*>(QStringLiteral("Stang"));
+    ASSERT_NE(stang, nullptr);
+    QWidget* forsta = v->findChild<QLineEdit*>();
+    QWidget* sista = v->findChild<QLabel*>(QStringLiteral("Antagande"));
+    ASSERT_TRUE(forsta && sista);
+    for (QWidget* w : {sista, forsta}) {
+        rull->ensureWidgetVisible(w, 0, 0);
+        QApplication::processEvents();
+        const QRect plats(w->mapTo(rull->viewport(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(rull->viewport()->rect().contains(plats)) << w->objectName().toStdString() << " out of reach";
+        EXPECT_TRUE(stang->isVisible());
+        EXPECT_TRUE(v->rect().contains(QRect(stang->mapTo(v, QPoint(0, 0)), stang->size())))
+            << "the close button leaves the window";
+        EXPECT_FALSE(rull->isAncestorOf(stang)) << "the close button scrolls away";
+    }
+}
+
+// Opened before the case has a length the window is small; the results that come with the
+// length make it grow, on the netbook's screen as far as the screen allows.
+TEST_P(VillkorSkarmbild, VaxerMedResultatenInomSkarmen)
+{
+    klicka(m.Villkor);
+    Villkorsfonster* v = hallare->finns();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    const int fore = v->height();
+    m.Langd.setText("200");
+    m.Ik1.setText("1000");
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(v->height(), fore);
+    EXPECT_LE(v->geometry().marginsAdded(QMargins(1, 32, 1, 1)).height(), skarm->availableGeometry().height());
+    EXPECT_EQ(v->rullyta()->verticalScrollBar()->isVisible(), GetParam().height() < 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Skarmar, VillkorSkarmbild,
+                         testing::Values(QSize(1024, 600), QSize(1366, 768), QSize(1280, 1024)),
                          [](const testing::TestParamInfo<QSize>& i) {
                              return "Skarm" + std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
                          });

@@ -2,6 +2,7 @@
 
 #include "records/Listindex.h"
 #include "villkor/Villkorsredovisning.h"
+#include "villkor/qt/Takrullyta.h"
 #include "villkor/qt/Villkorsplacering.h"
 #include "window/NyOverlast.h"
 #include "window/qt/Kontrollfabrik.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -40,6 +42,16 @@ void farga(QLabel* etikett, const QColor& farg)
     etikett->setPalette(p);
 }
 
+// The frame the window manager draws, once it has told; before, a title bar and a thin
+// border as common desktops draw them at 96 dpi.
+QMargins ramkant(const QWidget* w)
+{
+    const QRect inre = w->geometry(), yttre = w->frameGeometry();
+    const QMargins verklig(inre.left() - yttre.left(), inre.top() - yttre.top(), yttre.right() - inre.right(),
+                           yttre.bottom() - inre.bottom());
+    return verklig.isNull() ? QMargins(1, 32, 1, 1) : verklig;
+}
+
 struct Inmatning {
     Kontroll* kontroll;
     const char* etikett;
@@ -53,9 +65,17 @@ Villkorsfonster::Villkorsfonster(NyOverlast& f, QWidget* agare) : QWidget(agare,
 {
     setObjectName(QStringLiteral("Villkorsfonster"));
     setWindowTitle(QStringLiteral("Övriga villkor"));
+    // The inputs and the results scroll on a screen too low for them; the close button
+    // stands below, outside, so that it stays in view however they scroll.
     auto* kolumn = placering::kolumn(this, 8);
-    kolumn->addWidget(skapaIndata());
-    kolumn->addWidget(skapaResultat(), 1);
+    auto* innehall = new QWidget(this);
+    auto* inre = placering::kolumn(innehall, 8);
+    inre->setContentsMargins(0, 0, 0, 0);
+    inre->addWidget(skapaIndata());
+    inre->addWidget(skapaResultat(), 1);
+    rulle_ = new Takrullyta(innehall, this);
+    rulle_->setObjectName(QStringLiteral("VillkorRullyta"));
+    kolumn->addWidget(rulle_, 1);
     stang_ = new QPushButton(QStringLiteral("&Stäng"), this);
     stang_->setObjectName(QStringLiteral("Stang"));
     stang_->setToolTip(QStringLiteral("Stäng fönstret; värdena finns kvar"));
@@ -70,6 +90,7 @@ Villkorsfonster::Villkorsfonster(NyOverlast& f, QWidget* agare) : QWidget(agare,
     knapprad->addStretch(1);
     knapprad->addWidget(stang_);
     kolumn->addLayout(knapprad);
+    knapprad_ = knapprad;
     uppdatera();
 }
 
@@ -216,12 +237,26 @@ void Villkorsfonster::placera()
     if (!skarm) return;
     // On a display of several screens the window opens on its owner's.
     setScreen(skarm);
+    // Layouts that are not on show keep what they measured before the texts came, and
+    // the scroll area reads its content's measure at once: all of it measured afresh.
+    ensurePolished();
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    // The content asks for no more than the screen's free area leaves it beside the frame,
+    // the margins and the close button.
+    const QSize fri = skarm->availableGeometry().size().shrunkBy(ramkant(this));
+    const QMargins kant = layout()->contentsMargins();
+    rulle_->setTak(
+        QSize(fri.width() - kant.left() - kant.right(),
+              fri.height() - kant.top() - kant.bottom() - layout()->spacing() - knapprad_->sizeHint().height()));
     adjustSize();
     // The frame's size as the window manager will draw it, which is known once shown.
     const QSize ram = frameGeometry().size().expandedTo(size());
     const std::vector<QRect> inmatningar = agare ? Inmatningsytor(agare) : std::vector<QRect>{};
     move(Minst_Skymmande_Plats(skarm->availableGeometry(), ram, inmatningar));
 }
+
+QScrollArea* Villkorsfonster::rullyta() const { return rulle_; }
 
 void Villkorsfonster::visa()
 {

@@ -13,13 +13,16 @@
 #include <array>
 
 class QLabel;
+class QLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace dim {
 
 class NyOverlast;
+class Takrullyta;
 
 class Villkorsfonster : public QWidget {
     Q_OBJECT
@@ -38,6 +41,8 @@ public:
     QLabel* siffror(int villkor) const { return siffror_[villkor]; }
     QLabel* meddelande() const { return meddelande_; }
     QLabel* storstaLangd() const { return storstaLangd_; }
+    // The inputs and the results, which scroll where the screen is too low for them.
+    QScrollArea* rullyta() const;
 
 private:
     QWidget* skapaIndata();
@@ -55,6 +60,8 @@ private:
     QLabel* storstaLangd_ = nullptr;
     QWidget* resultat_ = nullptr;
     QPushButton* stang_ = nullptr;
+    Takrullyta* rulle_ = nullptr;
+    QLayout* knapprad_ = nullptr;
     bool placerad_ = false;
 };
 
