@@ -8,6 +8,7 @@
 #include "report/qt/Malaryta.h"
 #include "report/qt/Sida.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageSize>
@@ -226,6 +227,21 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
         }
     }
     return p.end();
+}
+
+int Antal_Sidor(const Kabelprojekt& projekt, const QPagedPaintDevice& enhet)
+{
+    QBuffer ingenstans;
+    ingenstans.open(QIODevice::WriteOnly);
+    QPdfWriter matt(&ingenstans);
+    matt.setResolution(enhet.logicalDpiY());
+    matt.setPageLayout(enhet.pageLayout());
+    QPainter p;
+    if (!p.begin(&matt)) return 0;
+    const double skala = skalaFor(matt);
+    const int sidor = dela(projekt, p, skala, static_cast<int>(matt.height() / skala)).sidor;
+    p.end();
+    return sidor;
 }
 
 bool Spara_Lista_Pdf(const Kabelprojekt& projekt, const QString& filnamn, const QString& fil)

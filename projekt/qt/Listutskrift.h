@@ -26,6 +26,10 @@ struct Sidurval {
 // False when the device could not be begun or ended.
 bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPaintDevice& enhet, Sidurval urval = {});
 
+// The pages the document takes on the paper and at the resolution of this device, measured
+// without beginning it (a printer's job begins with its painter).
+int Antal_Sidor(const Kabelprojekt& projekt, const QPagedPaintDevice& enhet);
+
 // The whole document to a PDF file, whole or not at all.
 bool Spara_Lista_Pdf(const Kabelprojekt& projekt, const QString& filnamn, const QString& fil);
 

@@ -232,6 +232,8 @@ void Projektstyrning::SkrivUtAlla()
     skrivare.setDocName(filnamn(sokvag_));
     QPrintDialog dialog(&skrivare, huvud_);
     dialog.setObjectName(QStringLiteral("SkrivUtAllaDialog"));
+    // The pages to choose from are the document's own.
+    dialog.setMinMax(1, std::max(1, Antal_Sidor(projekt_, skrivare)));
     if (dialog.exec() != QDialog::Accepted) return;
     Sidurval urval;
     if (skrivare.printRange() == QPrinter::PageRange) urval = {skrivare.fromPage(), skrivare.toPage()};

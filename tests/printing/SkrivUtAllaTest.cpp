@@ -167,7 +167,8 @@ TEST_F(SkrivUtAllaTest, SammaSidorSomPdfFilen)
             << "page " << s;
 }
 
-// The pages the user asks for in the dialog, numbered as in the whole document.
+// The pages the user asks for in the dialog, of those the document has, numbered as in the
+// whole document.
 TEST_F(SkrivUtAllaTest, ValdaSidorOchIngaAndra)
 {
     oppnaAnlaggning();
@@ -177,6 +178,8 @@ TEST_F(SkrivUtAllaTest, ValdaSidorOchIngaAndra)
         auto* till = d.findChild<QSpinBox*>(QStringLiteral("to"));
         ASSERT_TRUE(sidor && fran && till) << "the dialog offers no page range";
         sidor->click();
+        till->setValue(9);
+        EXPECT_EQ(till->value(), 6) << "the dialog offers pages that the list does not have";
         fran->setValue(3);
         till->setValue(4);
         d.accept();

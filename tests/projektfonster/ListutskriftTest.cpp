@@ -6,7 +6,10 @@
 #include "report/qt/Sida.h"
 #include "tests/projektfonster/Projektfixtur.h"
 
+#include <QBuffer>
 #include <QFileDialog>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QLineEdit>
 
 namespace dim::test {
@@ -84,6 +87,13 @@ TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
     ASSERT_TRUE(Spara_Lista_Pdf(styrning->projekt(), QStringLiteral("lang.csv"), pdf));
     const int n = sidor(pdf);
     ASSERT_GT(n, Rader + 1);
+    // Measured beforehand on a device like the file's, as the print dialog is told.
+    QBuffer ingenstans;
+    ingenstans.open(QIODevice::WriteOnly);
+    QPdfWriter lik(&ingenstans);
+    lik.setResolution(1200);
+    lik.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_EQ(Antal_Sidor(styrning->projekt(), lik), n);
     const int sammanstallningar = n - Rader;
     std::string alla;
     for (int s = 1; s <= sammanstallningar; ++s) {
