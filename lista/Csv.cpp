@@ -56,9 +56,17 @@ std::size_t utf8Langd(std::string_view s, std::size_t i)
 std::optional<Csvtext> Las_Csv(std::string_view text, Csvfel& fel)
 {
     Textkalla kalla(text);
+    return Las_Csv(kalla, fel);
+}
+
+std::optional<Csvtext> Las_Csv(Kalla& kalla, Csvfel& fel)
+{
     Csvlasare lasare(kalla);
     Csvtext csv;
-    for (Lastrad rad; lasare.nasta(rad);) csv.rader.push_back(std::move(rad.falt));
+    for (Lastrad rad; lasare.nasta(rad);) {
+        if (rad.forLang) csv.forLanga.push_back(csv.rader.size());
+        csv.rader.push_back(std::move(rad.falt));
+    }
     if (!lasare.fel().empty()) {
         fel.text = lasare.fel();
         return std::nullopt;

@@ -11,12 +11,17 @@
 
 namespace dim {
 
+class Kalla;
+
 using Csvrad = std::vector<std::string>;
 
 struct Csvtext {
     std::vector<Csvrad> rader;
     bool bom = false;
     std::string radslut = "\r\n";
+    // The rows (counted from 0) longer than the reader keeps, which hold only the fields
+    // that ended within its bound.
+    std::vector<std::size_t> forLanga;
 };
 
 struct Csvfel {
@@ -26,6 +31,8 @@ struct Csvfel {
 // Reads a whole file's text. Fails on bytes that are not UTF-8 and on a quoted field that
 // never ends, since either would turn the rest of the file into nonsense.
 std::optional<Csvtext> Las_Csv(std::string_view text, Csvfel& fel);
+// The same from a source read in pieces, each row bounded as the list mode bounds it.
+std::optional<Csvtext> Las_Csv(Kalla& kalla, Csvfel& fel);
 
 std::string Skriv_Csv(const Csvtext& csv);
 

@@ -9,6 +9,13 @@ constexpr unsigned char Bom[] = {0xEF, 0xBB, 0xBF};
 
 }  // namespace
 
+std::string For_Lang_Rad(std::size_t falt)
+{
+    return "Raden är längre än " + std::to_string(Storsta_Rad / (1 << 20)) + " MB och dimensionerades inte; " +
+           (falt == 0 ? std::string("inget av dess fält skrivs tillbaka.")
+                      : "bara dess " + std::to_string(falt) + " första fält skrivs tillbaka.");
+}
+
 bool Csvlasare::titta()
 {
     while (borjan_ == slut_) {

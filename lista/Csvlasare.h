@@ -21,6 +21,9 @@ struct Lastrad {
     bool forLang = false;
 };
 
+// The fault of a row longer than Storsta_Rad, of which falt fields ended within the bound.
+std::string For_Lang_Rad(std::size_t falt);
+
 class Csvlasare {
 public:
     explicit Csvlasare(Kalla& kalla) : kalla_(kalla) {}

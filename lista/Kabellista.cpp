@@ -22,13 +22,6 @@ Csvrad behallna(const Csvrad& rad, const std::vector<Plats>& platser)
     return ut;
 }
 
-std::string forLang(const Lastrad& rad)
-{
-    return "Raden är längre än " + std::to_string(Storsta_Rad / (1 << 20)) + " MB och dimensionerades inte; " +
-           (rad.falt.empty() ? std::string("inget av dess fält skrivs tillbaka.")
-                             : "bara dess " + std::to_string(rad.falt.size()) + " första fält skrivs tillbaka.");
-}
-
 Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, bool& felaktig)
 {
     const Csvrad& rad = in.falt;
@@ -38,7 +31,7 @@ Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, bool& 
         return ut;
     }
     Radval val;
-    const std::string fel = in.forLang ? forLang(in) : Las_Rad(rad, platser, val);
+    const std::string fel = in.forLang ? For_Lang_Rad(in.falt.size()) : Las_Rad(rad, platser, val);
     felaktig = !fel.empty();
     if (felaktig) {
         ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten));

@@ -25,12 +25,21 @@ void Fonsterkoppling::valj(int i)
 
 void Fonsterkoppling::kontrollAndrad()
 {
-    if (laddar_ || vald_ < 0) return;
+    if (laddar_ || (vald_ < 0 && projekt_.antal() > 0)) return;
     // A watcher hears captions and colours too, and every step of a nested calculation;
     // only a change of the inputs is the row's.
     Radval nu = Las_Radval(f_);
     if (nu == senast_) return;
     senast_ = std::move(nu);
+    if (vald_ < 0) {
+        // With every row removed, what is typed next is a new row's, not lost.
+        Projektrad rad;
+        rad.val = senast_;
+        projekt_.laggTill(0, std::move(rad));
+        vald_ = 0;
+        if (andrad) andrad(vald_);
+        return;
+    }
     if (projekt_.uppdatera(vald_, senast_) && andrad) andrad(vald_);
 }
 

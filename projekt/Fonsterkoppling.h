@@ -22,8 +22,9 @@ class Fonsterkoppling {
 public:
     Fonsterkoppling(Kabelprojekt& projekt, NyOverlast& f);
 
-    // Loads row i into the window; -1 selects none, and the window's edits then belong to
-    // no row.
+    // Loads row i into the window; -1 selects none. With no row selected, an edit of the
+    // window belongs to no row, unless the list has no row left: the edit then makes its
+    // first row.
     void valj(int i);
     int vald() const { return vald_; }
     // Keeps the selection on its row while rows move under it, without loading anything.

@@ -2,11 +2,16 @@
 
 #include "lista/Celltext.h"
 #include "lista/Csv.h"
+#include "lista/Csvlasare.h"
 #include "lista/Filer.h"
+#include "lista/Filkalla.h"
+#include "lista/Filorsak.h"
 #include "lista/Radmodell.h"
 #include "lista/Rubriker.h"
 
+#include <sys/stat.h>
 #include <algorithm>
+#include <new>
 #include <optional>
 
 namespace dim {
@@ -29,17 +34,20 @@ std::optional<std::size_t> platsFor(const std::vector<Plats>& platser, const Kol
     return std::nullopt;
 }
 
-Projektrad lasProjektrad(const Csvrad& cells, const std::vector<Plats>& platser, const Kolumner& kolumner)
+// forLang: a row past the reader's bound, of which only the first fields came; it is kept
+// as its cells and not sized.
+Projektrad lasProjektrad(const Csvrad& cells, bool forLang, const std::vector<Plats>& platser,
+                         const Kolumner& kolumner)
 {
     Projektrad rad;
-    if (Ar_Tom(cells)) return rad;
+    if (!forLang && Ar_Tom(cells)) return rad;
     const auto cell = [&](const Kolumn& k) {
         const std::optional<std::size_t> p = platsFor(platser, k);
         return p && *p < cells.size() ? cells[*p] : std::string();
     };
     // The name is the user's, blanks and all.
     rad.Beteckning = cell(*kolumner.hitta(Kolumn_Beteckning));
-    rad.fel = Las_Rad(cells, platser, rad.val);
+    rad.fel = forLang ? For_Lang_Rad(cells.size()) : Las_Rad(cells, platser, rad.val);
     if (rad.fel.empty()) {
         dimensionera(rad);
         return rad;
@@ -95,18 +103,26 @@ bool Kabelprojekt::las(std::string_view text, std::string& fel)
         fel = csvfel.text;
         return false;
     }
-    if (in->rader.empty()) {
+    return las(*in, fel);
+}
+
+bool Kabelprojekt::las(const Csvtext& csv, std::string& fel)
+{
+    if (csv.rader.empty()) {
         fel = "Listan är tom: den första raden ska namnge kolumnerna.";
         return false;
     }
     std::size_t bredd = 0;
-    for (const Csvrad& rad : in->rader) bredd = std::max(bredd, rad.size());
-    const std::vector<Plats> platser = Tolka_Rubriker(in->rader.front(), bredd, kolumner_);
+    for (const Csvrad& rad : csv.rader) bredd = std::max(bredd, rad.size());
+    const std::vector<Plats> platser = Tolka_Rubriker(csv.rader.front(), bredd, kolumner_);
     std::vector<Projektrad> rader;
-    for (std::size_t i = 1; i < in->rader.size(); ++i) rader.push_back(lasProjektrad(in->rader[i], platser, kolumner_));
+    for (std::size_t i = 1; i < csv.rader.size(); ++i) {
+        const bool forLang = std::binary_search(csv.forLanga.begin(), csv.forLanga.end(), i);
+        rader.push_back(lasProjektrad(csv.rader[i], forLang, platser, kolumner_));
+    }
     rader_ = std::move(rader);
-    bom_ = in->bom;
-    radslut_ = in->radslut;
+    bom_ = csv.bom;
+    radslut_ = csv.radslut;
     angra_.clear();
     andrad_ = false;
     return true;
@@ -114,7 +130,7 @@ bool Kabelprojekt::las(std::string_view text, std::string& fel)
 
 std::string Kabelprojekt::text() const
 {
-    Csvtext ut{{}, bom_, radslut_};
+    Csvtext ut{{}, bom_, radslut_, {}};
     Csvrad rubriker;
     for (const Kolumn& k : kolumner_.alla()) rubriker.push_back(k.rubrik);
     for (const Resultatkolumn& k : Resultatkolumner) rubriker.emplace_back(k.rubrik);
@@ -132,11 +148,30 @@ std::string Kabelprojekt::text() const
 
 bool Kabelprojekt::oppna(const std::string& sokvag, std::string& fel)
 {
-    const std::optional<std::string> text = Las_Fil(sokvag, fel);
-    if (!text) return false;
-    std::string orsak;
-    if (las(*text, orsak)) return true;
-    fel = "Kan inte läsa " + Citerad(sokvag) + " som kabellista: " + orsak;
+    try {
+        return oppnaFil(sokvag, fel);
+    } catch (const std::bad_alloc&) {
+        fel = Filmeddelande("Kan inte läsa", sokvag, "minnet räcker inte för listan");
+        return false;
+    }
+}
+
+bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
+{
+    // A device never ends and a pipe may never open: the window takes plain files only, and
+    // the list mode is there for the rest.
+    struct stat st {};
+    if (::stat(sokvag.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        fel = Filmeddelande("Kan inte läsa", sokvag, S_ISDIR(st.st_mode) ? "det är en mapp" : "det är ingen vanlig fil");
+        return false;
+    }
+    Filkalla kalla;
+    if (!kalla.oppna(sokvag, fel)) return false;
+    Csvfel csvfel;
+    const std::optional<Csvtext> in = Las_Csv(kalla, csvfel);
+    std::string orsak = csvfel.text;
+    if (in && las(*in, orsak)) return true;
+    fel = !kalla.fel().empty() ? kalla.fel() : "Kan inte läsa " + Citerad(sokvag) + " som kabellista: " + orsak;
     return false;
 }
 

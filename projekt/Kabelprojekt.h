@@ -7,6 +7,7 @@
 //
 //   file -> Las -> rows (inputs read, sized) -> edits -> Text -> file, atomically
 
+#include "lista/Csv.h"
 #include "lista/Kolumner.h"
 #include "projekt/Projektrad.h"
 
@@ -67,6 +68,8 @@ private:
         int steg = 0;
     };
     void andra();
+    bool las(const Csvtext& csv, std::string& fel);
+    bool oppnaFil(const std::string& sokvag, std::string& fel);
 
     Kolumner kolumner_;
     Radval start_;

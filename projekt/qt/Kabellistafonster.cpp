@@ -7,12 +7,17 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <limits>
 
 namespace dim {
 namespace {
@@ -32,6 +37,29 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* forelder)
 
 }  // namespace
 
+// A name read from a file may be longer than a line edit takes by default; editing it must
+// not cut it. It knows its open editor, whichever cell is current.
+class Namnredigering : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* forelder, const QStyleOptionViewItem& stil, const QModelIndex& index) const override
+    {
+        QWidget* ruta = QStyledItemDelegate::createEditor(forelder, stil, index);
+        if (auto* rad = qobject_cast<QLineEdit*>(ruta)) rad->setMaxLength(std::numeric_limits<int>::max());
+        oppen_ = ruta;
+        return ruta;
+    }
+    void destroyEditor(QWidget* ruta, const QModelIndex& index) const override
+    {
+        if (ruta == oppen_) oppen_ = nullptr;
+        QStyledItemDelegate::destroyEditor(ruta, index);
+    }
+    QWidget* oppen() const { return oppen_; }
+
+private:
+    mutable QPointer<QWidget> oppen_;
+};
+
 Kabellistafonster::Kabellistafonster(Kabelprojekt& projekt, Fonsterkoppling& koppling, QWidget* agare)
     : QWidget(agare, Qt::Window), projekt_(projekt), koppling_(koppling)
 {
@@ -47,6 +75,8 @@ Kabellistafonster::Kabellistafonster(Kabelprojekt& projekt, Fonsterkoppling& kop
     tabell_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabell_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
+    redigering_ = new Namnredigering(tabell_);
+    tabell_->setItemDelegate(redigering_);
     tabell_->horizontalHeader()->setStretchLastSection(true);
     tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -104,6 +134,14 @@ void Kabellistafonster::visa()
     fyller_ = false;
     tabell_->resizeColumnsToContents();
     valjRad(koppling_.vald());
+}
+
+void Kabellistafonster::avslutaRedigering()
+{
+    QWidget* ruta = redigering_->oppen();
+    if (!ruta) return;
+    emit redigering_->commitData(ruta);
+    emit redigering_->closeEditor(ruta, QAbstractItemDelegate::NoHint);
 }
 
 void Kabellistafonster::visaRad(int rad)

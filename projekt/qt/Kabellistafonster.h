@@ -13,6 +13,7 @@ namespace dim {
 
 class Fonsterkoppling;
 class Kabelprojekt;
+class Namnredigering;
 
 class Kabellistafonster : public QWidget {
     Q_OBJECT
@@ -26,6 +27,9 @@ public:
     void visaRad(int rad);
 
     QTableWidget* tabell() const { return tabell_; }
+    // A name still being typed becomes the row's, as a spreadsheet takes an open cell before
+    // it saves or closes.
+    void avslutaRedigering();
 
     // The commands, as their buttons run them.
     void laggTill(bool kopia);
@@ -46,6 +50,7 @@ private:
     Kabelprojekt& projekt_;
     Fonsterkoppling& koppling_;
     QTableWidget* tabell_;
+    Namnredigering* redigering_;
     QToolButton* laggTill_;
     QPushButton* taBort_;
     QPushButton* angra_;

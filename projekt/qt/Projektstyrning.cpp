@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -42,7 +43,10 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
 {
     lista_ = new Kabellistafonster(projekt_, koppling_, huvud_);
     koppling_.andrad = [this](int rad) {
-        lista_->visaRad(rad);
+        if (lista_->tabell()->rowCount() == projekt_.antal())
+            lista_->visaRad(rad);
+        else
+            lista_->visa();
         uppdateraTitlar();
     };
     connect(lista_, &Kabellistafonster::listanAndrad, this, &Projektstyrning::uppdateraTitlar);
@@ -158,6 +162,7 @@ bool Projektstyrning::fragaOmSpara()
 
 void Projektstyrning::Ny()
 {
+    lista_->avslutaRedigering();
     if (!fragaOmSpara()) return;
     projekt_ = Kabelprojekt();
     sokvag_.clear();
@@ -168,6 +173,7 @@ void Projektstyrning::Ny()
 
 void Projektstyrning::Oppna()
 {
+    lista_->avslutaRedigering();
     if (!fragaOmSpara()) return;
     const QString mapp = sokvag_.isEmpty() ? Pdfmapp() : QFileInfo(sokvag_).absolutePath();
     QFileDialog dialog(huvud_, QString::fromUtf8("Öppna kabellista"), mapp, QString::fromUtf8(Filter));
@@ -178,7 +184,11 @@ void Projektstyrning::Oppna()
     lasIn(dialog.selectedFiles().constFirst());
 }
 
-bool Projektstyrning::oppnaFil(const QString& sokvag) { return fragaOmSpara() && lasIn(sokvag); }
+bool Projektstyrning::oppnaFil(const QString& sokvag)
+{
+    lista_->avslutaRedigering();
+    return fragaOmSpara() && lasIn(sokvag);
+}
 
 bool Projektstyrning::lasIn(const QString& sokvag)
 {
@@ -211,10 +221,15 @@ bool Projektstyrning::sparaTill(const QString& sokvag)
     return true;
 }
 
-bool Projektstyrning::Spara() { return sokvag_.isEmpty() ? SparaSom() : sparaTill(sokvag_); }
+bool Projektstyrning::Spara()
+{
+    lista_->avslutaRedigering();
+    return sokvag_.isEmpty() ? SparaSom() : sparaTill(sokvag_);
+}
 
 bool Projektstyrning::SparaSom()
 {
+    lista_->avslutaRedigering();
     const QString forslag = sokvag_.isEmpty() ? QDir(Pdfmapp()).filePath(QStringLiteral("Kabellista.csv")) : sokvag_;
     QFileDialog dialog(huvud_, QStringLiteral("Spara kabellista"), forslag, QString::fromUtf8(Filter));
     dialog.setObjectName(QStringLiteral("SparaSomDialog"));
@@ -228,6 +243,7 @@ bool Projektstyrning::SparaSom()
 
 void Projektstyrning::SkrivUtAlla()
 {
+    lista_->avslutaRedigering();
     QPrinter skrivare(QPrinter::HighResolution);
     skrivare.setDocName(filnamn(sokvag_));
     QPrintDialog dialog(&skrivare, huvud_);
@@ -243,6 +259,7 @@ void Projektstyrning::SkrivUtAlla()
 
 void Projektstyrning::SparaAllaPdf()
 {
+    lista_->avslutaRedigering();
     const QString bas = sokvag_.isEmpty() ? QStringLiteral("Kabellista") : QFileInfo(sokvag_).completeBaseName();
     const QString forslag = QDir(Pdfmapp()).filePath(bas + QStringLiteral(".pdf"));
     QFileDialog dialog(huvud_, QStringLiteral("Spara alla som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"));
@@ -281,9 +298,12 @@ void Projektstyrning::VisaLista()
 
 bool Projektstyrning::eventFilter(QObject* objekt, QEvent* handelse)
 {
-    if (objekt == huvud_ && handelse->type() == QEvent::Close && !fragaOmSpara()) {
-        handelse->ignore();
-        return true;
+    if (objekt == huvud_ && handelse->type() == QEvent::Close) {
+        lista_->avslutaRedigering();
+        if (!fragaOmSpara()) {
+            handelse->ignore();
+            return true;
+        }
     }
     return QObject::eventFilter(objekt, handelse);
 }

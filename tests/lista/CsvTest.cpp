@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CsvSkriv, CiterarBaraDetSomMasteOchBehallerDialekten)
 {
-    Csvtext csv{{{"Beteckning", "Skydd"}, {"Hus A; plan 2", "Skåp \"U1\""}, {"rad 1\nrad 2", "2,5"}}, true, "\r\n"};
+    Csvtext csv{{{"Beteckning", "Skydd"}, {"Hus A; plan 2", "Skåp \"U1\""}, {"rad 1\nrad 2", "2,5"}}, true, "\r\n", {}};
     EXPECT_EQ(Skriv_Csv(csv),
               "\xEF\xBB\xBF"
               "Beteckning;Skydd\r\n\"Hus A; plan 2\";\"Skåp \"\"U1\"\"\"\r\n"

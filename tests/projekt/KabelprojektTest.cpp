@@ -2,6 +2,7 @@
 // reopens to the same rows, the states a cell cannot show by being empty included.
 #include "lista/Celltext.h"
 #include "lista/Csv.h"
+#include "lista/Csvlasare.h"
 #include "lista/Kabellista.h"
 #include "projekt/Kabelprojekt.h"
 #include "tests/lista/Tillfalligmapp.h"
@@ -11,6 +12,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace dim::test {
 namespace {
@@ -271,6 +273,45 @@ TEST(Kabelprojekt, SparadFilOppnasTillSammaRaderOchMisslyckadSparningLamnarDenGa
 
     EXPECT_FALSE(igen.oppna(mapp / "saknas.csv", fel));
     EXPECT_EQ(fel, "Kan inte läsa ”" + (mapp / "saknas.csv") + "”: filen finns inte.");
+}
+
+// A device never ends and a pipe with no writer never opens: neither may hang the window or
+// fill its memory, and the list it had stays.
+TEST(Kabelprojekt, OppnarBaraVanligaFiler)
+{
+    Tillfalligmapp mapp;
+    ASSERT_EQ(::mkfifo((mapp / "ror.csv").c_str(), 0600), 0);
+    const std::pair<std::string, std::string> fall[] = {
+        {"/dev/zero", "det är ingen vanlig fil"},
+        {mapp / "ror.csv", "det är ingen vanlig fil"},
+        {mapp / "", "det är en mapp"},
+    };
+    for (const auto& [sokvag, orsak] : fall) {
+        Kabelprojekt p = oppnat(Exempel);
+        std::string fel;
+        EXPECT_FALSE(p.oppna(sokvag, fel)) << sokvag;
+        EXPECT_EQ(fel, "Kan inte läsa " + Citerad(sokvag) + ": " + orsak + ".");
+        EXPECT_EQ(p.antal(), 3) << sokvag;
+    }
+}
+
+// A row past the reader's bound opens marked with what came of it, as the list mode marks
+// it, and the rows around it open as usual.
+TEST(Kabelprojekt, OverlangRadOppnasMedFel)
+{
+    Tillfalligmapp mapp;
+    const std::string text = std::string("Beteckning;Sida;Area eller inställning\nK1;ström;10\nK2;") +
+                             std::string(Storsta_Rad + 10, 'x') + "\nK3;ström;16\n";
+    Skriv(mapp / "lang.csv", text);
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.oppna(mapp / "lang.csv", fel)) << fel;
+    ASSERT_EQ(p.antal(), 3);
+    EXPECT_EQ(p.rad(1).fel, For_Lang_Rad(1));
+    EXPECT_EQ(p.rad(1).Beteckning, "K2");
+    EXPECT_EQ(p.rad(0).fel, "");
+    EXPECT_EQ(p.rad(2).fel, "");
+    EXPECT_EQ(p.rad(2).val.InmatnText, "16");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/projektfonster/Projektfixtur.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenuBar>
 
 namespace dim::test {
@@ -220,6 +221,86 @@ TEST_F(ProjektTest, RadMedFelOppnasMarkeradOchKanRattas)
     EXPECT_EQ(cell(0, "Fel"), "");
     EXPECT_FALSE(cell(0, "Strömvärde").isEmpty());
     EXPECT_EQ(tabell()->item(0, 1)->background(), tabell()->item(1, 1)->background());
+}
+
+// A name still being typed when a command of the menu comes is the row's, as in a
+// spreadsheet: saved, asked about, never dropped.
+struct Genvag {
+    const char* namn;
+    Qt::Key tangent;
+    const char* svar;  // the question about unsaved changes, or none
+};
+
+void PrintTo(const Genvag& g, std::ostream* os) { *os << g.namn; }
+
+class Oppen : public ProjektTest, public testing::WithParamInterface<Genvag> {};
+
+TEST_P(Oppen, NamnetSomSkrivsTasInnanKommandot)
+{
+    const Genvag& g = GetParam();
+    const QString lista = exempel();
+    ASSERT_TRUE(styrning->oppnaFil(lista));
+    styrning->listfonster()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(styrning->listfonster()));
+    tabell()->editItem(tabell()->item(2, 0));
+    auto* ruta = tabell()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(ruta, nullptr);
+    QTest::keyClick(ruta, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(ruta, "Nytt namn");
+    if (*g.svar) svaraMed(g.svar);
+    QTest::keyClick(ruta, g.tangent, Qt::ControlModifier);
+    vantaPaSvar();
+    EXPECT_EQ(styrning->projekt().rad(2).Beteckning, "Nytt namn");
+    EXPECT_EQ(cell(2, "Beteckning"), "Nytt namn");
+    const bool sparad = !*g.svar;
+    EXPECT_EQ(las(lista).contains("\nNytt namn;"), sparad);
+    EXPECT_EQ(titel().toStdString(), sparad ? Sparad : Stjarna);
+    EXPECT_TRUE(fonster->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Genvagar, Oppen,
+                         testing::Values(Genvag{"Spara", Qt::Key_S, ""}, Genvag{"Ny", Qt::Key_N, "Avbryt"},
+                                         Genvag{"Avsluta", Qt::Key_Q, "Avbryt"}),
+                         [](const testing::TestParamInfo<Genvag>& i) { return std::string(i.param.namn); });
+
+// A name longer than a line edit takes by default keeps every character when edited.
+TEST_F(ProjektTest, LangtNamnKortasInteVidRedigering)
+{
+    const std::string namn(40000, 'K');
+    ASSERT_TRUE(styrning->oppnaFil(skriv("lang.csv", QByteArray("Beteckning;Sida\n") + namn.c_str() + ";ström\n")));
+    styrning->listfonster()->show();
+    tabell()->editItem(tabell()->item(0, 0));
+    auto* ruta = tabell()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(ruta, nullptr);
+    QTest::keyClick(ruta, Qt::Key_End);
+    QTest::keyClicks(ruta, "2");
+    QTest::keyClick(ruta, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(styrning->projekt().rad(0).Beteckning, namn + "2");
+}
+
+// With the last row removed, what is typed in the main window makes a new row instead of
+// belonging to none; Ångra takes that row back.
+TEST_F(ProjektTest, EfterSistaRadenBlirInmatningEnNyRad)
+{
+    ASSERT_TRUE(styrning->oppnaFil(skriv("en.csv", "Beteckning;Sida;Area eller inställning\nK1;ström;63\n")));
+    valjRad(0);
+    svaraMed("Ta bort");
+    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("TaBort")), Qt::LeftButton);
+    ASSERT_EQ(tabell()->rowCount(), 0);
+
+    markeraAllt(m.InmatnText);
+    QTest::keyClicks(hitta(m.InmatnText), "80");
+    ASSERT_EQ(tabell()->rowCount(), 1);
+    EXPECT_EQ(styrning->projekt().rad(0).val.InmatnText, "80");
+    EXPECT_FALSE(cell(0, "Strömvärde").isEmpty()) << "the new row is sized";
+    EXPECT_EQ(styrning->koppling().vald(), 0);
+
+    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("Angra")), Qt::LeftButton);
+    EXPECT_EQ(tabell()->rowCount(), 0) << "the new row goes back";
+    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("Angra")), Qt::LeftButton);
+    ASSERT_EQ(tabell()->rowCount(), 1);
+    EXPECT_EQ(cell(0, "Beteckning"), "K1");
 }
 
 }  // namespace
