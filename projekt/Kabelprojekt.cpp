@@ -36,8 +36,7 @@ std::optional<std::size_t> platsFor(const std::vector<Plats>& platser, const Kol
 
 // forLang: a row past the reader's bound, of which only the first fields came; it is kept
 // as its cells and not sized.
-Projektrad lasProjektrad(const Csvrad& cells, bool forLang, const std::vector<Plats>& platser,
-                         const Kolumner& kolumner)
+Projektrad lasProjektrad(const Csvrad& cells, bool forLang, const std::vector<Plats>& platser, const Kolumner& kolumner)
 {
     Projektrad rad;
     if (!forLang && Ar_Tom(cells)) return rad;
@@ -162,7 +161,8 @@ bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
     // the list mode is there for the rest.
     struct stat st {};
     if (::stat(sokvag.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        fel = Filmeddelande("Kan inte läsa", sokvag, S_ISDIR(st.st_mode) ? "det är en mapp" : "det är ingen vanlig fil");
+        fel =
+            Filmeddelande("Kan inte läsa", sokvag, S_ISDIR(st.st_mode) ? "det är en mapp" : "det är ingen vanlig fil");
         return false;
     }
     Filkalla kalla;

@@ -2,11 +2,15 @@
 // the icon that the window manager and the task bar show for it.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace dim::test {
 namespace {
@@ -84,6 +88,32 @@ TEST_F(Programmet, OppnarListanSomDenFarPaKommandoraden)
         },
         20000))
         << kor(QString::fromUtf8(DIM_XWININFO), {"-root", "-children"}).toStdString();
+}
+
+// A device or a pipe given on the command line, as "Öppna med" may pass one: the window
+// opens with the message naming it, instead of crashing or hanging on the reading.
+TEST_F(Programmet, VisarFeletForEnFilSomInteArVanlig)
+{
+    QTemporaryDir hem;
+    const QString ror = QDir(hem.path()).filePath(QStringLiteral("ror.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ror).constData(), 0600), 0);
+    for (const QString& fil : {QStringLiteral("/dev/zero"), ror}) {
+        QProcessEnvironment miljo = QProcessEnvironment::systemEnvironment();
+        miljo.insert("QT_QPA_PLATFORM", "xcb");
+        miljo.insert("HOME", hem.path());
+        miljo.insert("XDG_CONFIG_HOME", hem.path());
+        program.setProcessEnvironment(miljo);
+        program.start(QString::fromUtf8(DIM_PROGRAMKATALOG_BYGGD "/dimensionering"), {fil});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const auto fonster = [] { return kor(QString::fromUtf8(DIM_XWININFO), {"-root", "-children"}); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fonster().contains(QString::fromUtf8("\"Öppna\"")); }, 20000))
+            << fil.toStdString() << "\n"
+            << fonster().toStdString();
+        EXPECT_TRUE(fonster().contains(QString::fromUtf8("\"Dimensionering av lågspänningsledning\"")));
+        EXPECT_EQ(program.state(), QProcess::Running) << fil.toStdString();
+        program.kill();
+        program.waitForFinished(5000);
+    }
 }
 
 }  // namespace
