@@ -2,6 +2,7 @@
 
 #include "lista/Celltext.h"
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
 
@@ -29,6 +30,14 @@ std::string Filorsak(int felnummer, bool skriva)
     case ETXTBSY: return "filen används";
     default: return "systemfel " + std::to_string(felnummer) + " (" + std::strerror(felnummer) + ")";
     }
+}
+
+std::string Ingen_Vanlig_Fil(mode_t slag)
+{
+    if (S_ISCHR(slag) || S_ISBLK(slag)) return "det är ingen vanlig fil utan en enhet";
+    if (S_ISFIFO(slag)) return "det är ingen vanlig fil utan en namngiven rörledning (FIFO)";
+    if (S_ISSOCK(slag)) return "det är ingen vanlig fil utan ett uttag (socket)";
+    return "det är ingen vanlig fil";
 }
 
 std::string Filmeddelande(const char* vad, const std::string& sokvag, const std::string& orsak)

@@ -35,14 +35,6 @@ std::string forLangt(const std::string& sokvag)
     return Filorsak(ENAMETOOLONG, true);
 }
 
-std::string ingenVanligFil(mode_t slag)
-{
-    if (S_ISCHR(slag) || S_ISBLK(slag)) return "det är ingen vanlig fil utan en enhet";
-    if (S_ISFIFO(slag)) return "det är ingen vanlig fil utan en namngiven rörledning (FIFO)";
-    if (S_ISSOCK(slag)) return "det är ingen vanlig fil utan ett uttag (socket)";
-    return "det är ingen vanlig fil";
-}
-
 // The kernel follows a link in a shared folder with the sticky bit (such as /tmp) only for
 // the link's owner or the folder's; a link followed by hand must not get round that.
 bool farFolja(const struct stat& lank, const std::string& mapp)
@@ -94,7 +86,7 @@ std::optional<Skrivmal> befintligFil(const std::string& sokvag, const struct sta
         return std::nullopt;
     }
     if (!S_ISREG(st.st_mode)) {
-        orsak = ingenVanligFil(st.st_mode);
+        orsak = Ingen_Vanlig_Fil(st.st_mode);
         return std::nullopt;
     }
     if (st.st_nlink > 1) {

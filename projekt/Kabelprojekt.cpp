@@ -11,6 +11,7 @@
 
 #include <sys/stat.h>
 #include <algorithm>
+#include <cerrno>
 #include <new>
 #include <optional>
 
@@ -161,8 +162,7 @@ bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
     // the list mode is there for the rest.
     struct stat st {};
     if (::stat(sokvag.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        fel =
-            Filmeddelande("Kan inte läsa", sokvag, S_ISDIR(st.st_mode) ? "det är en mapp" : "det är ingen vanlig fil");
+        fel = Filmeddelande("Kan inte läsa", sokvag, S_ISDIR(st.st_mode) ? Filorsak(EISDIR, false) : Ingen_Vanlig_Fil(st.st_mode));
         return false;
     }
     Filkalla kalla;

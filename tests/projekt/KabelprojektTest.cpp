@@ -282,8 +282,8 @@ TEST(Kabelprojekt, OppnarBaraVanligaFiler)
     Tillfalligmapp mapp;
     ASSERT_EQ(::mkfifo((mapp / "ror.csv").c_str(), 0600), 0);
     const std::pair<std::string, std::string> fall[] = {
-        {"/dev/zero", "det är ingen vanlig fil"},
-        {mapp / "ror.csv", "det är ingen vanlig fil"},
+        {"/dev/zero", "det är ingen vanlig fil utan en enhet"},
+        {mapp / "ror.csv", "det är ingen vanlig fil utan en namngiven rörledning (FIFO)"},
         {mapp / "", "det är en mapp"},
     };
     for (const auto& [sokvag, orsak] : fall) {
