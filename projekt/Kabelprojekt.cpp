@@ -162,7 +162,8 @@ bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
     // the list mode is there for the rest.
     struct stat st {};
     if (::stat(sokvag.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        fel = Filmeddelande("Kan inte läsa", sokvag, S_ISDIR(st.st_mode) ? Filorsak(EISDIR, false) : Ingen_Vanlig_Fil(st.st_mode));
+        fel = Filmeddelande("Kan inte läsa", sokvag,
+                            S_ISDIR(st.st_mode) ? Filorsak(EISDIR, false) : Ingen_Vanlig_Fil(st.st_mode));
         return false;
     }
     Filkalla kalla;
