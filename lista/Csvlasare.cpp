@@ -121,7 +121,7 @@ bool Csvlasare::overGransen(Lastrad& rad)
 bool Csvlasare::spara(Lastrad& rad, std::string& falt, char c)
 {
     if (overGransen(rad)) return false;
-    if (!rad.forLang) falt += c;
+    if (!rad.forLang || hela_) falt += c;
     return true;
 }
 
@@ -173,6 +173,7 @@ bool Csvlasare::nasta(Lastrad& rad)
     }
     rad.falt.clear();
     rad.forLang = false;
+    rad.inom = 0;
     rad.rad = rad_;
     if (!titta()) return false;
     radstart_ = taget_;
@@ -181,7 +182,8 @@ bool Csvlasare::nasta(Lastrad& rad)
         const Faltslut slut = lasFalt(rad, falt);
         if (slut == Faltslut::Fel) return false;
         if (overGransen(rad)) return false;
-        if (!rad.forLang) rad.falt.push_back(std::move(falt));
+        if (!rad.forLang) ++rad.inom;
+        if (!rad.forLang || hela_) rad.falt.push_back(std::move(falt));
         if (slut == Faltslut::Semikolon) continue;
         ++lasta_;
         return true;

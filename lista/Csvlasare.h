@@ -2,8 +2,9 @@
 // The list's rows one at a time, in the dialect of Csv.h, from a source of any length. The
 // whole text must be UTF-8 and every quote must close, or the rows that follow would be
 // nonsense: that is a fault of the file. A row longer than Storsta_Rad is a fault of that
-// row only, read to its end without being kept; the heading row longer than that is a
-// fault of the file, found without reading further.
+// row only, read to its end without being kept (or kept whole, for a reader that holds the
+// whole text anyway); the heading row longer than that is a fault of the file, found
+// without reading further.
 
 #include "lista/Csv.h"
 #include "lista/Kalla.h"
@@ -19,6 +20,7 @@ struct Lastrad {
     Csvrad falt;          // for a row that is too long, the fields that ended within the bound
     std::size_t rad = 0;  // the line it starts on, counted from 1
     bool forLang = false;
+    std::size_t inom = 0;  // fields that ended within the bound
 };
 
 // The fault of a row longer than Storsta_Rad, of which falt fields ended within the bound.
@@ -26,7 +28,8 @@ std::string For_Lang_Rad(std::size_t falt);
 
 class Csvlasare {
 public:
-    explicit Csvlasare(Kalla& kalla) : kalla_(kalla) {}
+    // hela: a row past the bound keeps all its fields.
+    explicit Csvlasare(Kalla& kalla, bool hela = false) : kalla_(kalla), hela_(hela) {}
 
     // The next row; false at the end of the text and at a fault, which fel() then names.
     bool nasta(Lastrad& rad);
@@ -51,6 +54,7 @@ private:
     Faltslut lasFalt(Lastrad& rad, std::string& falt);
 
     Kalla& kalla_;
+    bool hela_ = false;
     char buf_[1 << 16];
     std::size_t borjan_ = 0, slut_ = 0;
     bool vidSlutet_ = false;

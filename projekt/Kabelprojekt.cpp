@@ -6,6 +6,7 @@
 #include "lista/Filer.h"
 #include "lista/Filkalla.h"
 #include "lista/Filorsak.h"
+#include "lista/Kalla.h"
 #include "lista/Radmodell.h"
 #include "lista/Rubriker.h"
 
@@ -28,54 +29,87 @@ void dimensionera(Projektrad& rad)
     rad.resultat = Las_Radresultat(m.fonster());
 }
 
-std::optional<std::size_t> platsFor(const std::vector<Plats>& platser, const Kolumn& kolumn)
+std::string cellen(const Projektrad& rad, std::size_t k) { return k < rad.celler.size() ? rad.celler[k] : std::string(); }
+
+std::string utdata(const Projektrad& rad, std::string_view rubrik)
 {
-    for (std::size_t k = 0; k < platser.size(); ++k)
-        if (platser[k].slag == Plats::Slag::Indata && platser[k].kolumn == &kolumn) return k;
-    return std::nullopt;
+    if (rubrik == Kolumn_Fel) return rad.fel;
+    for (const Resultatkolumn& k : Resultatkolumner)
+        if (k.rubrik == rubrik) return rad.resultat.dimensionering.*k.text;
+    for (const Villkorsfalt& k : Villkorsfalten)
+        if (k.rubrik == rubrik) return rad.resultat.villkor.*k.text;
+    return {};
 }
 
-// forLang: a row past the reader's bound, of which only the first fields came; it is kept
-// as its cells and not sized.
-Projektrad lasProjektrad(const Csvrad& cells, bool forLang, const std::vector<Plats>& platser, const Kolumner& kolumner)
+// The cells the row keeps: every cell of a row with errors, as read, and of a sized row the
+// cells that are none of its inputs; none where nothing is left.
+void behallCeller(Projektrad& rad, Csvrad cells, const std::vector<Plats>& platser)
 {
-    Projektrad rad;
-    if (!forLang && Ar_Tom(cells)) return rad;
-    const auto cell = [&](const Kolumn& k) {
-        const std::optional<std::size_t> p = platsFor(platser, k);
-        return p && *p < cells.size() ? cells[*p] : std::string();
-    };
-    // The name is the user's, blanks and all.
-    rad.Beteckning = cell(*kolumner.hitta(Kolumn_Beteckning));
-    rad.fel = forLang ? For_Lang_Rad(cells.size()) : Las_Rad(cells, platser, rad.val);
-    if (rad.fel.empty()) {
-        dimensionera(rad);
-        return rad;
+    cells.resize(platser.size());
+    for (std::size_t k = 0; k < platser.size(); ++k) {
+        const Plats::Slag s = platser[k].slag;
+        if (s == Plats::Slag::Utdata || (s == Plats::Slag::Indata && rad.fel.empty())) cells[k].clear();
     }
-    for (const Kolumn& k : kolumner.alla()) rad.celler.push_back(cell(k));
+    if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) cells.clear();
+    rad.celler = std::move(cells);
+}
+
+Projektrad lasProjektrad(const Lastrad& in, const std::vector<Plats>& platser)
+{
+    const Csvrad& cells = in.falt;
+    Projektrad rad;
+    if (!in.forLang && Ar_Tom(cells)) return rad;
+    for (std::size_t k = 0; k < platser.size() && k < cells.size(); ++k)
+        // The name is the user's, blanks and all.
+        if (platser[k].slag == Plats::Slag::Indata && platser[k].kolumn->rubrik == Kolumn_Beteckning)
+            rad.Beteckning = cells[k];
+    rad.fel = in.forLang ? For_Lang_Rad(in.inom) : Las_Rad(cells, platser, rad.val);
+    if (rad.fel.empty()) dimensionera(rad);
+    behallCeller(rad, cells, platser);
     return rad;
 }
 
-Csvrad skrivRad(const Projektrad& rad, const Kolumner& kolumner)
+// One cell for each column of the document, in its order.
+Csvrad skrivRad(const Projektrad& rad, const std::vector<Plats>& platser)
 {
-    const std::vector<Kolumn>& alla = kolumner.alla();
-    Csvrad ut;
-    constexpr std::size_t resultat = std::size(Resultatkolumner) + std::size(Villkorsfalten);
-    if (rad.tom()) {
-        ut.resize(alla.size() + resultat + 1);
-        return ut;
+    Csvrad ut(platser.size());
+    if (rad.tom()) return ut;
+    for (std::size_t k = 0; k < platser.size(); ++k) {
+        const Plats& p = platser[k];
+        if (p.slag == Plats::Slag::Utdata)
+            ut[k] = utdata(rad, p.rubrik);
+        else if (p.slag != Plats::Slag::Indata || !rad.fel.empty())
+            ut[k] = cellen(rad, k);
+        else
+            ut[k] = p.kolumn->rubrik == Kolumn_Beteckning ? rad.Beteckning : p.kolumn->skriv(rad.val);
     }
-    if (!rad.fel.empty()) {
-        ut = rad.celler;
-        ut.resize(alla.size() + resultat);
-        ut.push_back(rad.fel);
-        return ut;
-    }
-    for (const Kolumn& k : alla) ut.push_back(k.rubrik == Kolumn_Beteckning ? rad.Beteckning : k.skriv(rad.val));
-    for (const Resultatkolumn& k : Resultatkolumner) ut.push_back(rad.resultat.dimensionering.*k.text);
-    for (const Villkorsfalt& k : Villkorsfalten) ut.push_back(rad.resultat.villkor.*k.text);
-    ut.emplace_back();
+    // Only a program can put bytes that are not UTF-8 into a box; the file stays readable.
+    for (std::string& c : ut) c = Som_Utf8(c);
     return ut;
+}
+
+// The document's columns: the file's own, each where the file has it and headed as the file
+// heads it, so that a list of this program's comes back byte for byte; then every input
+// column it lacks, the result columns and the error column.
+Csvrad dokumentrubriker(Csvrad rubriker, std::size_t bredd, const Kolumner& kolumner)
+{
+    rubriker.resize(std::max(bredd, rubriker.size()));
+    const std::vector<Plats> platser = Tolka_Rubriker(rubriker, rubriker.size(), kolumner);
+    const auto finns = [&](const Kolumn* kolumn, std::string_view utrubrik) {
+        return std::any_of(platser.begin(), platser.end(), [&](const Plats& p) {
+            return kolumn ? p.slag == Plats::Slag::Indata && p.kolumn == kolumn
+                          : p.slag == Plats::Slag::Utdata && p.rubrik == utrubrik;
+        });
+    };
+    for (const Kolumn& k : kolumner.alla())
+        if (!finns(&k, {})) rubriker.push_back(k.rubrik);
+    std::vector<std::string_view> ut;
+    for (const Resultatkolumn& k : Resultatkolumner) ut.push_back(k.rubrik);
+    for (const Villkorsfalt& k : Villkorsfalten) ut.push_back(k.rubrik);
+    ut.push_back(Kolumn_Fel);
+    for (std::string_view r : ut)
+        if (!finns(nullptr, r)) rubriker.emplace_back(r);
+    return rubriker;
 }
 
 }  // namespace
@@ -84,6 +118,8 @@ Kabelprojekt::Kabelprojekt()
 {
     Radmodell m;
     start_ = Las_Radval(m.fonster());
+    rubriker_ = dokumentrubriker({}, 0, kolumner_);
+    platser_ = Tolka_Rubriker(rubriker_, rubriker_.size(), kolumner_);
     rader_.push_back(startrad());
 }
 
@@ -97,53 +133,53 @@ Projektrad Kabelprojekt::startrad() const
 
 bool Kabelprojekt::las(std::string_view text, std::string& fel)
 {
-    Csvfel csvfel;
-    const std::optional<Csvtext> in = Las_Csv(text, csvfel);
-    if (!in) {
-        fel = csvfel.text;
-        return false;
-    }
-    return las(*in, fel);
+    Textkalla kalla(text);
+    return las(kalla, fel);
 }
 
-bool Kabelprojekt::las(const Csvtext& csv, std::string& fel)
+bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
 {
-    if (csv.rader.empty()) {
+    // Rows past the bound are kept whole: the window writes back what it read.
+    Csvlasare lasare(kalla, true);
+    std::vector<Lastrad> in;
+    for (Lastrad rad; lasare.nasta(rad);) in.push_back(std::move(rad));
+    if (!lasare.fel().empty()) {
+        fel = lasare.fel();
+        return false;
+    }
+    if (in.empty()) {
         fel = "Listan är tom: den första raden ska namnge kolumnerna.";
         return false;
     }
     std::size_t bredd = 0;
-    for (const Csvrad& rad : csv.rader) bredd = std::max(bredd, rad.size());
-    const std::vector<Plats> platser = Tolka_Rubriker(csv.rader.front(), bredd, kolumner_);
+    for (const Lastrad& rad : in) bredd = std::max(bredd, rad.falt.size());
+    Csvrad rubriker = dokumentrubriker(in.front().falt, bredd, kolumner_);
+    std::vector<Plats> platser = Tolka_Rubriker(rubriker, rubriker.size(), kolumner_);
     std::vector<Projektrad> rader;
-    for (std::size_t i = 1; i < csv.rader.size(); ++i) {
-        const bool forLang = std::binary_search(csv.forLanga.begin(), csv.forLanga.end(), i);
-        rader.push_back(lasProjektrad(csv.rader[i], forLang, platser, kolumner_));
-    }
+    for (std::size_t i = 1; i < in.size(); ++i) rader.push_back(lasProjektrad(in[i], platser));
+    rubriker_ = std::move(rubriker);
+    platser_ = std::move(platser);
     rader_ = std::move(rader);
-    bom_ = csv.bom;
-    radslut_ = csv.radslut;
+    bom_ = lasare.bom();
+    radslut_ = lasare.radslut();
     angra_.clear();
     andrad_ = false;
     return true;
 }
 
+std::string Kabelprojekt::radtext(const Projektrad& rad) const
+{
+    std::string ut;
+    Skriv_Csvrad(ut, skrivRad(rad, platser_), radslut_);
+    return ut;
+}
+
 std::string Kabelprojekt::text() const
 {
-    Csvtext ut{{}, bom_, radslut_, {}};
-    Csvrad rubriker;
-    for (const Kolumn& k : kolumner_.alla()) rubriker.push_back(k.rubrik);
-    for (const Resultatkolumn& k : Resultatkolumner) rubriker.emplace_back(k.rubrik);
-    for (const Villkorsfalt& k : Villkorsfalten) rubriker.emplace_back(k.rubrik);
-    rubriker.emplace_back(Kolumn_Fel);
-    ut.rader.push_back(std::move(rubriker));
-    for (const Projektrad& rad : rader_) {
-        Csvrad cells = skrivRad(rad, kolumner_);
-        // Only a program can put bytes that are not UTF-8 into a box; the file stays readable.
-        for (std::string& c : cells) c = Som_Utf8(c);
-        ut.rader.push_back(std::move(cells));
-    }
-    return Skriv_Csv(ut);
+    std::string ut(Csv_Bom(bom_));
+    Skriv_Csvrad(ut, rubriker_, radslut_);
+    for (const Projektrad& rad : rader_) ut += radtext(rad);
+    return ut;
 }
 
 bool Kabelprojekt::oppna(const std::string& sokvag, std::string& fel)
@@ -168,10 +204,8 @@ bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
     }
     Filkalla kalla;
     if (!kalla.oppna(sokvag, fel)) return false;
-    Csvfel csvfel;
-    const std::optional<Csvtext> in = Las_Csv(kalla, csvfel);
-    std::string orsak = csvfel.text;
-    if (in && las(*in, orsak)) return true;
+    std::string orsak;
+    if (las(kalla, orsak)) return true;
     fel = !kalla.fel().empty() ? kalla.fel() : "Kan inte läsa " + Citerad(sokvag) + " som kabellista: " + orsak;
     return false;
 }
@@ -218,9 +252,9 @@ void Kabelprojekt::setBeteckning(int i, std::string beteckning)
     if (rad.Beteckning == beteckning) return;
     angra_.push_back({Angring::Slag::Namngiven, i, rad});
     rad.Beteckning = std::move(beteckning);
-    const std::vector<Kolumn>& alla = kolumner_.alla();
-    for (std::size_t k = 0; k < alla.size() && k < rad.celler.size(); ++k)
-        if (alla[k].rubrik == Kolumn_Beteckning) rad.celler[k] = rad.Beteckning;
+    for (std::size_t k = 0; k < platser_.size() && k < rad.celler.size(); ++k)
+        if (platser_[k].slag == Plats::Slag::Indata && platser_[k].kolumn->rubrik == Kolumn_Beteckning)
+            rad.celler[k] = rad.Beteckning;
     andra();
 }
 
@@ -228,10 +262,19 @@ bool Kabelprojekt::uppdatera(int i, const Radval& val)
 {
     Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
     if (rad.val == val && rad.fel.empty() && !rad.tom()) return false;
-    rad.val = val;
-    rad.fel.clear();
-    rad.celler.clear();
-    dimensionera(rad);
+    Projektrad ny = rad;
+    ny.val = val;
+    ny.fel.clear();
+    // The row becomes what its line reads back as, so that an input the file would refuse
+    // marks the row now, not after the next open. The empty line before it stands for the
+    // heading, which a reader takes whole.
+    const std::string text = radslut_ + radtext(ny);
+    Textkalla kalla(text);
+    Csvlasare lasare(kalla, true);
+    Lastrad rubrik, las;
+    lasare.nasta(rubrik);
+    lasare.nasta(las);
+    rad = lasProjektrad(las, platser_);
     andra();
     return true;
 }

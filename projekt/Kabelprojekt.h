@@ -9,6 +9,7 @@
 
 #include "lista/Csv.h"
 #include "lista/Kolumner.h"
+#include "lista/Rubriker.h"
 #include "projekt/Projektrad.h"
 
 #include <string>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace dim {
+
+class Kalla;
 
 class Kabelprojekt {
 public:
@@ -68,10 +71,15 @@ private:
         int steg = 0;
     };
     void andra();
-    bool las(const Csvtext& csv, std::string& fel);
+    bool las(Kalla& kalla, std::string& fel);
+    // The row's line in the file, its line end included.
+    std::string radtext(const Projektrad& rad) const;
     bool oppnaFil(const std::string& sokvag, std::string& fel);
 
     Kolumner kolumner_;
+    // The document's columns, as its file heads them, and what each is to the list.
+    Csvrad rubriker_;
+    std::vector<Plats> platser_;
     Radval start_;
     std::vector<Projektrad> rader_;
     std::vector<Angring> angra_;

@@ -2,7 +2,8 @@
 // One circuit of the open cable list: its name, every input of the window, and the result
 // texts of sizing those inputs on a fresh window, as the list mode sizes a row. A row that
 // the file could not read keeps its errors and its cells as the file gave them, and is
-// written back so, until the user sets it in the window.
+// written back so, until the user sets it in the window. Cells in columns the list does not
+// know stay with the row either way, and go back into their columns.
 
 #include "lista/Radmodell.h"
 #include "lista/Radval.h"
@@ -17,7 +18,8 @@ struct Projektrad {
     Radval val;
     Radresultat resultat;
     std::string fel;
-    // While fel is set: one cell per column of the list, the name's cell included.
+    // By column of the document: while fel is set, every cell as read, the name's included;
+    // otherwise the cells of the columns that are no input. Empty where all would be.
     std::vector<std::string> celler;
 
     // A row of blank cells: no inputs of its own, no results.

@@ -89,6 +89,42 @@ TEST_F(Fonsterkoppling_, EnAndringIFonstretArDenValdaRadensOchRaknasOmGenast)
     EXPECT_EQ(p.rad(4).val.InmatnText, "10") << "what the row could read stays";
 }
 
+// A condition typed in the window ("Övriga villkor") is checked as the file's cell would be:
+// the row holds at once what it holds after a save and a new open, a refused value marked.
+TEST_F(Fonsterkoppling_, VillkorIFonstretGerRadenSammaTillstandSomEfterSparaOchOppna)
+{
+    using T = Textruta NyOverlast::*;
+    const std::pair<const char*, T> texter[] = {
+        {"Langd", &NyOverlast::Langd}, {"Belastning", &NyOverlast::Belastning}, {"Cosfi", &NyOverlast::Cosfi},
+        {"Ik1", &NyOverlast::Ik1},     {"Momentan", &NyOverlast::Momentan},     {"I2t", &NyOverlast::I2t},
+        {"MaxFall", &NyOverlast::MaxFall}};
+    for (const auto& [namn, ruta] : texter)
+        for (const char* text : {"0", "-5", "12 m", "0,5", "25", "", " 7 "}) {
+            k.valj(1);
+            (f.*ruta).setText(text);
+            (f.*ruta).tappaFokus();
+            const std::string varde = std::string(namn) + " = \"" + text + "\"";
+            if (std::string_view(text) == "0" || std::string_view(text) == "-5") {
+                EXPECT_NE(p.rad(1).fel, "") << varde << ": marked at once";
+                EXPECT_EQ(p.rad(1).resultat, Radresultat{}) << varde;
+            }
+            Kabelprojekt igen;
+            std::string fel;
+            ASSERT_TRUE(igen.las(p.text(), fel)) << fel;
+            EXPECT_EQ(igen.rad(1), p.rad(1)) << varde;
+        }
+    using L = Kombinationsruta NyOverlast::*;
+    for (L lista : {&NyOverlast::Nat, &NyOverlast::Tid, &NyOverlast::Karakteristik})
+        for (int i = 0; i < static_cast<int>((f.*lista).poster().size()); ++i) {
+            k.valj(2);
+            (f.*lista).setValtIndex(i);
+            Kabelprojekt igen;
+            std::string fel;
+            ASSERT_TRUE(igen.las(p.text(), fel)) << fel;
+            EXPECT_EQ(igen.rad(2), p.rad(2)) << (f.*lista).namn() << " " << i;
+        }
+}
+
 TEST_F(Fonsterkoppling_, UtanValdRadAndrasIngenRad)
 {
     k.valj(-1);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -80,8 +81,10 @@ TEST(Kabelprojekt, ExempletGerListlagetsResultatOchSkrivsMedAllaKolumner)
     EXPECT_EQ(p.rad(1).Beteckning, "Gruppcentral A");
 
     const Csvtext skriven = csv(p.text());
-    Csvrad rubriker;
-    for (const Kolumn& k : p.kolumner().alla()) rubriker.push_back(k.rubrik);
+    // The file's columns where it has them, then the inputs it lacks in the list's order.
+    Csvrad rubriker = csv(Exempel).rader.at(0);
+    for (const Kolumn& k : p.kolumner().alla())
+        if (std::find(rubriker.begin(), rubriker.end(), k.rubrik) == rubriker.end()) rubriker.push_back(k.rubrik);
     for (const Resultatkolumn& k : Resultatkolumner) rubriker.emplace_back(k.rubrik);
     for (const Villkorsfalt& k : Villkorsfalten) rubriker.emplace_back(k.rubrik);
     rubriker.emplace_back(Kolumn_Fel);
@@ -186,6 +189,65 @@ TEST(Kabelprojekt, VillkorstextSomRegelnAvvisarBehallsIRadenMedFelet)
     ASSERT_TRUE(p.uppdatera(0, val));
     EXPECT_EQ(p.rad(0).fel, "");
     EXPECT_EQ(oppnat(p.text()).rad(0), p.rad(0));
+}
+
+// Cells in columns the list does not know, beyond the headings or in a doubled column are
+// the user's: they open as the list mode marks them, stay in their columns on save, and the
+// saved file reopens to the same rows, byte for byte the same file.
+TEST(Kabelprojekt, OkandaKolumnerBehallsOchOppnasMedSammaFel)
+{
+    for (const char* text : {"Beteckning;Kommentar;Sida;Extra\nK1;viktig anteckning;ström\n;;;;fri text\n",
+                             "Beteckning;Sida;Sida\nK1;ström;area\n",
+                             "Namn;Adress;Telefon\r\nAnna Berg;Storgatan 1;08-123 45\r\n"}) {
+        const Kabelprojekt p = oppnat(text);
+        std::string fel;
+        const Csvtext lista = csv(Dimensionera_Lista(text, fel)->text);
+        const Csvtext in = csv(text);
+        ASSERT_EQ(p.antal() + 1, static_cast<int>(in.rader.size())) << text;
+        for (int i = 0; i < p.antal(); ++i) {
+            EXPECT_NE(p.rad(i).fel, "") << text << " row " << i;
+            EXPECT_EQ(p.rad(i).fel, cell(lista, static_cast<std::size_t>(i) + 1, "Fel")) << text << " row " << i;
+        }
+        const Csvtext skriven = csv(p.text());
+        for (std::size_t r = 0; r < in.rader.size(); ++r)
+            for (std::size_t k = 0; k < in.rader[r].size(); ++k)
+                EXPECT_EQ(skriven.rader.at(r).at(k), in.rader[r][k]) << text << " line " << r + 1 << " field " << k + 1;
+
+        const Kabelprojekt igen = oppnat(p.text());
+        EXPECT_EQ(igen.rader(), p.rader()) << text;
+        EXPECT_EQ(igen.text(), p.text()) << text;
+    }
+
+    // A row set in the window keeps the cells that are none of its inputs, and their errors.
+    Kabelprojekt p = oppnat("Beteckning;Kommentar;Sida\nK1;viktig anteckning;ström\n");
+    ASSERT_TRUE(p.uppdatera(0, p.startvarden()));
+    EXPECT_EQ(p.rad(0).fel, "Okänd kolumn ”Kommentar” med värdet ”viktig anteckning”.");
+    EXPECT_EQ(cell(csv(p.text()), 1, "Kommentar"), "viktig anteckning");
+    EXPECT_EQ(oppnat(p.text()).rad(0), p.rad(0));
+}
+
+// A row past the reader's bound is marked as the list mode marks it and goes back whole.
+TEST(Kabelprojekt, RadOverEnMegabyteMarkerasOchSkrivsTillbakaHel)
+{
+    const std::string lang(std::size_t{2} << 20, 'x');
+    const std::string text =
+        "Beteckning;Area eller inställning;Kabeltyp;Parallella\nK1;" + lang + ";Enledare plan;3\nK2;35;;\n";
+    const Kabelprojekt p = oppnat(text);
+    ASSERT_EQ(p.antal(), 2);
+    std::string fel;
+    const Csvtext lista = csv(Dimensionera_Lista(text, fel)->text);
+    EXPECT_EQ(p.rad(0).fel.rfind("Raden är längre än 1 MB", 0), 0u) << p.rad(0).fel;
+    EXPECT_EQ(p.rad(0).fel, cell(lista, 1, "Fel"));
+    EXPECT_EQ(p.rad(0).Beteckning, "K1");
+    EXPECT_EQ(p.rad(0).resultat, Radresultat{});
+    EXPECT_EQ(p.rad(1).fel, "");
+    EXPECT_NE(p.rad(1).resultat.dimensionering.Stromv, "");
+
+    const std::string skriven = p.text();
+    EXPECT_NE(skriven.find("\nK1;" + lang + ";Enledare plan;"), std::string::npos);
+    const Kabelprojekt igen = oppnat(skriven);
+    EXPECT_EQ(igen.rader(), p.rader());
+    EXPECT_EQ(igen.text(), skriven);
 }
 
 TEST(Kabelprojekt, OlasbarTextLamnarListanSomDenVar)
