@@ -221,6 +221,12 @@ TEST_F(ProjektTest, RadMedFelOppnasMarkeradOchKanRattas)
     EXPECT_EQ(cell(0, "Fel"), "");
     EXPECT_FALSE(cell(0, "Strömvärde").isEmpty());
     EXPECT_EQ(tabell()->item(0, 1)->background(), tabell()->item(1, 1)->background());
+
+    // A length the list would refuse on the next open marks the row as it is typed.
+    m.Langd.setText("-5");
+    EXPECT_EQ(cell(0, "Fel"), QString::fromUtf8("Längd: ”-5” ska vara större än 0."));
+    EXPECT_EQ(cell(0, "Strömvärde"), "");
+    EXPECT_NE(tabell()->item(0, 1)->background(), tabell()->item(1, 1)->background());
 }
 
 // A name still being typed when a command of the menu comes is the row's, as in a
