@@ -29,7 +29,10 @@ void dimensionera(Projektrad& rad)
     rad.resultat = Las_Radresultat(m.fonster());
 }
 
-std::string cellen(const Projektrad& rad, std::size_t k) { return k < rad.celler.size() ? rad.celler[k] : std::string(); }
+std::string cellen(const Projektrad& rad, std::size_t k)
+{
+    return k < rad.celler.size() ? rad.celler[k] : std::string();
+}
 
 std::string utdata(const Projektrad& rad, std::string_view rubrik)
 {

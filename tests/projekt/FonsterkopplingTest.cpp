@@ -95,8 +95,8 @@ TEST_F(Fonsterkoppling_, VillkorIFonstretGerRadenSammaTillstandSomEfterSparaOchO
 {
     using T = Textruta NyOverlast::*;
     const std::pair<const char*, T> texter[] = {
-        {"Langd", &NyOverlast::Langd}, {"Belastning", &NyOverlast::Belastning}, {"Cosfi", &NyOverlast::Cosfi},
-        {"Ik1", &NyOverlast::Ik1},     {"Momentan", &NyOverlast::Momentan},     {"I2t", &NyOverlast::I2t},
+        {"Langd", &NyOverlast::Langd},    {"Belastning", &NyOverlast::Belastning}, {"Cosfi", &NyOverlast::Cosfi},
+        {"Ik1", &NyOverlast::Ik1},        {"Momentan", &NyOverlast::Momentan},     {"I2t", &NyOverlast::I2t},
         {"MaxFall", &NyOverlast::MaxFall}};
     for (const auto& [namn, ruta] : texter)
         for (const char* text : {"0", "-5", "12 m", "0,5", "25", "", " 7 "}) {

@@ -196,9 +196,9 @@ TEST(Kabelprojekt, VillkorstextSomRegelnAvvisarBehallsIRadenMedFelet)
 // saved file reopens to the same rows, byte for byte the same file.
 TEST(Kabelprojekt, OkandaKolumnerBehallsOchOppnasMedSammaFel)
 {
-    for (const char* text : {"Beteckning;Kommentar;Sida;Extra\nK1;viktig anteckning;ström\n;;;;fri text\n",
-                             "Beteckning;Sida;Sida\nK1;ström;area\n",
-                             "Namn;Adress;Telefon\r\nAnna Berg;Storgatan 1;08-123 45\r\n"}) {
+    for (const char* text :
+         {"Beteckning;Kommentar;Sida;Extra\nK1;viktig anteckning;ström\n;;;;fri text\n",
+          "Beteckning;Sida;Sida\nK1;ström;area\n", "Namn;Adress;Telefon\r\nAnna Berg;Storgatan 1;08-123 45\r\n"}) {
         const Kabelprojekt p = oppnat(text);
         std::string fel;
         const Csvtext lista = csv(Dimensionera_Lista(text, fel)->text);
