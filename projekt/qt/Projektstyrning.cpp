@@ -231,14 +231,9 @@ bool Projektstyrning::SparaSom()
 {
     lista_->avslutaRedigering();
     const QString forslag = sokvag_.isEmpty() ? QDir(Pdfmapp()).filePath(QStringLiteral("Kabellista.csv")) : sokvag_;
-    QFileDialog dialog(huvud_, QStringLiteral("Spara kabellista"), forslag, QString::fromUtf8(Filter));
-    dialog.setObjectName(QStringLiteral("SparaSomDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.selectFile(forslag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-    return sparaTill(dialog.selectedFiles().constFirst());
+    const QString fil = Valj_Sparfil(huvud_, QStringLiteral("Spara kabellista"), forslag, QString::fromUtf8(Filter),
+                                     QStringLiteral("csv"), QStringLiteral("SparaSomDialog"));
+    return !fil.isEmpty() && sparaTill(fil);
 }
 
 void Projektstyrning::SkrivUtAlla()
@@ -262,14 +257,10 @@ void Projektstyrning::SparaAllaPdf()
     lista_->avslutaRedigering();
     const QString bas = sokvag_.isEmpty() ? QStringLiteral("Kabellista") : QFileInfo(sokvag_).completeBaseName();
     const QString forslag = QDir(Pdfmapp()).filePath(bas + QStringLiteral(".pdf"));
-    QFileDialog dialog(huvud_, QStringLiteral("Spara alla som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("SparaAllaPdfDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(forslag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString fil = dialog.selectedFiles().constFirst();
+    const QString fil =
+        Valj_Sparfil(huvud_, QStringLiteral("Spara alla som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"),
+                     QStringLiteral("pdf"), QStringLiteral("SparaAllaPdfDialog"));
+    if (fil.isEmpty()) return;
     if (!Spara_Lista_Pdf(projekt_, filnamn(sokvag_), fil))
         return visaFel(QStringLiteral("Spara alla som PDF"),
                        QString::fromUtf8("Det gick inte att spara filen\n%1").arg(QDir::toNativeSeparators(fil)));

@@ -23,14 +23,8 @@ QSettings installningar() { return QSettings(QStringLiteral("Dimensionering"), Q
 QString valjFil(const NyOverlast& f, QWidget* agare)
 {
     const QString forslag = QDir(Pdfmapp()).filePath(QString::fromStdString(Dokumentnamn(f)) + QStringLiteral(".pdf"));
-    QFileDialog dialog(agare, QStringLiteral("Spara som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("SparaPdfDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(forslag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    return Valj_Sparfil(agare, QStringLiteral("Spara som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"),
+                        QStringLiteral("pdf"), QStringLiteral("SparaPdfDialog"));
 }
 
 void visaFel(const QString& fil, QWidget* agare)
@@ -82,6 +76,19 @@ void Spara_Som_Pdf(NyOverlast& f, QWidget* agare)
     if (fil.isEmpty()) return;
     if (!Spara_Pdf(f, fil)) return visaFel(fil, agare);
     Kom_Ihag_Pdfmapp(QFileInfo(fil).absolutePath());
+}
+
+QString Valj_Sparfil(QWidget* agare, const QString& rubrik, const QString& forslag, const QString& filter,
+                     const QString& suffix, const QString& objektnamn)
+{
+    QFileDialog dialog(agare, rubrik, forslag, filter);
+    dialog.setObjectName(objektnamn);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(forslag);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace dim

@@ -23,4 +23,9 @@ bool Spara_Pdf(NyOverlast& f, const QString& fil);
 QString Pdfmapp();
 void Kom_Ihag_Pdfmapp(const QString& mapp);
 
+// A save dialog proposing forslag, adding the suffix to a name typed without one; the
+// chosen file, or empty when the user cancels. The object name lets tests find it.
+QString Valj_Sparfil(QWidget* agare, const QString& rubrik, const QString& forslag, const QString& filter,
+                     const QString& suffix, const QString& objektnamn);
+
 }  // namespace dim
