@@ -4,9 +4,9 @@
 // start-up benchmark runs the same steps and times them. The conditions window is made the
 // first time it is asked for.
 
-#include "projekt/qt/Projektstyrning.h"
+#include "document/qt/Projektstyrning.h"
 #include "report/qt/Utskriftshallare.h"
-#include "villkor/qt/Villkorshallare.h"
+#include "conditions/qt/Villkorshallare.h"
 #include "window/NyOverlast.h"
 #include "window/qt/Fonstertjanster.h"
 #include "window/qt/NyOverlastFonster.h"

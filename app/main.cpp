@@ -1,7 +1,7 @@
 // The program: the main window's model, its Qt presentation, the review window, start-up
 // and the event loop; or, on its command line, the cable-list mode without any window.
 #include "app/Program.h"
-#include "lista/Kommandorad.h"
+#include "cablelist/Kommandorad.h"
 
 #include <QApplication>
 #include <QStringList>

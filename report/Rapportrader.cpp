@@ -4,7 +4,7 @@
 #include "dimensioning/Totalfaktor.h"
 #include "report/Forlaggningsmening.h"
 #include "report/Kabelbeteckning.h"
-#include "villkor/Villkorsredovisning.h"
+#include "conditions/Villkorsredovisning.h"
 #include "window/NyOverlast.h"
 
 namespace dim {

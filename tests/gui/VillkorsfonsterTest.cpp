@@ -2,10 +2,10 @@
 // both windows at once, the same figures as a cable-list row, and keyboard and screen
 // reader access.
 #include "tests/gui/Granskningsfixtur.h"
-#include "lista/Kabellista.h"
+#include "cablelist/Kabellista.h"
 #include "records/Listindex.h"
-#include "villkor/qt/Villkorshallare.h"
-#include "villkor/qt/Villkorsplacering.h"
+#include "conditions/qt/Villkorshallare.h"
+#include "conditions/qt/Villkorsplacering.h"
 
 #include <QLabel>
 

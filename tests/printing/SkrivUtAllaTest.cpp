@@ -2,9 +2,9 @@
 // as one job, a summary page and a page per circuit, each headed and numbered; the pages
 // the user asks for and no others; and nothing at all after a cancel.
 #include "common/Programversion.h"
-#include "projekt/qt/Listutskrift.h"
+#include "document/qt/Listutskrift.h"
 #include "report/qt/Sida.h"
-#include "tests/projektfonster/Projektfixtur.h"
+#include "tests/documentwindow/Projektfixtur.h"
 
 #include <QMenu>
 #include <QRadioButton>

@@ -2,7 +2,7 @@
 // with the notice's three lines reduced to one; every figure of the start-up case by hand.
 #include "tests/report/Granskningsfall.h"
 #include "report/Forlaggningsmening.h"
-#include "villkor/Villkorsredovisning.h"
+#include "conditions/Villkorsredovisning.h"
 
 #include <algorithm>
 

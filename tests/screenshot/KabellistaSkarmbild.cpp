@@ -1,7 +1,7 @@
 // Screenshots of the main window with its "Arkiv" menu and of the "Kabellista" window on a
 // 1366x768 laptop screen: the main window still fits with the menu bar, without scrolling.
-#include "projekt/qt/Kabellistafonster.h"
-#include "projekt/qt/Projektstyrning.h"
+#include "document/qt/Kabellistafonster.h"
+#include "document/qt/Projektstyrning.h"
 #include "tests/gui/Fonsterfixtur.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // texts whole, placed where it hides the least of the main window's inputs, and its content
 // scrolling only where the screen is too low for it.
 #include "tests/gui/Granskningsfixtur.h"
-#include "villkor/qt/Villkorshallare.h"
-#include "villkor/qt/Villkorsplacering.h"
+#include "conditions/qt/Villkorshallare.h"
+#include "conditions/qt/Villkorsplacering.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 // options, typed, pasted, emptied and left text, page switches, the review), with the
 // window's invariants checked after every action. The seed and the last actions are printed on
 // failure; DIM_SLUMPFRO=<seed> replays one sequence.
-#include "lista/Csv.h"
-#include "lista/Radmodell.h"
-#include "lista/Radval.h"
-#include "projekt/Fonsterkoppling.h"
-#include "projekt/Kabelprojekt.h"
+#include "cablelist/Csv.h"
+#include "cablelist/Radmodell.h"
+#include "cablelist/Radval.h"
+#include "document/Fonsterkoppling.h"
+#include "document/Kabelprojekt.h"
 #include "report/Inspelning.h"
 #include "report/Rapport.h"
 #include "tests/window/Fonster.h"

@@ -1,0 +1,193 @@
+#include "cablelist/Csvlasare.h"
+
+#include <cstring>
+
+namespace dim {
+namespace {
+
+constexpr unsigned char Bom[] = {0xEF, 0xBB, 0xBF};
+
+}  // namespace
+
+std::string For_Lang_Rad(std::size_t falt)
+{
+    return "Raden är längre än " + std::to_string(Storsta_Rad / (1 << 20)) + " MB och dimensionerades inte; " +
+           (falt == 0 ? std::string("inget av dess fält skrivs tillbaka.")
+                      : "bara dess " + std::to_string(falt) + " första fält skrivs tillbaka.");
+}
+
+bool Csvlasare::titta()
+{
+    while (borjan_ == slut_) {
+        if (vidSlutet_ || !fel_.empty()) return false;
+        std::string fel;
+        const std::optional<std::size_t> n = kalla_.las(buf_, sizeof buf_, fel);
+        if (!n) {
+            fel_ = fel;
+            return false;
+        }
+        borjan_ = 0;
+        slut_ = *n;
+        if (*n == 0) {
+            vidSlutet_ = true;
+            if (utf8Kvar_ > 0)
+                fel_ =
+                    "Rad " + std::to_string(rad_) + " är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8.";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The mark is looked for in the first three bytes, however the source hands them out.
+bool Csvlasare::lasBom()
+{
+    while (slut_ - borjan_ < sizeof Bom && !vidSlutet_) {
+        std::memmove(buf_, buf_ + borjan_, slut_ - borjan_);
+        slut_ -= borjan_;
+        borjan_ = 0;
+        const std::optional<std::size_t> n = kalla_.las(buf_ + slut_, sizeof buf_ - slut_, fel_);
+        if (!n) return false;
+        if (*n == 0) vidSlutet_ = true;
+        slut_ += *n;
+    }
+    bom_ = slut_ - borjan_ >= sizeof Bom && std::memcmp(buf_ + borjan_, Bom, sizeof Bom) == 0;
+    if (bom_) borjan_ += sizeof Bom;
+    return true;
+}
+
+// Overlong forms, surrogates and values above U+10FFFF count as broken, as a strict reader
+// sees them.
+bool Csvlasare::kontrollera(unsigned char c)
+{
+    if (utf8Kvar_ > 0) {
+        if (c < utf8Lag_ || c > utf8Hog_) return false;
+        --utf8Kvar_;
+        utf8Lag_ = 0x80;
+        utf8Hog_ = 0xBF;
+        return true;
+    }
+    if (c < 0x80) return true;
+    if (c >= 0xC2 && c <= 0xDF)
+        utf8Kvar_ = 1;
+    else if (c >= 0xE0 && c <= 0xEF) {
+        utf8Kvar_ = 2;
+        if (c == 0xE0) utf8Lag_ = 0xA0;
+        if (c == 0xED) utf8Hog_ = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        utf8Kvar_ = 3;
+        if (c == 0xF0) utf8Lag_ = 0x90;
+        if (c == 0xF4) utf8Hog_ = 0x8F;
+    } else
+        return false;
+    return true;
+}
+
+// CRLF, LF and a lone CR each end one line, inside a quoted field too.
+void Csvlasare::raknaRad(char c)
+{
+    if (!radslutSett_ && (efterCR_ || c == '\n')) {
+        radslut_ = !efterCR_ ? "\n" : c == '\n' ? "\r\n" : "\r";
+        radslutSett_ = true;
+    }
+    if (c == '\n' && !efterCR_) ++rad_;
+    if (c == '\r') ++rad_;
+    efterCR_ = c == '\r';
+}
+
+bool Csvlasare::ta(char& c)
+{
+    c = buf_[borjan_++];
+    ++taget_;
+    if (!kontrollera(static_cast<unsigned char>(c))) {
+        fel_ = "Rad " + std::to_string(rad_) + " är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8.";
+        return false;
+    }
+    raknaRad(c);
+    return true;
+}
+
+bool Csvlasare::overGransen(Lastrad& rad)
+{
+    if (taget_ - radstart_ <= Storsta_Rad) return false;
+    rad.forLang = true;
+    // A heading is needed whole, and one that never ends (a device of endless bytes) must
+    // not be read for ever.
+    if (lasta_ > 0) return false;
+    if (fel_.empty()) fel_ = "Rubrikraden är längre än " + std::to_string(Storsta_Rad >> 20) + " MB.";
+    return true;
+}
+
+bool Csvlasare::spara(Lastrad& rad, std::string& falt, char c)
+{
+    if (overGransen(rad)) return false;
+    if (!rad.forLang || hela_) falt += c;
+    return true;
+}
+
+// A quote after the closing one, or inside a field that began without one, is kept as it is.
+Csvlasare::Faltslut Csvlasare::lasFalt(Lastrad& rad, std::string& falt)
+{
+    char c = 0;
+    if (titta() && buf_[borjan_] == '"') {
+        const std::size_t startrad = rad_;
+        if (!ta(c)) return Faltslut::Fel;
+        for (;;) {
+            if (!titta()) {
+                if (fel_.empty())
+                    fel_ = "Citattecknet som börjar på rad " + std::to_string(startrad) + " avslutas aldrig.";
+                return Faltslut::Fel;
+            }
+            if (!ta(c)) return Faltslut::Fel;
+            if (c != '"') {
+                if (!spara(rad, falt, c)) return Faltslut::Fel;
+                continue;
+            }
+            if (!titta() || buf_[borjan_] != '"') break;
+            if (!ta(c) || !spara(rad, falt, c)) return Faltslut::Fel;
+        }
+    }
+    for (;;) {
+        if (!titta()) return fel_.empty() ? Faltslut::Slut : Faltslut::Fel;
+        if (!ta(c)) return Faltslut::Fel;
+        if (c == ';') return Faltslut::Semikolon;
+        if (c == '\n') return Faltslut::Radslut;
+        if (c == '\r') {
+            if (titta() && buf_[borjan_] == '\n') return ta(c) ? Faltslut::Radslut : Faltslut::Fel;
+            if (!fel_.empty()) return Faltslut::Fel;
+            if (!radslutSett_) {
+                radslut_ = "\r";
+                radslutSett_ = true;
+            }
+            return Faltslut::Radslut;
+        }
+        if (!spara(rad, falt, c)) return Faltslut::Fel;
+    }
+}
+
+bool Csvlasare::nasta(Lastrad& rad)
+{
+    if (!startad_) {
+        startad_ = true;
+        if (!lasBom()) return false;
+    }
+    rad.falt.clear();
+    rad.forLang = false;
+    rad.inom = 0;
+    rad.rad = rad_;
+    if (!titta()) return false;
+    radstart_ = taget_;
+    for (;;) {
+        std::string falt;
+        const Faltslut slut = lasFalt(rad, falt);
+        if (slut == Faltslut::Fel) return false;
+        if (overGransen(rad)) return false;
+        if (!rad.forLang) ++rad.inom;
+        if (!rad.forLang || hela_) rad.falt.push_back(std::move(falt));
+        if (slut == Faltslut::Semikolon) continue;
+        ++lasta_;
+        return true;
+    }
+}
+
+}  // namespace dim

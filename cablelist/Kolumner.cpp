@@ -1,0 +1,249 @@
+#include "cablelist/Kolumner.h"
+
+#include "common/LasTal.h"
+#include "cablelist/Celltext.h"
+#include "cablelist/Radmodell.h"
+#include "conditions/Villkorstal.h"
+#include "conditions/Villkorstexter.h"
+#include "window/NyOverlast.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace dim {
+namespace {
+
+using Poster = std::vector<std::string>;
+
+std::string giltiga(const Poster& poster)
+{
+    std::string ut;
+    for (const std::string& p : poster) ut += (ut.empty() ? "" : ", ") + Citerad(p);
+    return ut;
+}
+
+std::string okant(std::string_view kolumn, const std::string& cell, const Poster& poster)
+{
+    return std::string(kolumn) + ": okänt värde " + Citerad(cell) + " (giltiga: " + giltiga(poster) + ").";
+}
+
+std::optional<int> indexI(const Poster& poster, const std::string& cell)
+{
+    const auto it = std::find(poster.begin(), poster.end(), cell);
+    if (it == poster.end()) return std::nullopt;
+    return static_cast<int>(it - poster.begin());
+}
+
+// A spreadsheet stores "1,0" typed into a cell as the number 1 and saves "1", so a list of
+// numbers also takes a plain number of the same value.
+bool arTal(const std::string& s)
+{
+    int tecken = 0;
+    for (char c : s) {
+        if (c == ',' || c == '.')
+            ++tecken;
+        else if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return tecken <= 1 && s.size() > static_cast<std::size_t>(tecken);
+}
+
+std::optional<int> indexEfterVarde(const Poster& poster, const std::string& cell)
+{
+    if (!arTal(cell)) return std::nullopt;
+    for (std::size_t i = 0; i < poster.size(); ++i)
+        if (arTal(poster[i]) && Las_Tal(poster[i]) == Las_Tal(cell)) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optional<int> Radval::*falt,
+             bool efterVarde = false)
+{
+    return {rubrik, kortnamn,
+            [poster, falt, efterVarde](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
+                std::optional<int> i = indexI(poster, cell);
+                if (!i && efterVarde) i = indexEfterVarde(poster, cell);
+                if (!i) return okant(kolumn, cell, poster);
+                val.*falt = *i;
+                return {};
+            },
+            [poster, falt](const Radval& val) {
+                const std::optional<int>& i = val.*falt;
+                return i && *i >= 0 && static_cast<std::size_t>(*i) < poster.size()
+                           ? poster[static_cast<std::size_t>(*i)]
+                           : std::string();
+            }};
+}
+
+Kolumn text(const char* rubrik, const char* kortnamn, std::optional<std::string> Radval::*falt)
+{
+    return {rubrik, kortnamn,
+            [falt](std::string_view, const std::string& cell, Radval& val) -> std::string {
+                val.*falt = Text_Ur_Cell(cell);
+                return {};
+            },
+            [falt](const Radval& val) { return val.*falt ? Textcell(*(val.*falt)) : std::string(); }};
+}
+
+// A condition input: blank or a value its rule takes, as the window's box does.
+Kolumn villkorstal(const char* rubrik, const char* kortnamn, Villkorsruta regel,
+                   std::optional<std::string> Radval::*falt)
+{
+    return {rubrik, kortnamn,
+            [regel, falt](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
+                // The row keeps the text even when the rule refuses it, as the window's box
+                // keeps what was typed, so that the open list loads it as it was.
+                const std::string text = Text_Ur_Cell(cell);
+                val.*falt = text;
+                const std::string fel = Villkorsfel(regel, text);
+                if (!fel.empty()) return std::string(kolumn) + ": " + Citerad(cell) + " " + fel + ".";
+                return {};
+            },
+            [falt](const Radval& val) { return val.*falt ? Textcell(*(val.*falt)) : std::string(); }};
+}
+
+Poster poster(const Kombinationsruta& ruta) { return ruta.poster(); }
+
+template <class T>
+Poster captions(const Grupp<T>& grupp)
+{
+    Poster ut;
+    for (const T* k : grupp.alla()) ut.push_back(k->caption());
+    return ut;
+}
+
+struct Rutnamn {
+    std::string namn;
+    Forlaggningsruta ruta;
+};
+
+std::vector<Rutnamn> rutnamn(const NyOverlast& f)
+{
+    using G = Forlaggningsruta::Grupp;
+    std::vector<Rutnamn> ut;
+    for (int i : f.DirLuft.index()) ut.push_back({"DirLuft" + std::to_string(i), {G::DirLuft, i}});
+    for (int i : f.RorLuft.index()) ut.push_back({"RorLuft" + std::to_string(i), {G::RorLuft, i}});
+    ut.push_back({"Mark1", {G::Mark1}});
+    ut.push_back({"Mark2", {G::Mark2}});
+    return ut;
+}
+
+std::string okandForlaggning(std::string_view kolumn, const std::string& del)
+{
+    return std::string(kolumn) + ": okänd förläggning " + Citerad(del) +
+           " (giltiga: DirLuft1 till DirLuft15, RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +, eller " +
+           std::string(Ingen_Forlaggning) + ").";
+}
+
+// "DirLuft13+RorLuft3": the boxes to tick, by their short names.
+std::string lasForlaggning(const std::vector<Rutnamn>& namn, std::string_view kolumn, const std::string& cell,
+                           Radval& val)
+{
+    std::vector<Forlaggningsruta> valda;
+    if (cell == Ingen_Forlaggning) {
+        val.Forlaggning = std::move(valda);
+        return {};
+    }
+    for (std::size_t start = 0;;) {
+        const std::size_t plus = cell.find('+', start);
+        const std::string del = Trimmad(std::string_view(cell).substr(start, plus - start));
+        if (del.empty()) return std::string(kolumn) + ": tom förläggning i " + Citerad(cell) + ".";
+        const auto it = std::find_if(namn.begin(), namn.end(), [&](const Rutnamn& r) { return r.namn == del; });
+        if (it == namn.end()) return okandForlaggning(kolumn, del);
+        valda.push_back(it->ruta);
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    val.Forlaggning = std::move(valda);
+    return {};
+}
+
+std::string skrivForlaggning(const std::vector<Rutnamn>& namn, const Radval& val)
+{
+    if (!val.Forlaggning) return {};
+    std::string ut;
+    // In window order, whatever order the row holds them in.
+    for (const Rutnamn& r : namn)
+        if (std::find(val.Forlaggning->begin(), val.Forlaggning->end(), r.ruta) != val.Forlaggning->end())
+            ut += (ut.empty() ? "" : "+") + r.namn;
+    return ut.empty() ? std::string(Ingen_Forlaggning) : ut;
+}
+
+Kolumn forlaggning(std::vector<Rutnamn> namn)
+{
+    return {"Förläggning", "",
+            [namn](std::string_view kolumn, const std::string& cell, Radval& val) {
+                return lasForlaggning(namn, kolumn, cell, val);
+            },
+            [namn](const Radval& val) { return skrivForlaggning(namn, val); }};
+}
+
+std::vector<Kolumn> bygg(const NyOverlast& f)
+{
+    return {
+        {std::string(Kolumn_Beteckning), "",
+         [](std::string_view, const std::string&, Radval&) { return std::string(); },
+         [](const Radval&) { return std::string(); }},
+        lista("Sida", "SSTab1", {"ström", "area"}, &Radval::Sida),
+        text("Area eller inställning", "InmatnText", &Radval::InmatnText),
+        lista("Skydd", "InmatnBox", poster(f.InmatnBox), &Radval::InmatnBox),
+        lista("Kabeltyp", "Ledning", poster(f.Ledning), &Radval::Ledning),
+        lista("Material", "Material", poster(f.Material), &Radval::Material),
+        lista("Isolering", "Isol", poster(f.Isol), &Radval::Isol),
+        lista("Beröring", "Isolberor", {"nej", "ja"}, &Radval::Isolberor),
+        text("Parallella", "Paraledn", &Radval::Paraledn),
+        lista("Lufttemperatur", "LuftTemp", poster(f.LuftTemp), &Radval::LuftTemp),
+        text("Anhopning luft", "Luftkab", &Radval::Luftkab),
+        forlaggning(rutnamn(f)),
+        lista("Rännor läge", "Rannlok", captions(f.Rannlok), &Radval::Rannlok),
+        lista("Rännor avstånd", "Rannavst", captions(f.Rannavst), &Radval::Rannavst),
+        lista("Antal rännor", "Antrann", poster(f.Antrann), &Radval::Antrann),
+        lista("Stegar avstånd", "Stegavst", captions(f.Stegavst), &Radval::Stegavst),
+        lista("Antal stegar", "Antsteg", poster(f.Antsteg), &Radval::Antsteg),
+        lista("Marktemperatur", "MarkTemp", poster(f.MarkTemp), &Radval::MarkTemp),
+        lista("Värmeresistivitet", "Resistiv", poster(f.Resistiv), &Radval::Resistiv, true),
+        lista("Förläggningsdjup", "ForlDjup", poster(f.ForlDjup), &Radval::ForlDjup),
+        text("Anhopning mark", "Markkab", &Radval::Markkab),
+        lista("Avstånd mark", "MarkAvst", captions(f.MarkAvst), &Radval::MarkAvst),
+        text("Anhopning rör", "Markror", &Radval::Markror),
+        lista("Avstånd rör", "RorAvst", captions(f.RorAvst), &Radval::RorAvst),
+        villkorstal("Längd", "Langd", Villkorsruta::Langd, &Radval::Langd),
+        lista("Nät", "Nat", poster(f.Nat), &Radval::Nat),
+        villkorstal("Belastningsström", "Belastning", Villkorsruta::Belastning, &Radval::Belastning),
+        villkorstal("cos φ", "Cosfi", Villkorsruta::Cosfi, &Radval::Cosfi),
+        villkorstal("Ik1 min", "Ik1", Villkorsruta::Ik1, &Radval::Ik1),
+        lista("Utlösningstid", "Tid", poster(f.Tid), &Radval::Tid),
+        lista("Karakteristik", "Karakteristik", poster(f.Karakteristik), &Radval::Karakteristik),
+        villkorstal("Momentan utlösning", "Momentan", Villkorsruta::Momentan, &Radval::Momentan),
+        villkorstal("I²t", "I2t", Villkorsruta::I2t, &Radval::I2t),
+        villkorstal("Max spänningsfall", "MaxFall", Villkorsruta::MaxFall, &Radval::MaxFall),
+    };
+}
+
+}  // namespace
+
+Kolumner::Kolumner()
+{
+    Radmodell ref;
+    kolumner_ = bygg(ref.fonster());
+}
+
+const Kolumn* Kolumner::hitta(std::string_view rubrik) const
+{
+    for (const Kolumn& k : kolumner_)
+        if (k.rubrik == rubrik || (!k.kortnamn.empty() && k.kortnamn == rubrik)) return &k;
+    return nullptr;
+}
+
+bool Ar_Utkolumn(std::string_view rubrik)
+{
+    if (rubrik == Kolumn_Fel) return true;
+    if (std::any_of(std::begin(Villkorsfalten), std::end(Villkorsfalten),
+                    [&](const Villkorsfalt& k) { return k.rubrik == rubrik; }))
+        return true;
+    return std::any_of(std::begin(Resultatkolumner), std::end(Resultatkolumner),
+                       [rubrik](const Resultatkolumn& k) { return k.rubrik == rubrik; });
+}
+
+}  // namespace dim

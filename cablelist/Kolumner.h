@@ -1,0 +1,62 @@
+#pragma once
+// The columns of a cable list: each input of the window by the label a user sees, or by
+// the control's own name, and how a cell becomes that input. Lists take the item's text as
+// the window shows it; the items and option captions are read from a started window, so
+// they are the window's by construction.
+
+#include "dimensioning/Resultat.h"
+#include "cablelist/Radval.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dim {
+
+struct Kolumn {
+    std::string rubrik;    // "Kabeltyp"
+    std::string kortnamn;  // "Ledning"; empty where the column has no control
+    // Reads a cell that is not blank into the row's inputs; gives the error text (naming
+    // the column as the file heads it, and the value), or an empty text.
+    std::function<std::string(std::string_view kolumn, const std::string& cell, Radval& val)> las;
+    // The cell that reads back as the row's input, or an empty cell where the row leaves it
+    // to the window.
+    std::function<std::string(const Radval& val)> skriv;
+};
+
+// The circuit's name, carried through untouched.
+inline constexpr std::string_view Kolumn_Beteckning = "Beteckning";
+// The results, in the order they are written, and the error column after them.
+struct Resultatkolumn {
+    std::string_view rubrik;
+    std::string Resultattexter::*text;
+};
+inline constexpr Resultatkolumn Resultatkolumner[] = {
+    {"Strömvärde", &Resultattexter::Stromv},
+    {"Förläggningssätt", &Resultattexter::Forlsatt},
+    {"Reduktionsfaktor", &Resultattexter::RedtionFaktor},
+    {"Resultat", &Resultattexter::ResText},
+    {"Skyddets inställning", &Resultattexter::StromInst},
+};
+static_assert(Alla_Resultattexter<std::size(Resultatkolumner)>, "a result text without its column");
+inline constexpr std::string_view Kolumn_Fel = "Fel";
+// The installation cell of a row with no box ticked; an empty cell keeps the window's ticks.
+inline constexpr std::string_view Ingen_Forlaggning = "ingen";
+
+class Kolumner {
+public:
+    Kolumner();
+    // By heading or short name; nullptr for a column the list does not know.
+    const Kolumn* hitta(std::string_view rubrik) const;
+    const std::vector<Kolumn>& alla() const { return kolumner_; }
+
+private:
+    std::vector<Kolumn> kolumner_;
+};
+
+// Whether a heading names a column the program writes itself, which a list that was sized
+// before carries and a new run replaces.
+bool Ar_Utkolumn(std::string_view rubrik);
+
+}  // namespace dim

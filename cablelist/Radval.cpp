@@ -1,0 +1,197 @@
+#include "cablelist/Radval.h"
+
+#include "window/NyOverlast.h"
+
+#include <algorithm>
+
+namespace dim {
+namespace {
+
+void valj(Kombinationsruta& ruta, const std::optional<int>& i)
+{
+    if (i) ruta.setValtIndex(*i);
+}
+
+void valj(Grupp<Alternativknapp>& grupp, const std::optional<int>& i)
+{
+    if (i) grupp(*i).valj();
+}
+
+// Typed, then left: leaving runs the refill rule of the count boxes.
+void skriv(Textruta& ruta, const std::optional<std::string>& text)
+{
+    if (!text) return;
+    ruta.setText(*text);
+    if (!text->empty()) ruta.tappaFokus();
+}
+
+std::optional<int> valt(const Kombinationsruta& ruta)
+{
+    if (ruta.valtIndex() < 0) return std::nullopt;
+    return ruta.valtIndex();
+}
+
+std::optional<int> valt(const Grupp<Alternativknapp>& grupp)
+{
+    for (int i : grupp.index())
+        if (grupp(i).vald()) return i;
+    return std::nullopt;
+}
+
+std::vector<Forlaggningsruta> ikryssade(const NyOverlast& f)
+{
+    using G = Forlaggningsruta::Grupp;
+    std::vector<Forlaggningsruta> ut;
+    for (int i : f.DirLuft.index())
+        if (f.DirLuft(i).ikryssad()) ut.push_back({G::DirLuft, i});
+    for (int i : f.RorLuft.index())
+        if (f.RorLuft(i).ikryssad()) ut.push_back({G::RorLuft, i});
+    if (f.Mark1.ikryssad()) ut.push_back({G::Mark1});
+    if (f.Mark2.ikryssad()) ut.push_back({G::Mark2});
+    return ut;
+}
+
+Kryssruta& ruta(NyOverlast& f, const Forlaggningsruta& r)
+{
+    using G = Forlaggningsruta::Grupp;
+    switch (r.grupp) {
+    case G::DirLuft: return f.DirLuft(r.index);
+    case G::RorLuft: return f.RorLuft(r.index);
+    case G::Mark1: return f.Mark1;
+    case G::Mark2: return f.Mark2;
+    }
+    return f.Mark2;
+}
+
+std::vector<Kryssruta*> allaRutor(NyOverlast& f)
+{
+    std::vector<Kryssruta*> ut = f.DirLuft.alla();
+    for (Kryssruta* k : f.RorLuft.alla()) ut.push_back(k);
+    ut.push_back(&f.Mark1);
+    ut.push_back(&f.Mark2);
+    return ut;
+}
+
+// The boxes the row leaves out are unticked first, then its own are ticked in window order,
+// so that a rule which unticks a box (a cable that only hangs in air) has the last word.
+void sattForlaggning(NyOverlast& f, const std::vector<Forlaggningsruta>& valda)
+{
+    std::vector<Kryssruta*> markerade;
+    for (const Forlaggningsruta& r : valda) markerade.push_back(&ruta(f, r));
+    const auto vald = [&](Kryssruta* k) {
+        for (Kryssruta* m : markerade)
+            if (m == k) return true;
+        return false;
+    };
+    const std::vector<Kryssruta*> rutor = allaRutor(f);
+    for (Kryssruta* k : rutor)
+        if (!vald(k)) k->setVarde(0);
+    for (Kryssruta* k : rutor)
+        if (vald(k)) k->setVarde(1);
+}
+
+}  // namespace
+
+void Tillampa(const Radval& val, NyOverlast& f)
+{
+    if (val.Sida) f.SSTab1.setFlik(*val.Sida);
+    skriv(f.InmatnText, val.InmatnText);
+    valj(f.InmatnBox, val.InmatnBox);
+
+    valj(f.Ledning, val.Ledning);
+    // The hanging box before the material and insulation: with it ticked, ALUS and bare
+    // conductors force both, without it they keep what the row says.
+    if (val.Forlaggning) {
+        const Forlaggningsruta hangkabel{Forlaggningsruta::Grupp::DirLuft, 15};
+        const auto& valda = *val.Forlaggning;
+        f.DirLuft(15).setVarde(std::find(valda.begin(), valda.end(), hangkabel) != valda.end() ? 1 : 0);
+    }
+    valj(f.Material, val.Material);
+    valj(f.Isol, val.Isol);
+    if (val.Isolberor) f.Isolberor.setVarde(*val.Isolberor);
+    skriv(f.Paraledn, val.Paraledn);
+
+    valj(f.LuftTemp, val.LuftTemp);
+    skriv(f.Luftkab, val.Luftkab);
+    if (val.Forlaggning) sattForlaggning(f, *val.Forlaggning);
+    valj(f.Rannlok, val.Rannlok);
+    valj(f.Rannavst, val.Rannavst);
+    valj(f.Antrann, val.Antrann);
+    valj(f.Stegavst, val.Stegavst);
+    valj(f.Antsteg, val.Antsteg);
+
+    valj(f.MarkTemp, val.MarkTemp);
+    valj(f.Resistiv, val.Resistiv);
+    valj(f.ForlDjup, val.ForlDjup);
+    skriv(f.Markkab, val.Markkab);
+    valj(f.MarkAvst, val.MarkAvst);
+    skriv(f.Markror, val.Markror);
+    valj(f.RorAvst, val.RorAvst);
+
+    skriv(f.Langd, val.Langd);
+    valj(f.Nat, val.Nat);
+    skriv(f.Belastning, val.Belastning);
+    skriv(f.Cosfi, val.Cosfi);
+    skriv(f.Ik1, val.Ik1);
+    valj(f.Tid, val.Tid);
+    valj(f.Karakteristik, val.Karakteristik);
+    skriv(f.Momentan, val.Momentan);
+    skriv(f.I2t, val.I2t);
+    skriv(f.MaxFall, val.MaxFall);
+}
+
+Radval Las_Radval(const NyOverlast& f)
+{
+    Radval val;
+    val.Sida = f.SSTab1.flik();
+    val.InmatnText = f.InmatnText.text();
+    val.InmatnBox = valt(f.InmatnBox);
+    val.Ledning = valt(f.Ledning);
+    val.Material = valt(f.Material);
+    val.Isol = valt(f.Isol);
+    val.Isolberor = f.Isolberor.ikryssad() ? 1 : 0;
+    val.Paraledn = f.Paraledn.text();
+    val.LuftTemp = valt(f.LuftTemp);
+    val.Luftkab = f.Luftkab.text();
+    val.Forlaggning = ikryssade(f);
+    val.Rannlok = valt(f.Rannlok);
+    val.Rannavst = valt(f.Rannavst);
+    val.Antrann = valt(f.Antrann);
+    val.Stegavst = valt(f.Stegavst);
+    val.Antsteg = valt(f.Antsteg);
+    val.MarkTemp = valt(f.MarkTemp);
+    val.Resistiv = valt(f.Resistiv);
+    val.ForlDjup = valt(f.ForlDjup);
+    val.Markkab = f.Markkab.text();
+    val.MarkAvst = valt(f.MarkAvst);
+    val.Markror = f.Markror.text();
+    val.RorAvst = valt(f.RorAvst);
+
+    val.Langd = f.Langd.text();
+    val.Nat = valt(f.Nat);
+    val.Belastning = f.Belastning.text();
+    val.Cosfi = f.Cosfi.text();
+    val.Ik1 = f.Ik1.text();
+    val.Tid = valt(f.Tid);
+    val.Karakteristik = valt(f.Karakteristik);
+    val.Momentan = f.Momentan.text();
+    val.I2t = f.I2t.text();
+    val.MaxFall = f.MaxFall.text();
+    return val;
+}
+
+std::vector<Kontroll*> Indatakontroller(NyOverlast& f)
+{
+    std::vector<Kontroll*> ut = {&f.SSTab1,    &f.InmatnText,    &f.InmatnBox, &f.Ledning,    &f.Material, &f.Isol,
+                                 &f.Isolberor, &f.Paraledn,      &f.LuftTemp,  &f.Luftkab,    &f.Antrann,  &f.Antsteg,
+                                 &f.MarkTemp,  &f.Resistiv,      &f.ForlDjup,  &f.Markkab,    &f.Markror,  &f.Mark1,
+                                 &f.Mark2,     &f.Langd,         &f.Nat,       &f.Belastning, &f.Cosfi,    &f.Ik1,
+                                 &f.Tid,       &f.Karakteristik, &f.Momentan,  &f.I2t,        &f.MaxFall};
+    for (Kryssruta* k : f.DirLuft.alla()) ut.push_back(k);
+    for (Kryssruta* k : f.RorLuft.alla()) ut.push_back(k);
+    for (Grupp<Alternativknapp>* g : {&f.Rannlok, &f.Rannavst, &f.Stegavst, &f.MarkAvst, &f.RorAvst})
+        for (Alternativknapp* a : g->alla()) ut.push_back(a);
+    return ut;
+}
+
+}  // namespace dim

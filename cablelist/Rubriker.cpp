@@ -1,0 +1,70 @@
+#include "cablelist/Rubriker.h"
+
+#include "cablelist/Celltext.h"
+#include "cablelist/Nfc.h"
+
+#include <algorithm>
+
+namespace dim {
+namespace {
+
+std::string lasCell(const Plats& p, std::size_t k, const std::string& cell, Radval& val)
+{
+    using S = Plats::Slag;
+    switch (p.slag) {
+    case S::Indata: return p.kolumn->las(p.rubrik, cell, val);
+    case S::Utdata: return {};
+    case S::Dubblett:
+        return "Kolumnen " + Citerad(p.rubrik) + " står två gånger, och värdet " + Citerad(cell) +
+               " i den senare används inte.";
+    case S::Okand: return "Okänd kolumn " + Citerad(p.rubrik) + " med värdet " + Citerad(cell) + ".";
+    case S::Utan_Rubrik:
+        return "Fält " + std::to_string(k + 1) + " har värdet " + Citerad(cell) + " men ingen kolumnrubrik.";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<Plats> Tolka_Rubriker(const Csvrad& rubriker, std::size_t bredd, const Kolumner& kolumner)
+{
+    using S = Plats::Slag;
+    std::vector<Plats> ut;
+    std::vector<const Kolumn*> sedda;
+    for (std::size_t k = 0; k < bredd; ++k) {
+        const std::string r = k < rubriker.size() ? Nfc(Trimmad(rubriker[k])) : std::string();
+        const Kolumn* kol = r.empty() ? nullptr : kolumner.hitta(r);
+        if (r.empty())
+            ut.push_back({S::Utan_Rubrik, r});
+        else if (Ar_Utkolumn(r))
+            ut.push_back({S::Utdata, r});
+        else if (!kol)
+            ut.push_back({S::Okand, r});
+        else if (std::find(sedda.begin(), sedda.end(), kol) != sedda.end())
+            ut.push_back({S::Dubblett, r, kol});
+        else {
+            sedda.push_back(kol);
+            ut.push_back({S::Indata, r, kol});
+        }
+    }
+    return ut;
+}
+
+bool Ar_Tom(const Csvrad& rad)
+{
+    return std::all_of(rad.begin(), rad.end(), [](const std::string& c) { return Trimmad(c).empty(); });
+}
+
+std::string Las_Rad(const Csvrad& rad, const std::vector<Plats>& platser, Radval& val)
+{
+    std::string fel;
+    for (std::size_t k = 0; k < rad.size() && k < platser.size(); ++k) {
+        const std::string cell = Nfc(Trimmad(rad[k]));
+        if (cell.empty()) continue;
+        const std::string f = lasCell(platser[k], k, cell, val);
+        if (!f.empty()) fel += (fel.empty() ? "" : " ") + f;
+    }
+    return fel;
+}
+
+}  // namespace dim

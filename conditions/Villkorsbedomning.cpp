@@ -1,0 +1,167 @@
+#include "conditions/Villkorsbedomning.h"
+
+#include "common/LasTal.h"
+#include "dimensioning/Parallella.h"
+#include "records/Listindex.h"
+#include "conditions/Villkorstal.h"
+#include "window/Aterledare.h"
+#include "window/NyOverlast.h"
+
+#include <optional>
+
+namespace dim {
+namespace {
+
+struct Ruta {
+    const Textruta NyOverlast::*kontroll;
+    Villkorsruta regel;
+    const char* etikett;
+};
+
+constexpr Ruta Rutor[] = {
+    {&NyOverlast::Langd, Villkorsruta::Langd, "Längd"},
+    {&NyOverlast::Belastning, Villkorsruta::Belastning, "Belastningsström"},
+    {&NyOverlast::Cosfi, Villkorsruta::Cosfi, "cos φ"},
+    {&NyOverlast::Ik1, Villkorsruta::Ik1, "Ik1 min"},
+    {&NyOverlast::Momentan, Villkorsruta::Momentan, "Momentan utlösning"},
+    {&NyOverlast::I2t, Villkorsruta::I2t, "I²t"},
+    {&NyOverlast::MaxFall, Villkorsruta::MaxFall, "Max spänningsfall"},
+};
+
+std::optional<double> tal(const Textruta& ruta) { return Las_Villkorstal(ruta.text()); }
+
+std::vector<std::string> felaktiga(const NyOverlast& f)
+{
+    std::vector<std::string> ut;
+    for (const Ruta& r : Rutor) {
+        const std::string& text = (f.*r.kontroll).text();
+        const std::string fel = Villkorsfel(r.regel, text);
+        if (!fel.empty()) ut.push_back(std::string(r.etikett) + ": \u201D" + text + "\u201D " + fel + ".");
+    }
+    return ut;
+}
+
+// The figure after "=" in "Max säkr =  63 A", or the leading one of "200 A/kabel".
+double visatVarde(const std::string& text)
+{
+    const std::size_t lika = text.find('=');
+    return Las_Tal(lika == std::string::npos ? text : text.substr(lika + 1));
+}
+
+bool arBrytare(std::int16_t skydd) { return skydd == Skyddstyp::MCCB || skydd == Skyddstyp::Effektbrytare; }
+
+// What the conditions cannot judge, in words; empty where they can.
+std::string utanfor(const NyOverlast& f)
+{
+    const std::int16_t ledning = f.T.Ledningstyp;
+    if (ledning == Ledningstyp::Luftledning_Vagratt || ledning == Ledningstyp::Luftledning_Lodratt)
+        return "Luftledningar kontrolleras inte.";
+    if (f.T.Isoleringstyp == Isoleringstyp::Oisolerad) return "Oisolerade ledare kontrolleras inte.";
+    if (f.T.Ledarmaterial == Ledarmaterial::AlMg || f.T.Ledarmaterial == Ledarmaterial::FeAl)
+        return "Ledare av AlMg och FeAl kontrolleras inte.";
+    if (Las_Tal(f.Stromv.text()) <= 0) return "Dimensioneringen ger inget strömvärde.";
+    if (f.SSTab1.flik() == 1 && Las_Tal(f.ResText.text()) <= 0) return "Ingen area räcker för inställningen.";
+    if (f.T.Kabelarea.tal() <= 0) return "Kabeln har ingen area.";
+    return {};
+}
+
+Villkorsskydd skydd(std::int16_t s)
+{
+    switch (s) {
+    case Skyddstyp::Individuell_Sakring: return Villkorsskydd::Individuell_Sakring;
+    case Skyddstyp::Dvargbrytare: return Villkorsskydd::Dvargbrytare;
+    case Skyddstyp::MCCB:
+    case Skyddstyp::Effektbrytare: return Villkorsskydd::Effektbrytare;
+    default: return Villkorsskydd::Gemensam_Sakring;
+    }
+}
+
+Villkorsisolering isolering(std::int16_t i)
+{
+    switch (i) {
+    case Isoleringstyp::PEX_EPR: return Villkorsisolering::PEX_EPR;
+    case Isoleringstyp::Mineral_70: return Villkorsisolering::Mineral_70;
+    case Isoleringstyp::Mineral_105: return Villkorsisolering::Mineral_105;
+    default: return Villkorsisolering::PVC;
+    }
+}
+
+void lasKabel(const NyOverlast& f, Villkorsfall& v)
+{
+    v.Area = f.T.Kabelarea.tal();
+    v.Area_PE = Area_Aterledare(f).tal();
+    const std::int16_t material = f.T.Ledarmaterial;
+    v.Fas = material == Ledarmaterial::Cu_Cu ? Ledarmetall::Cu : Ledarmetall::Al;
+    v.PE = material == Ledarmaterial::Al_Al ? Ledarmetall::Al : Ledarmetall::Cu;
+    v.Isolering = isolering(f.T.Isoleringstyp);
+    v.Parallella = Antal_Parallella(f.Las_Indata());
+}
+
+// The device value and the total that an empty Belastning takes: page 1 the typed setting
+// (its share per cable for a fuse on each cable), page 0 the shown device value (times N
+// for a fuse on each cable).
+void lasSkydd(const NyOverlast& f, Villkorsfall& v)
+{
+    const std::int16_t s = f.InmatnBox.valtIndex();
+    v.Skydd = skydd(s);
+    const bool perKabel = v.Skydd == Villkorsskydd::Individuell_Sakring;
+    double total = 0;
+    if (f.SSTab1.flik() == 1) {
+        total = Las_Tal(f.InmatnText.text());
+        v.Skyddsvarde = perKabel ? total / v.Parallella : total;
+    } else {
+        v.Skyddsvarde = visatVarde(f.StromInst.text());
+        total = perKabel ? v.Skyddsvarde * v.Parallella : v.Skyddsvarde;
+    }
+    v.Belastning = tal(f.Belastning).value_or(total);
+    const double maxIr = arBrytare(s) ? visatVarde(f.StromInst.text()) : 0;
+    v.Momentan = tal(f.Momentan).value_or(10 * maxIr);
+}
+
+void lasIndata(const NyOverlast& f, Villkorsfall& v)
+{
+    v.Langd = *tal(f.Langd);
+    v.Fasfaktor = f.Nat.valtIndex() == 1 ? 2 : 1;
+    v.Cosfi = tal(f.Cosfi).value_or(0.8);
+    v.Ik1 = tal(f.Ik1);
+    v.Tid = f.Tid.valtIndex() == 1   ? Utlosningstid::Kort
+            : f.Tid.valtIndex() == 2 ? Utlosningstid::Lang
+                                     : Utlosningstid::Automatiskt;
+    v.Karakteristik = f.Karakteristik.valtIndex() == 0   ? Brytarkarakteristik::B
+                      : f.Karakteristik.valtIndex() == 2 ? Brytarkarakteristik::D
+                                                         : Brytarkarakteristik::C;
+    v.I2t = tal(f.I2t);
+    v.MaxFall = tal(f.MaxFall).value_or(4);
+}
+
+}  // namespace
+
+Villkorsbedomning Bedom_Villkor(const NyOverlast& f)
+{
+    using L = Villkorsbedomning::Lage;
+    Villkorsbedomning b;
+    if (Ar_Tom(f.Langd.text())) return b;
+    b.orsaker = felaktiga(f);
+    if (!b.orsaker.empty()) {
+        b.lage = L::Felaktig_Indata;
+        return b;
+    }
+    if (std::string orsak = utanfor(f); !orsak.empty()) {
+        b.lage = L::Ej_Kontrollerat;
+        b.orsaker.push_back(std::move(orsak));
+        return b;
+    }
+    lasKabel(f, b.fall);
+    lasSkydd(f, b.fall);
+    lasIndata(f, b.fall);
+    if (b.fall.Skyddsvarde <= 0) {
+        b.lage = L::Ej_Kontrollerat;
+        b.orsaker.push_back("Skyddet har inget värde.");
+        return b;
+    }
+    b.lage = L::Kontrollerat;
+    b.resultat = Kontrollera(b.fall);
+    return b;
+}
+
+}  // namespace dim

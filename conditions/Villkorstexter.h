@@ -1,0 +1,54 @@
+#pragma once
+// The condition results as short texts, the same in the cable list, the window and the
+// report: Δu with two decimals, Ik1 at the end in whole A (half up), Ia with one decimal and
+// no ",0", "ja" or "nej", the longest length in whole metres. Empty where a condition is
+// not checked.
+
+#include "conditions/Villkorsbedomning.h"
+
+#include <string>
+#include <string_view>
+
+namespace dim {
+
+struct Villkorstexter {
+    std::string Spanningsfall;  // "1,05"
+    std::string Ik1_Slut;       // "654"
+    std::string Ia;             // "320", "9,2"
+    std::string Utlosningsvillkor;
+    std::string Kortslutningsvillkor;
+    std::string Spanningsfallsvillkor;
+    std::string Storsta_Langd;  // "190"
+
+    friend bool operator==(const Villkorstexter&, const Villkorstexter&) = default;
+};
+
+struct Villkorsfalt {
+    std::string_view rubrik;  // the cable list's heading
+    std::string Villkorstexter::*text;
+};
+
+// In the order of the cable list's columns.
+inline constexpr Villkorsfalt Villkorsfalten[] = {
+    {"Spänningsfall %", &Villkorstexter::Spanningsfall},
+    {"Ik1 vid slutet", &Villkorstexter::Ik1_Slut},
+    {"Ia", &Villkorstexter::Ia},
+    {"Utlösningsvillkor", &Villkorstexter::Utlosningsvillkor},
+    {"Kortslutningsvillkor", &Villkorstexter::Kortslutningsvillkor},
+    {"Spänningsfallsvillkor", &Villkorstexter::Spanningsfallsvillkor},
+    {"Största längd", &Villkorstexter::Storsta_Langd},
+};
+static_assert(std::size(Villkorsfalten) * sizeof(std::string) == sizeof(Villkorstexter),
+              "a condition text without its column");
+
+Villkorstexter Las_Villkorstexter(const Villkorsbedomning& b, char decimaltecken);
+
+// A number with exactly this many decimals, rounded, with the separator given.
+std::string Med_Decimaler(double v, int decimaler, char decimaltecken);
+// Whole, half up: 653,5 gives "654".
+std::string Hela(double v);
+// One decimal, and none where it is 0: "9,2", "320".
+std::string En_Decimal(double v, char decimaltecken);
+const char* Ja_Nej(bool uppfyllt);
+
+}  // namespace dim

@@ -1,0 +1,273 @@
+#include "conditions/qt/Villkorsfonster.h"
+
+#include "records/Listindex.h"
+#include "conditions/Villkorsredovisning.h"
+#include "conditions/qt/Takrullyta.h"
+#include "conditions/qt/Villkorsplacering.h"
+#include "window/NyOverlast.h"
+#include "window/qt/Kontrollfabrik.h"
+#include "window/qt/Placering.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+namespace dim {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString sammanfogad(const std::vector<std::string>& rader)
+{
+    QStringList ut;
+    for (const std::string& r : rader) ut << q(r);
+    return ut.join(QLatin1Char('\n'));
+}
+
+// The winning box's red of the main window, and a green as clear.
+const QColor Rod(255, 0, 0);
+const QColor Gron(0, 128, 0);
+
+void farga(QLabel* etikett, const QColor& farg)
+{
+    QPalette p = etikett->palette();
+    p.setColor(QPalette::WindowText, farg);
+    etikett->setPalette(p);
+}
+
+// The frame the window manager draws, once it has told; before, a title bar and a thin
+// border as common desktops draw them at 96 dpi.
+QMargins ramkant(const QWidget* w)
+{
+    const QRect inre = w->geometry(), yttre = w->frameGeometry();
+    const QMargins verklig(inre.left() - yttre.left(), inre.top() - yttre.top(), yttre.right() - inre.right(),
+                           yttre.bottom() - inre.bottom());
+    return verklig.isNull() ? QMargins(1, 32, 1, 1) : verklig;
+}
+
+struct Inmatning {
+    Kontroll* kontroll;
+    const char* etikett;
+    const char* enhet;
+    const char* forval;  // placeholder of an empty box
+};
+
+}  // namespace
+
+Villkorsfonster::Villkorsfonster(NyOverlast& f, QWidget* agare) : QWidget(agare, Qt::Window), f_(f)
+{
+    setObjectName(QStringLiteral("Villkorsfonster"));
+    setWindowTitle(QStringLiteral("Övriga villkor"));
+    // The inputs and the results scroll on a screen too low for them; the close button
+    // stands below, outside, so that it stays in view however they scroll.
+    auto* kolumn = placering::kolumn(this, 8);
+    auto* innehall = new QWidget(this);
+    auto* inre = placering::kolumn(innehall, 8);
+    inre->setContentsMargins(0, 0, 0, 0);
+    inre->addWidget(skapaIndata());
+    inre->addWidget(skapaResultat(), 1);
+    rulle_ = new Takrullyta(innehall, this);
+    rulle_->setObjectName(QStringLiteral("VillkorRullyta"));
+    kolumn->addWidget(rulle_, 1);
+    stang_ = new QPushButton(QStringLiteral("&Stäng"), this);
+    stang_->setObjectName(QStringLiteral("Stang"));
+    stang_->setToolTip(QStringLiteral("Stäng fönstret; värdena finns kvar"));
+    stang_->setAutoDefault(false);
+    connect(stang_, &QPushButton::clicked, this, &QWidget::close);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+    // The help of the main window, as in the review window.
+    auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(hjalp, &QShortcut::activated, this, [this] { f_.Command2.klicka(); });
+    auto* knapprad = placering::rad();
+    knapprad->addStretch(1);
+    knapprad->addWidget(stang_);
+    kolumn->addLayout(knapprad);
+    knapprad_ = knapprad;
+    uppdatera();
+}
+
+QWidget* Villkorsfonster::skapaIndata()
+{
+    auto* ram = new QGroupBox(QStringLiteral("Indata"), this);
+    ram->setObjectName(QStringLiteral("VillkorIndata"));
+    auto* g = placering::rutnat(ram);
+    const Inmatning inmatningar[] = {
+        {&f_.Langd, "&Längd", "m", "ingen kontroll"},
+        {&f_.Nat, "&Nät", "", ""},
+        {&f_.Belastning, "&Belastningsström Ib", "A", "skyddets värde"},
+        {&f_.Cosfi, "&cos φ", "", "0,8"},
+        {&f_.Ik1, "&Ik1 min vid kabelns början", "A", "ingen kontroll"},
+        {&f_.Tid, "&Utlösningstid", "", ""},
+        {&f_.Karakteristik, "&Karakteristik", "", ""},
+        {&f_.Momentan, "&Momentan utlösning Ii", "A", "10 × Max Ir"},
+        {&f_.I2t, "I²&t", "A²s", "används inte"},
+        {&f_.MaxFall, "Max s&pänningsfall", "%", "4"},
+    };
+    QWidget* foregaende = nullptr;
+    int rad = 0;
+    for (const Inmatning& in : inmatningar) {
+        QWidget* ruta = nullptr;
+        if (auto* text = dynamic_cast<Textruta*>(in.kontroll)) {
+            QLineEdit* edit = skapaTextruta(*text, ram);
+            edit->setPlaceholderText(QString::fromUtf8(in.forval));
+            placering::bredd(edit, 12);
+            ruta = edit;
+            if (text == &f_.Momentan) momentan_ = edit;
+        } else {
+            QComboBox* lista = skapaKombinationsruta(*static_cast<Kombinationsruta*>(in.kontroll), ram);
+            ruta = lista;
+            if (in.kontroll == &f_.Karakteristik) karakteristik_ = lista;
+        }
+        auto* etikett = new QLabel(QString::fromUtf8(in.etikett), ram);
+        etikett->setBuddy(ruta);
+        const QString enhet = QString::fromUtf8(in.enhet);
+        QString namn = etikett->text().remove(QLatin1Char('&'));
+        ruta->setAccessibleName(enhet.isEmpty() ? namn : namn + QStringLiteral(", ") + enhet);
+        g->addWidget(etikett, rad, 0);
+        g->addWidget(ruta, rad, 1, Qt::AlignLeft);
+        if (!enhet.isEmpty()) g->addWidget(new QLabel(enhet, ram), rad, 2);
+        if (foregaende) setTabOrder(foregaende, ruta);
+        foregaende = ruta;
+        ++rad;
+    }
+    g->setColumnStretch(3, 1);
+    return ram;
+}
+
+QWidget* Villkorsfonster::skapaResultat()
+{
+    auto* ram = new QGroupBox(QStringLiteral("Villkor för kabeln"), this);
+    ram->setObjectName(QStringLiteral("VillkorResultat"));
+    auto* kolumn = placering::kolumn(ram, 2);
+    meddelande_ = new QLabel(ram);
+    meddelande_->setObjectName(QStringLiteral("Meddelande"));
+    meddelande_->setWordWrap(true);
+    kolumn->addWidget(meddelande_);
+
+    resultat_ = new QWidget(ram);
+    auto* g = placering::rutnat(resultat_);
+    anvant_ = new QLabel(resultat_);
+    anvant_->setObjectName(QStringLiteral("Anvant"));
+    anvant_->setWordWrap(true);
+    anvant_->setAccessibleName(QStringLiteral("Använda värden"));
+    g->addWidget(anvant_, 0, 0, 1, 2);
+    const char* const objekt[] = {"Utlosningsvillkor", "Kortslutningsvillkor", "Spanningsfallsvillkor"};
+    for (int i = 0; i < 3; ++i) {
+        namn_[i] = new QLabel(resultat_);
+        placering::fet(namn_[i]);
+        utslag_[i] = new QLabel(resultat_);
+        utslag_[i]->setObjectName(QString::fromUtf8(objekt[i]));
+        utslag_[i]->setWordWrap(true);
+        placering::fet(utslag_[i]);
+        siffror_[i] = new QLabel(resultat_);
+        siffror_[i]->setObjectName(QString::fromUtf8(objekt[i]) + QStringLiteral("Siffror"));
+        siffror_[i]->setWordWrap(true);
+        siffror_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        g->addWidget(namn_[i], 1 + 2 * i, 0, Qt::AlignTop);
+        g->addWidget(utslag_[i], 1 + 2 * i, 1);
+        g->addWidget(siffror_[i], 2 + 2 * i, 1);
+    }
+    auto* langd = new QLabel(QStringLiteral("Största längd"), resultat_);
+    placering::fet(langd);
+    storstaLangd_ = new QLabel(resultat_);
+    storstaLangd_->setObjectName(QStringLiteral("StorstaLangd"));
+    storstaLangd_->setAccessibleName(QStringLiteral("Största längd"));
+    storstaLangd_->setToolTip(
+        QStringLiteral("Den största hela längden där utlösnings- och spänningsfallsvillkoren uppfylls"));
+    g->addWidget(langd, 7, 0);
+    g->addWidget(storstaLangd_, 7, 1);
+    auto* antagande = new QLabel(QString::fromUtf8(Villkorsantagande), resultat_);
+    antagande->setObjectName(QStringLiteral("Antagande"));
+    antagande->setWordWrap(true);
+    g->addWidget(antagande, 8, 0, 1, 2);
+    g->setColumnStretch(1, 1);
+    // Room for the longest figures without the window growing as they change.
+    resultat_->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(80, QLatin1Char('0'))));
+    kolumn->addWidget(resultat_);
+    kolumn->addStretch(1);
+    return ram;
+}
+
+void Villkorsfonster::uppdatera()
+{
+    const bool dvarg = f_.InmatnBox.valtIndex() == Skyddstyp::Dvargbrytare;
+    const bool brytare =
+        f_.InmatnBox.valtIndex() == Skyddstyp::MCCB || f_.InmatnBox.valtIndex() == Skyddstyp::Effektbrytare;
+    karakteristik_->setEnabled(dvarg);
+    momentan_->setEnabled(brytare);
+
+    const Villkorsredovisning r = Redovisa_Villkor(f_);
+    const bool visa = r.langd && r.ej_kontrollerat.empty();
+    resultat_->setVisible(visa);
+    meddelande_->setVisible(!visa);
+    if (!r.langd)
+        meddelande_->setText(QStringLiteral("Ange kabelns längd för att kontrollera villkoren."));
+    else if (!visa)
+        meddelande_->setText(QStringLiteral("Kontrolleras inte: ") + sammanfogad(r.ej_kontrollerat));
+    if (!visa) return;
+
+    anvant_->setText(sammanfogad(r.indata));
+    for (std::size_t i = 0; i < 3 && i < r.villkor.size(); ++i) {
+        const Villkorsutfall& u = r.villkor[i];
+        namn_[i]->setText(q(u.namn));
+        utslag_[i]->setText(q(u.utslag()));
+        utslag_[i]->setAccessibleName(q(u.namn));
+        siffror_[i]->setText(q(u.siffror));
+        siffror_[i]->setVisible(!u.siffror.empty());
+        using B = Villkorsutfall::Bedomning;
+        farga(utslag_[i], u.bedomning == B::Uppfyllt      ? Gron
+                          : u.bedomning == B::Ej_Uppfyllt ? Rod
+                                                          : palette().color(QPalette::WindowText));
+    }
+    storstaLangd_->setText(q(r.storsta_langd));
+}
+
+void Villkorsfonster::placera()
+{
+    const QWidget* agare = parentWidget();
+    QScreen* skarm = agare ? agare->screen() : screen();
+    if (!skarm) return;
+    // On a display of several screens the window opens on its owner's.
+    setScreen(skarm);
+    // Layouts that are not on show keep what they measured before the texts came, and
+    // the scroll area reads its content's measure at once: all of it measured afresh.
+    ensurePolished();
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    // The content asks for no more than the screen's free area leaves it beside the frame,
+    // the margins and the close button.
+    const QSize fri = skarm->availableGeometry().size().shrunkBy(ramkant(this));
+    const QMargins kant = layout()->contentsMargins();
+    rulle_->setTak(
+        QSize(fri.width() - kant.left() - kant.right(),
+              fri.height() - kant.top() - kant.bottom() - layout()->spacing() - knapprad_->sizeHint().height()));
+    adjustSize();
+    // The frame's size as the window manager will draw it, which is known once shown.
+    const QSize ram = frameGeometry().size().expandedTo(size());
+    const std::vector<QRect> inmatningar = agare ? Inmatningsytor(agare) : std::vector<QRect>{};
+    move(Minst_Skymmande_Plats(skarm->availableGeometry(), ram, inmatningar));
+}
+
+QScrollArea* Villkorsfonster::rullyta() const { return rulle_; }
+
+void Villkorsfonster::visa()
+{
+    uppdatera();
+    if (!placerad_) {
+        placera();
+        placerad_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+}  // namespace dim

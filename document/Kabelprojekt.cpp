@@ -1,0 +1,306 @@
+#include "document/Kabelprojekt.h"
+
+#include "cablelist/Celltext.h"
+#include "cablelist/Csv.h"
+#include "cablelist/Csvlasare.h"
+#include "cablelist/Filer.h"
+#include "cablelist/Filkalla.h"
+#include "cablelist/Filorsak.h"
+#include "cablelist/Kalla.h"
+#include "cablelist/Radmodell.h"
+#include "cablelist/Rubriker.h"
+
+#include <sys/stat.h>
+#include <algorithm>
+#include <cerrno>
+#include <new>
+#include <optional>
+
+namespace dim {
+namespace {
+
+// A row's inputs as a fresh window takes them, every one of them now set, and the results
+// that window shows.
+void dimensionera(Projektrad& rad)
+{
+    Radmodell m;
+    Tillampa(rad.val, m.fonster());
+    rad.val = Las_Radval(m.fonster());
+    rad.resultat = Las_Radresultat(m.fonster());
+}
+
+std::string cellen(const Projektrad& rad, std::size_t k)
+{
+    return k < rad.celler.size() ? rad.celler[k] : std::string();
+}
+
+std::string utdata(const Projektrad& rad, std::string_view rubrik)
+{
+    if (rubrik == Kolumn_Fel) return rad.fel;
+    for (const Resultatkolumn& k : Resultatkolumner)
+        if (k.rubrik == rubrik) return rad.resultat.dimensionering.*k.text;
+    for (const Villkorsfalt& k : Villkorsfalten)
+        if (k.rubrik == rubrik) return rad.resultat.villkor.*k.text;
+    return {};
+}
+
+// The cells the row keeps: every cell of a row with errors, as read, and of a sized row the
+// cells that are none of its inputs; none where nothing is left.
+void behallCeller(Projektrad& rad, Csvrad cells, const std::vector<Plats>& platser)
+{
+    cells.resize(platser.size());
+    for (std::size_t k = 0; k < platser.size(); ++k) {
+        const Plats::Slag s = platser[k].slag;
+        if (s == Plats::Slag::Utdata || (s == Plats::Slag::Indata && rad.fel.empty())) cells[k].clear();
+    }
+    if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) cells.clear();
+    rad.celler = std::move(cells);
+}
+
+Projektrad lasProjektrad(const Lastrad& in, const std::vector<Plats>& platser)
+{
+    const Csvrad& cells = in.falt;
+    Projektrad rad;
+    if (!in.forLang && Ar_Tom(cells)) return rad;
+    for (std::size_t k = 0; k < platser.size() && k < cells.size(); ++k)
+        // The name is the user's, blanks and all.
+        if (platser[k].slag == Plats::Slag::Indata && platser[k].kolumn->rubrik == Kolumn_Beteckning)
+            rad.Beteckning = cells[k];
+    rad.fel = in.forLang ? For_Lang_Rad(in.inom) : Las_Rad(cells, platser, rad.val);
+    if (rad.fel.empty()) dimensionera(rad);
+    behallCeller(rad, cells, platser);
+    return rad;
+}
+
+// One cell for each column of the document, in its order.
+Csvrad skrivRad(const Projektrad& rad, const std::vector<Plats>& platser)
+{
+    Csvrad ut(platser.size());
+    if (rad.tom()) return ut;
+    for (std::size_t k = 0; k < platser.size(); ++k) {
+        const Plats& p = platser[k];
+        if (p.slag == Plats::Slag::Utdata)
+            ut[k] = utdata(rad, p.rubrik);
+        else if (p.slag != Plats::Slag::Indata || !rad.fel.empty())
+            ut[k] = cellen(rad, k);
+        else
+            ut[k] = p.kolumn->rubrik == Kolumn_Beteckning ? rad.Beteckning : p.kolumn->skriv(rad.val);
+    }
+    // Only a program can put bytes that are not UTF-8 into a box; the file stays readable.
+    for (std::string& c : ut) c = Som_Utf8(c);
+    return ut;
+}
+
+// The document's columns: the file's own, each where the file has it and headed as the file
+// heads it, so that a list of this program's comes back byte for byte; then every input
+// column it lacks, the result columns and the error column.
+Csvrad dokumentrubriker(Csvrad rubriker, std::size_t bredd, const Kolumner& kolumner)
+{
+    rubriker.resize(std::max(bredd, rubriker.size()));
+    const std::vector<Plats> platser = Tolka_Rubriker(rubriker, rubriker.size(), kolumner);
+    const auto finns = [&](const Kolumn* kolumn, std::string_view utrubrik) {
+        return std::any_of(platser.begin(), platser.end(), [&](const Plats& p) {
+            return kolumn ? p.slag == Plats::Slag::Indata && p.kolumn == kolumn
+                          : p.slag == Plats::Slag::Utdata && p.rubrik == utrubrik;
+        });
+    };
+    for (const Kolumn& k : kolumner.alla())
+        if (!finns(&k, {})) rubriker.push_back(k.rubrik);
+    std::vector<std::string_view> ut;
+    for (const Resultatkolumn& k : Resultatkolumner) ut.push_back(k.rubrik);
+    for (const Villkorsfalt& k : Villkorsfalten) ut.push_back(k.rubrik);
+    ut.push_back(Kolumn_Fel);
+    for (std::string_view r : ut)
+        if (!finns(nullptr, r)) rubriker.emplace_back(r);
+    return rubriker;
+}
+
+}  // namespace
+
+Kabelprojekt::Kabelprojekt()
+{
+    Radmodell m;
+    start_ = Las_Radval(m.fonster());
+    rubriker_ = dokumentrubriker({}, 0, kolumner_);
+    platser_ = Tolka_Rubriker(rubriker_, rubriker_.size(), kolumner_);
+    rader_.push_back(startrad());
+}
+
+Projektrad Kabelprojekt::startrad() const
+{
+    Projektrad rad;
+    rad.val = start_;
+    dimensionera(rad);
+    return rad;
+}
+
+bool Kabelprojekt::las(std::string_view text, std::string& fel)
+{
+    Textkalla kalla(text);
+    return las(kalla, fel);
+}
+
+bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
+{
+    // Rows past the bound are kept whole: the window writes back what it read.
+    Csvlasare lasare(kalla, true);
+    std::vector<Lastrad> in;
+    for (Lastrad rad; lasare.nasta(rad);) in.push_back(std::move(rad));
+    if (!lasare.fel().empty()) {
+        fel = lasare.fel();
+        return false;
+    }
+    if (in.empty()) {
+        fel = "Listan är tom: den första raden ska namnge kolumnerna.";
+        return false;
+    }
+    std::size_t bredd = 0;
+    for (const Lastrad& rad : in) bredd = std::max(bredd, rad.falt.size());
+    Csvrad rubriker = dokumentrubriker(in.front().falt, bredd, kolumner_);
+    std::vector<Plats> platser = Tolka_Rubriker(rubriker, rubriker.size(), kolumner_);
+    std::vector<Projektrad> rader;
+    for (std::size_t i = 1; i < in.size(); ++i) rader.push_back(lasProjektrad(in[i], platser));
+    rubriker_ = std::move(rubriker);
+    platser_ = std::move(platser);
+    rader_ = std::move(rader);
+    bom_ = lasare.bom();
+    radslut_ = lasare.radslut();
+    angra_.clear();
+    andrad_ = false;
+    return true;
+}
+
+std::string Kabelprojekt::radtext(const Projektrad& rad) const
+{
+    std::string ut;
+    Skriv_Csvrad(ut, skrivRad(rad, platser_), radslut_);
+    return ut;
+}
+
+std::string Kabelprojekt::text() const
+{
+    std::string ut(Csv_Bom(bom_));
+    Skriv_Csvrad(ut, rubriker_, radslut_);
+    for (const Projektrad& rad : rader_) ut += radtext(rad);
+    return ut;
+}
+
+bool Kabelprojekt::oppna(const std::string& sokvag, std::string& fel)
+{
+    try {
+        return oppnaFil(sokvag, fel);
+    } catch (const std::bad_alloc&) {
+        fel = Filmeddelande("Kan inte läsa", sokvag, "minnet räcker inte för listan");
+        return false;
+    }
+}
+
+bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
+{
+    // A device never ends and a pipe may never open: the window takes plain files only, and
+    // the list mode is there for the rest.
+    struct stat st {};
+    if (::stat(sokvag.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        fel = Filmeddelande("Kan inte läsa", sokvag,
+                            S_ISDIR(st.st_mode) ? Filorsak(EISDIR, false) : Ingen_Vanlig_Fil(st.st_mode));
+        return false;
+    }
+    Filkalla kalla;
+    if (!kalla.oppna(sokvag, fel)) return false;
+    std::string orsak;
+    if (las(kalla, orsak)) return true;
+    fel = !kalla.fel().empty() ? kalla.fel() : "Kan inte läsa " + Citerad(sokvag) + " som kabellista: " + orsak;
+    return false;
+}
+
+bool Kabelprojekt::spara(const std::string& sokvag, std::string& fel)
+{
+    if (!Skriv_Fil(sokvag, text(), fel)) return false;
+    andrad_ = false;
+    return true;
+}
+
+void Kabelprojekt::andra() { andrad_ = true; }
+
+void Kabelprojekt::laggTill(int plats, Projektrad rad)
+{
+    plats = std::clamp(plats, 0, antal());
+    if (rad.fel.empty() && !rad.tom()) dimensionera(rad);
+    rader_.insert(rader_.begin() + plats, std::move(rad));
+    angra_.push_back({Angring::Slag::Infogad, plats, {}});
+    andra();
+}
+
+void Kabelprojekt::taBort(int i)
+{
+    Projektrad bort = rader_.at(static_cast<std::size_t>(i));
+    rader_.erase(rader_.begin() + i);
+    angra_.push_back({Angring::Slag::Borttagen, i, std::move(bort)});
+    andra();
+}
+
+bool Kabelprojekt::flytta(int i, int steg)
+{
+    const int till = i + steg;
+    if (i < 0 || i >= antal() || till < 0 || till >= antal() || steg == 0) return false;
+    std::swap(rader_[static_cast<std::size_t>(i)], rader_[static_cast<std::size_t>(till)]);
+    angra_.push_back({Angring::Slag::Flyttad, till, {}, -steg});
+    andra();
+    return true;
+}
+
+void Kabelprojekt::setBeteckning(int i, std::string beteckning)
+{
+    Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
+    if (rad.Beteckning == beteckning) return;
+    angra_.push_back({Angring::Slag::Namngiven, i, rad});
+    rad.Beteckning = std::move(beteckning);
+    for (std::size_t k = 0; k < platser_.size() && k < rad.celler.size(); ++k)
+        if (platser_[k].slag == Plats::Slag::Indata && platser_[k].kolumn->rubrik == Kolumn_Beteckning)
+            rad.celler[k] = rad.Beteckning;
+    andra();
+}
+
+bool Kabelprojekt::uppdatera(int i, const Radval& val)
+{
+    Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
+    if (rad.val == val && rad.fel.empty() && !rad.tom()) return false;
+    Projektrad ny = rad;
+    ny.val = val;
+    ny.fel.clear();
+    // The row becomes what its line reads back as, so that an input the file would refuse
+    // marks the row now, not after the next open. The empty line before it stands for the
+    // heading, which a reader takes whole.
+    const std::string text = radslut_ + radtext(ny);
+    Textkalla kalla(text);
+    Csvlasare lasare(kalla, true);
+    Lastrad rubrik, las;
+    lasare.nasta(rubrik);
+    lasare.nasta(las);
+    rad = lasProjektrad(las, platser_);
+    andra();
+    return true;
+}
+
+bool Kabelprojekt::angra()
+{
+    if (angra_.empty()) return false;
+    Angring a = std::move(angra_.back());
+    angra_.pop_back();
+    using S = Angring::Slag;
+    switch (a.slag) {
+    case S::Infogad: rader_.erase(rader_.begin() + a.rad); break;
+    case S::Borttagen: rader_.insert(rader_.begin() + a.rad, std::move(a.forut)); break;
+    case S::Flyttad:
+        std::swap(rader_[static_cast<std::size_t>(a.rad)], rader_[static_cast<std::size_t>(a.rad + a.steg)]);
+        break;
+    case S::Namngiven:
+        rader_[static_cast<std::size_t>(a.rad)].Beteckning = a.forut.Beteckning;
+        rader_[static_cast<std::size_t>(a.rad)].celler = a.forut.celler;
+        break;
+    }
+    andra();
+    return true;
+}
+
+}  // namespace dim

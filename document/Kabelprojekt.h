@@ -1,0 +1,91 @@
+#pragma once
+// The program's document: one cable list, in the list mode's file and columns, so that a
+// spreadsheet and the window share one file. A file written here carries every column of
+// the list, each cell written so that it reads back as the row's input (an emptied box as
+// "[]", no installation box ticked as "ingen"), and the result columns; it reopens to the
+// same rows. Rows are sized as the list mode sizes them, each on a fresh window.
+//
+//   file -> Las -> rows (inputs read, sized) -> edits -> Text -> file, atomically
+
+#include "cablelist/Csv.h"
+#include "cablelist/Kolumner.h"
+#include "cablelist/Rubriker.h"
+#include "document/Projektrad.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dim {
+
+class Kalla;
+
+class Kabelprojekt {
+public:
+    // A new list of one circuit, the start-up case.
+    Kabelprojekt();
+
+    // The list of a file's text, in place of this one. False, with the reason naming the
+    // line in fel, when the text is no list; the list then stays as it was.
+    bool las(std::string_view text, std::string& fel);
+    // The whole file, in the dialect the list was read in (a new list: byte order mark and
+    // CRLF, as a Swedish spreadsheet expects).
+    std::string text() const;
+    // Through the list mode's files: a failed save names the file and the reason in fel and
+    // leaves the old file as it was. A save clears the changed mark.
+    bool oppna(const std::string& sokvag, std::string& fel);
+    bool spara(const std::string& sokvag, std::string& fel);
+
+    const std::vector<Projektrad>& rader() const { return rader_; }
+    const Projektrad& rad(int i) const { return rader_.at(static_cast<std::size_t>(i)); }
+    int antal() const { return static_cast<int>(rader_.size()); }
+    // Changed since it was opened, saved or made.
+    bool andrad() const { return andrad_; }
+
+    // A row of the start-up case; a copy of a row is rad(i).
+    Projektrad startrad() const;
+    // Inserts the row at plats (0 to antal()), sized afresh unless it carries errors.
+    void laggTill(int plats, Projektrad rad);
+    void taBort(int i);
+    // The row trades places with its neighbour above (-1) or below (+1); false at an end.
+    bool flytta(int i, int steg);
+    void setBeteckning(int i, std::string beteckning);
+    // The row takes these inputs and is sized afresh; its errors and cells go. False, and
+    // nothing changes, when they are its inputs already.
+    bool uppdatera(int i, const Radval& val);
+
+    // Takes back the last insertion, removal, move or change of name.
+    bool kanAngra() const { return !angra_.empty(); }
+    bool angra();
+
+    // Every input of a freshly started window: what a row is loaded over.
+    const Radval& startvarden() const { return start_; }
+    const Kolumner& kolumner() const { return kolumner_; }
+
+private:
+    // What takes an edit back: the row it left at rad, and what the row was before.
+    struct Angring {
+        enum class Slag { Infogad, Borttagen, Flyttad, Namngiven } slag;
+        int rad = 0;
+        Projektrad forut;
+        int steg = 0;
+    };
+    void andra();
+    bool las(Kalla& kalla, std::string& fel);
+    // The row's line in the file, its line end included.
+    std::string radtext(const Projektrad& rad) const;
+    bool oppnaFil(const std::string& sokvag, std::string& fel);
+
+    Kolumner kolumner_;
+    // The document's columns, as its file heads them, and what each is to the list.
+    Csvrad rubriker_;
+    std::vector<Plats> platser_;
+    Radval start_;
+    std::vector<Projektrad> rader_;
+    std::vector<Angring> angra_;
+    bool bom_ = true;
+    std::string radslut_ = "\r\n";
+    bool andrad_ = false;
+};
+
+}  // namespace dim

@@ -1,0 +1,30 @@
+#pragma once
+// One circuit of the open cable list: its name, every input of the window, and the result
+// texts of sizing those inputs on a fresh window, as the list mode sizes a row. A row that
+// the file could not read keeps its errors and its cells as the file gave them, and is
+// written back so, until the user sets it in the window. Cells in columns the list does not
+// know stay with the row either way, and go back into their columns.
+
+#include "cablelist/Radmodell.h"
+#include "cablelist/Radval.h"
+
+#include <string>
+#include <vector>
+
+namespace dim {
+
+struct Projektrad {
+    std::string Beteckning;
+    Radval val;
+    Radresultat resultat;
+    std::string fel;
+    // By column of the document: while fel is set, every cell as read, the name's included;
+    // otherwise the cells of the columns that are no input. Empty where all would be.
+    std::vector<std::string> celler;
+
+    // A row of blank cells: no inputs of its own, no results.
+    bool tom() const { return Beteckning.empty() && fel.empty() && val == Radval{}; }
+    friend bool operator==(const Projektrad&, const Projektrad&) = default;
+};
+
+}  // namespace dim

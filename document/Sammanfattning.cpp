@@ -1,0 +1,45 @@
+#include "document/Sammanfattning.h"
+
+#include "cablelist/Celltext.h"
+#include "document/Kabelprojekt.h"
+
+namespace dim {
+namespace {
+
+bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
+
+// "25 mm² Cu/Cu PVC Flerledare", the area first where a narrow column cuts the text: on the
+// page for the device setting the area is the result.
+std::string kabel(const Kolumner& kolumner, const Projektrad& rad)
+{
+    const auto cell = [&](const char* rubrik) { return kolumner.hitta(rubrik)->skriv(rad.val); };
+    const std::string area = rad.val.Sida.value_or(0) == 0 ? Text_Ur_Cell(cell("Area eller inställning")) + " mm²"
+                                                           : rad.resultat.dimensionering.ResText;
+    return area + " " + cell("Material") + " " + cell("Isolering") + " " + cell("Kabeltyp");
+}
+
+}  // namespace
+
+std::vector<Sammanfattningskolumn> Sammanfattning(const Kabelprojekt& projekt)
+{
+    const Kolumner* kolumner = &projekt.kolumner();
+    const auto resultat = [](std::string Resultattexter::*falt) {
+        return [falt](const Projektrad& rad) { return visas(rad) ? rad.resultat.dimensionering.*falt : std::string(); };
+    };
+    const auto villkor = [](std::string Villkorstexter::*falt) {
+        return [falt](const Projektrad& rad) { return visas(rad) ? rad.resultat.villkor.*falt : std::string(); };
+    };
+    return {
+        {"Beteckning", [](const Projektrad& rad) { return rad.Beteckning; }},
+        {"Kabel", [kolumner](const Projektrad& rad) { return visas(rad) ? kabel(*kolumner, rad) : std::string(); }},
+        {"Förläggningssätt", resultat(&Resultattexter::Forlsatt)},
+        {"Strömvärde", resultat(&Resultattexter::Stromv)},
+        {"Skyddets inställning", resultat(&Resultattexter::StromInst)},
+        {"Utlösning", villkor(&Villkorstexter::Utlosningsvillkor)},
+        {"Kortslutning", villkor(&Villkorstexter::Kortslutningsvillkor)},
+        {"Spänningsfall", villkor(&Villkorstexter::Spanningsfallsvillkor)},
+        {"Δu %", villkor(&Villkorstexter::Spanningsfall)},
+    };
+}
+
+}  // namespace dim

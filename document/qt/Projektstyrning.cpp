@@ -1,0 +1,302 @@
+#include "document/qt/Projektstyrning.h"
+
+#include "document/qt/Kabellistafonster.h"
+#include "document/qt/Listutskrift.h"
+#include "report/qt/PdfFil.h"
+#include "window/NyOverlast.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace dim {
+namespace {
+
+const char* const Senastenyckel = "Kabellista/Senaste";
+constexpr int Antal_Senaste = 8;
+const char* const Filter = "Kabellista (*.csv);;Alla filer (*)";
+
+QSettings installningar() { return QSettings(QStringLiteral("Dimensionering"), QStringLiteral("Dimensionering")); }
+
+QString filnamn(const QString& sokvag)
+{
+    return sokvag.isEmpty() ? QString::fromUtf8("Namnlös") : QFileInfo(sokvag).fileName();
+}
+
+}  // namespace
+
+Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
+    : QObject(huvudfonster), f_(f), huvud_(huvudfonster), koppling_(projekt_, f)
+{
+    lista_ = new Kabellistafonster(projekt_, koppling_, huvud_);
+    koppling_.andrad = [this](int rad) {
+        if (lista_->tabell()->rowCount() == projekt_.antal())
+            lista_->visaRad(rad);
+        else
+            lista_->visa();
+        uppdateraTitlar();
+    };
+    connect(lista_, &Kabellistafonster::listanAndrad, this, &Projektstyrning::uppdateraTitlar);
+    skapaMeny();
+    huvud_->installEventFilter(this);
+    koppling_.valj(0);
+    lista_->visa();
+    uppdateraTitlar();
+}
+
+Projektstyrning::~Projektstyrning() = default;
+
+QAction* Projektstyrning::kommando(QMenu* meny, const char* text, const char* namn, const QKeySequence& tangent)
+{
+    QAction* a = meny->addAction(QString::fromUtf8(text));
+    a->setObjectName(QString::fromLatin1(namn));
+    a->setShortcut(tangent);
+    return a;
+}
+
+void Projektstyrning::skapaMeny()
+{
+    arkiv_ = huvud_->menuBar()->addMenu(QStringLiteral("&Arkiv"));
+    arkiv_->setObjectName(QStringLiteral("Arkiv"));
+    connect(kommando(arkiv_, "&Ny", "Ny", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+            &Projektstyrning::Ny);
+    connect(kommando(arkiv_, "Ö&ppna…", "Oppna", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
+            &Projektstyrning::Oppna);
+    senaste_ = arkiv_->addMenu(QString::fromUtf8("S&enast öppnade"));
+    senaste_->setObjectName(QStringLiteral("Senaste"));
+    connect(senaste_, &QMenu::aboutToShow, this, &Projektstyrning::visaSenaste);
+    visaSenaste();
+    arkiv_->addSeparator();
+    connect(kommando(arkiv_, "&Spara", "Spara", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
+            &Projektstyrning::Spara);
+    connect(kommando(arkiv_, "Spara s&om…", "SparaSom", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+            &QAction::triggered, this, &Projektstyrning::SparaSom);
+    arkiv_->addSeparator();
+    connect(kommando(arkiv_, "&Kabellista", "VisaKabellista", QKeySequence(Qt::CTRL | Qt::Key_L)), &QAction::triggered,
+            this, &Projektstyrning::VisaLista);
+    connect(kommando(arkiv_, "Skriv &ut alla…", "SkrivUtAlla", QKeySequence()), &QAction::triggered, this,
+            &Projektstyrning::SkrivUtAlla);
+    connect(kommando(arkiv_, "Spara alla som P&DF…", "SparaAllaPdf", QKeySequence()), &QAction::triggered, this,
+            &Projektstyrning::SparaAllaPdf);
+    arkiv_->addSeparator();
+    connect(kommando(arkiv_, "&Avsluta", "ArkivAvsluta", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
+            huvud_, &QWidget::close);
+    // The shortcuts work wherever the focus is in the main window, and in the list window,
+    // which has no menu of its own.
+    huvud_->addActions(arkiv_->actions());
+    lista_->addActions(arkiv_->actions());
+}
+
+QStringList Projektstyrning::Senaste()
+{
+    return installningar().value(QString::fromLatin1(Senastenyckel)).toStringList();
+}
+
+void Projektstyrning::visaSenaste()
+{
+    senaste_->clear();
+    const QStringList filer = Senaste();
+    for (int i = 0; i < filer.size(); ++i) {
+        const QString fil = filer[i];
+        QAction* a = senaste_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(fil)));
+        a->setObjectName(QStringLiteral("Senaste_%1").arg(i + 1));
+        connect(a, &QAction::triggered, this, [this, fil] { oppnaFil(fil); });
+    }
+    senaste_->setEnabled(!filer.isEmpty());
+}
+
+void Projektstyrning::minnsFil(const QString& sokvag)
+{
+    QStringList filer = Senaste();
+    const QString absolut = QFileInfo(sokvag).absoluteFilePath();
+    filer.removeAll(absolut);
+    filer.prepend(absolut);
+    while (filer.size() > Antal_Senaste) filer.removeLast();
+    installningar().setValue(QString::fromLatin1(Senastenyckel), filer);
+    visaSenaste();
+}
+
+void Projektstyrning::uppdateraTitlar()
+{
+    const std::string titel = Fonstertitel(sokvag_.toStdString(), projekt_.andrad());
+    f_.Fonster.setCaption(titel);
+    lista_->setWindowTitle(QString::fromStdString(titel));
+}
+
+void Projektstyrning::visaFel(const QString& rubrik, const QString& text)
+{
+    QMessageBox fel(QMessageBox::Warning, rubrik, text, QMessageBox::Ok, huvud_);
+    fel.setObjectName(QStringLiteral("Kabellistfel"));
+    fel.exec();
+}
+
+bool Projektstyrning::fragaOmSpara()
+{
+    if (!projekt_.andrad()) return true;
+    QMessageBox fraga(QMessageBox::Warning, QStringLiteral("Osparade ändringar"),
+                      QString::fromUtf8("Vill du spara ändringarna i %1?").arg(filnamn(sokvag_)), QMessageBox::NoButton,
+                      huvud_);
+    fraga.setObjectName(QStringLiteral("SparaFraga"));
+    QPushButton* spara = fraga.addButton(QStringLiteral("Spara"), QMessageBox::AcceptRole);
+    QPushButton* sparaInte = fraga.addButton(QStringLiteral("Spara inte"), QMessageBox::DestructiveRole);
+    fraga.addButton(QStringLiteral("Avbryt"), QMessageBox::RejectRole);
+    fraga.setDefaultButton(spara);
+    fraga.exec();
+    if (fraga.clickedButton() == sparaInte) return true;
+    if (fraga.clickedButton() == spara) return Spara();
+    return false;
+}
+
+void Projektstyrning::Ny()
+{
+    lista_->avslutaRedigering();
+    if (!fragaOmSpara()) return;
+    projekt_ = Kabelprojekt();
+    sokvag_.clear();
+    koppling_.valj(0);
+    lista_->visa();
+    uppdateraTitlar();
+}
+
+void Projektstyrning::Oppna()
+{
+    lista_->avslutaRedigering();
+    if (!fragaOmSpara()) return;
+    const QString mapp = sokvag_.isEmpty() ? Pdfmapp() : QFileInfo(sokvag_).absolutePath();
+    QFileDialog dialog(huvud_, QString::fromUtf8("Öppna kabellista"), mapp, QString::fromUtf8(Filter));
+    dialog.setObjectName(QStringLiteral("OppnaDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    lasIn(dialog.selectedFiles().constFirst());
+}
+
+bool Projektstyrning::oppnaFil(const QString& sokvag)
+{
+    lista_->avslutaRedigering();
+    return fragaOmSpara() && lasIn(sokvag);
+}
+
+bool Projektstyrning::lasIn(const QString& sokvag)
+{
+    Kabelprojekt nytt;
+    std::string fel;
+    if (!nytt.oppna(sokvag.toStdString(), fel)) {
+        visaFel(QString::fromUtf8("Öppna"), QString::fromStdString(fel));
+        return false;
+    }
+    projekt_ = std::move(nytt);
+    sokvag_ = sokvag;
+    minnsFil(sokvag);
+    koppling_.valj(0);
+    lista_->visa();
+    uppdateraTitlar();
+    VisaLista();
+    return true;
+}
+
+bool Projektstyrning::sparaTill(const QString& sokvag)
+{
+    std::string fel;
+    if (!projekt_.spara(sokvag.toStdString(), fel)) {
+        visaFel(QStringLiteral("Spara"), QString::fromStdString(fel));
+        return false;
+    }
+    sokvag_ = sokvag;
+    minnsFil(sokvag);
+    uppdateraTitlar();
+    return true;
+}
+
+bool Projektstyrning::Spara()
+{
+    lista_->avslutaRedigering();
+    return sokvag_.isEmpty() ? SparaSom() : sparaTill(sokvag_);
+}
+
+bool Projektstyrning::SparaSom()
+{
+    lista_->avslutaRedigering();
+    const QString forslag = sokvag_.isEmpty() ? QDir(Pdfmapp()).filePath(QStringLiteral("Kabellista.csv")) : sokvag_;
+    const QString fil = Valj_Sparfil(huvud_, QStringLiteral("Spara kabellista"), forslag, QString::fromUtf8(Filter),
+                                     QStringLiteral("csv"), QStringLiteral("SparaSomDialog"));
+    return !fil.isEmpty() && sparaTill(fil);
+}
+
+void Projektstyrning::SkrivUtAlla()
+{
+    lista_->avslutaRedigering();
+    QPrinter skrivare(QPrinter::HighResolution);
+    skrivare.setDocName(filnamn(sokvag_));
+    QPrintDialog dialog(&skrivare, huvud_);
+    dialog.setObjectName(QStringLiteral("SkrivUtAllaDialog"));
+    // The pages to choose from are the document's own.
+    dialog.setMinMax(1, std::max(1, Antal_Sidor(projekt_, skrivare)));
+    if (dialog.exec() != QDialog::Accepted) return;
+    Sidurval urval;
+    if (skrivare.printRange() == QPrinter::PageRange) urval = {skrivare.fromPage(), skrivare.toPage()};
+    // A printer that failed or vanished ends the command silently, as a single page does.
+    Skriv_Lista(projekt_, filnamn(sokvag_), skrivare, urval);
+}
+
+void Projektstyrning::SparaAllaPdf()
+{
+    lista_->avslutaRedigering();
+    const QString bas = sokvag_.isEmpty() ? QStringLiteral("Kabellista") : QFileInfo(sokvag_).completeBaseName();
+    const QString forslag = QDir(Pdfmapp()).filePath(bas + QStringLiteral(".pdf"));
+    const QString fil =
+        Valj_Sparfil(huvud_, QStringLiteral("Spara alla som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"),
+                     QStringLiteral("pdf"), QStringLiteral("SparaAllaPdfDialog"));
+    if (fil.isEmpty()) return;
+    if (!Spara_Lista_Pdf(projekt_, filnamn(sokvag_), fil))
+        return visaFel(QStringLiteral("Spara alla som PDF"),
+                       QString::fromUtf8("Det gick inte att spara filen\n%1").arg(QDir::toNativeSeparators(fil)));
+    Kom_Ihag_Pdfmapp(QFileInfo(fil).absolutePath());
+}
+
+void Projektstyrning::VisaLista()
+{
+    if (!lista_->isVisible() && !listaPlacerad_) {
+        // The first time over the main window's lower right, on its screen, leaving the
+        // command row along the main window's foot in view.
+        listaPlacerad_ = true;
+        lista_->setScreen(huvud_->screen());
+        const QRect yta = huvud_->screen()->availableGeometry();
+        const QRect huvud = huvud_->geometry();
+        QRect plats(QPoint(0, 0), lista_->size());
+        const int kommandorad = 64;
+        plats.moveBottomRight(
+            QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - kommandorad));
+        plats.moveTop(std::max(plats.top(), yta.top()));
+        lista_->move(plats.topLeft());
+    }
+    lista_->show();
+    lista_->raise();
+}
+
+bool Projektstyrning::eventFilter(QObject* objekt, QEvent* handelse)
+{
+    if (objekt == huvud_ && handelse->type() == QEvent::Close) {
+        lista_->avslutaRedigering();
+        if (!fragaOmSpara()) {
+            handelse->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(objekt, handelse);
+}
+
+}  // namespace dim

@@ -1,0 +1,82 @@
+#pragma once
+// The open list as the program's document: the "Arkiv" menu on the main window, the
+// questions before unsaved changes are lost, the recent files, the list window and the
+// printout of the whole list.
+//
+//   Arkiv command -> dialog (file, print, question) -> Kabelprojekt -> list window, titles
+
+#include "document/Fonsterkoppling.h"
+#include "document/Kabelprojekt.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace dim {
+
+class Kabellistafonster;
+class NyOverlast;
+
+class Projektstyrning : public QObject {
+    Q_OBJECT
+
+public:
+    // huvudfonster: the main window over f; the menu goes on its menu bar, and closing it
+    // asks first while the list has unsaved changes.
+    Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster);
+    ~Projektstyrning() override;
+
+    // The commands of the menu.
+    void Ny();
+    void Oppna();
+    bool Spara();
+    bool SparaSom();
+    void SkrivUtAlla();
+    void SparaAllaPdf();
+    void VisaLista();
+
+    // Opens this file in place of the list, after asking about unsaved changes; a file that
+    // cannot be read is told, and the list stays as it was.
+    bool oppnaFil(const QString& sokvag);
+    // Saves to this file, without a dialog; a failure is told.
+    bool sparaTill(const QString& sokvag);
+    // Asks "Spara", "Spara inte" or "Avbryt" while there are unsaved changes; true when
+    // the list may go.
+    bool fragaOmSpara();
+
+    const Kabelprojekt& projekt() const { return projekt_; }
+    const Fonsterkoppling& koppling() const { return koppling_; }
+    const QString& sokvag() const { return sokvag_; }
+    Kabellistafonster* listfonster() const { return lista_; }
+    QMenu* arkiv() const { return arkiv_; }
+    // At most eight, the last opened or saved first.
+    static QStringList Senaste();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* handelse) override;
+
+private:
+    void skapaMeny();
+    QAction* kommando(QMenu* meny, const char* text, const char* namn, const QKeySequence& tangent);
+    bool lasIn(const QString& sokvag);
+    void visaSenaste();
+    void minnsFil(const QString& sokvag);
+    void uppdateraTitlar();
+    void visaFel(const QString& rubrik, const QString& text);
+
+    NyOverlast& f_;
+    QMainWindow* huvud_;
+    Kabelprojekt projekt_;
+    Fonsterkoppling koppling_;
+    QString sokvag_;
+    Kabellistafonster* lista_ = nullptr;
+    QMenu* arkiv_ = nullptr;
+    QMenu* senaste_ = nullptr;
+    bool listaPlacerad_ = false;
+};
+
+}  // namespace dim

@@ -1,0 +1,174 @@
+// The condition columns of a cable list: the figures worked by hand for the start-up case,
+// the same texts as the window's for cases typed by hand, and the Fel texts of bad values.
+#include "records/Listindex.h"
+#include "tests/cablelist/Listfall.h"
+#include "tests/window/Fonster.h"
+#include "conditions/Villkorsbedomning.h"
+#include "conditions/Villkorstexter.h"
+
+#include <functional>
+
+namespace dim {
+// For the messages of a failed comparison; gtest finds it beside the type.
+void PrintTo(const Villkorstexter& t, std::ostream* os)
+{
+    for (const Villkorsfalt& k : Villkorsfalten) *os << k.rubrik << " \"" << t.*k.text << "\" ";
+}
+}  // namespace dim
+
+namespace dim::test {
+namespace {
+
+Villkorstexter las(const Utlista& ut)
+{
+    Villkorstexter t;
+    for (const Villkorsfalt& k : Villkorsfalten) t.*k.text = ut.cell(0, std::string(k.rubrik));
+    return t;
+}
+
+// The start-up case (25/16 mm² Cu PVC, "Max säkr =  80 A") at 50 m from 1000 A:
+//   Δu = (0,0225 · 50 / 25 · 0,8 + 0,00008 · 50 · 0,6) · 80 / 230 = 1,3357 %
+//   Ik1 slut = 218,5 / (0,2185 + 50 · 0,0023118) = 654,0 A; 80 A: 5 s, Ia 440 A
+//   115² · 16² = 3 385 600 ≥ 654,0² · 5 = 2 138 685
+//   longest: Δu at 149,7 m, Ia at (218,5 / 440 − 0,2185) / 0,0023118 = 120,3 m
+TEST(Villkorskolumner, StartfalletRaknatForHand)
+{
+    const Utlista ut = Dimensionera(Lista({{"Beteckning", "K1"}, {"Längd", "50"}, {"Ik1 min", "1000"}}));
+    EXPECT_EQ(ut.cell(0, "Fel"), "");
+    EXPECT_EQ(las(ut), (Villkorstexter{"1,34", "654", "440", "ja", "ja", "ja", "120"}));
+}
+
+TEST(Villkorskolumner, UtanIk1BaraSpanningsfallet)
+{
+    const Utlista ut = Dimensionera(Lista({{"Längd", "200"}}));
+    // 200 m: 4 × 1,3357 % = 5,34 %; the longest length is Annex G's alone.
+    EXPECT_EQ(las(ut), (Villkorstexter{"5,34", "", "", "", "", "nej", "149"}));
+}
+
+TEST(Villkorskolumner, UtanLangdTomma)
+{
+    const Utlista ut = Dimensionera(Lista({{"Ik1 min", "1000"}, {"cos φ", "0,9"}}));
+    EXPECT_EQ(las(ut), Villkorstexter{});
+    EXPECT_EQ(ut.cell(0, "Fel"), "");
+}
+
+TEST(Villkorskolumner, LuftledningKontrollerasInte)
+{
+    const Utlista ut = Dimensionera(Lista({{"Kabeltyp", "Luftledn. vågrätt"}, {"Längd", "50"}, {"Ik1 min", "1000"}}));
+    EXPECT_EQ(las(ut), Villkorstexter{});
+    EXPECT_EQ(ut.cell(0, "Fel"), "");
+}
+
+TEST(Villkorskolumner, FelaktigaVardenGerFel)
+{
+    Listresultat res;
+    const Utlista ut = Dimensionera("Längd;cos φ;Karakteristik;Nät;Ik1 min\n"
+                                    "tio;1,5;E;2-fas;0\n"
+                                    "12 m;0;B;1-fas 230 V;1000\n",
+                                    &res);
+    EXPECT_EQ(res.felrader, 2);
+    EXPECT_EQ(ut.cell(0, "Fel"),
+              "Längd: ”tio” är inget tal. cos φ: ”1,5” ska vara större än 0 och högst 1. Karakteristik: okänt värde "
+              "”E” (giltiga: ”B”, ”C”, ”D”). Nät: okänt värde ”2-fas” (giltiga: ”3-fas 400 V”, ”1-fas 230 V”). "
+              "Ik1 min: ”0” ska vara större än 0.");
+    EXPECT_EQ(ut.cell(1, "Fel"), "Längd: ”12 m” är inget tal. cos φ: ”0” ska vara större än 0 och högst 1.");
+    EXPECT_EQ(ut.cell(1, "Spänningsfall %"), "") << "a row with an error is not checked";
+}
+
+// The short names head the columns as well as the labels.
+TEST(Villkorskolumner, KortnamnenDuger)
+{
+    const Utlista med = Dimensionera(Lista({{"Langd", "50"}, {"Ik1", "1000"}, {"Tid", "0,4 s"}, {"MaxFall", "1"}}));
+    EXPECT_EQ(med.cell(0, "Fel"), "");
+    // 0,4 s at 80 A: Ia 960 A > 654 A, reached only up to (218,5 / 960 − 0,2185) / 0,0023118
+    // = 3,9 m; a 1 % limit is passed at 37,4 m.
+    EXPECT_EQ(las(med), (Villkorstexter{"1,34", "654", "960", "nej", "nej", "nej", "3"}));
+}
+
+struct Villkorsrad {
+    const char* namn;
+    Celler celler;
+    std::function<void(NyOverlast&)> forHand;
+};
+void PrintTo(const Villkorsrad& r, std::ostream* os) { *os << r.namn; }
+
+void skriv(Textruta& ruta, const char* text)
+{
+    ruta.setText(text);
+    ruta.tappaFokus();
+}
+
+class SammaSomFonstret : public Fonster, public testing::WithParamInterface<Villkorsrad> {};
+
+TEST_P(SammaSomFonstret, Villkorstexterna)
+{
+    GetParam().forHand(f);
+    const Villkorsbedomning b = Bedom_Villkor(f);
+    ASSERT_EQ(b.lage, Villkorsbedomning::Lage::Kontrollerat);
+    const Utlista ut = Dimensionera(Lista(GetParam().celler));
+    EXPECT_EQ(ut.cell(0, "Fel"), "");
+    EXPECT_EQ(las(ut), Las_Villkorstexter(b, ','));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rader, SammaSomFonstret,
+                         testing::Values(Villkorsrad{"Sida1DvargbrytareAllaRutor",
+                                                     {{"Sida", "area"},
+                                                      {"Area eller inställning", "20"},
+                                                      {"Skydd", "Dvärgbrytare"},
+                                                      {"Längd", "35,5"},
+                                                      {"Nät", "1-fas 230 V"},
+                                                      {"Belastningsström", "12"},
+                                                      {"cos φ", "0,95"},
+                                                      {"Ik1 min", "900"},
+                                                      {"Utlösningstid", "5 s"},
+                                                      {"Karakteristik", "B"},
+                                                      {"I²t", "20000"},
+                                                      {"Max spänningsfall", "3"}},
+                                                     [](NyOverlast& f) {
+                                                         f.Langd.setText("35,5");
+                                                         f.Nat.setValtIndex(1);
+                                                         f.Belastning.setText("12");
+                                                         f.Cosfi.setText("0,95");
+                                                         f.Ik1.setText("900");
+                                                         f.Tid.setValtIndex(2);
+                                                         f.Karakteristik.setValtIndex(0);
+                                                         f.I2t.setText("20000");
+                                                         f.MaxFall.setText("3");
+                                                         f.InmatnBox.setValtIndex(Skyddstyp::Dvargbrytare);
+                                                         skriv(f.InmatnText, "20");
+                                                         f.SSTab1.setFlik(1);
+                                                     }},
+                                         Villkorsrad{"IndividuellaSakringarTvaEnledare",
+                                                     {{"Area eller inställning", "95"},
+                                                      {"Kabeltyp", "Enledare triangel"},
+                                                      {"Material", "Al/Al"},
+                                                      {"Isolering", "PEX/EPR"},
+                                                      {"Parallella", "2"},
+                                                      {"Längd", "120"},
+                                                      {"Ik1 min", "6000"}},
+                                                     [](NyOverlast& f) {
+                                                         f.Ledning.setValtIndex(Ledningstyp::Enledare_Triangel);
+                                                         f.Material.setValtIndex(Ledarmaterial::Al_Al);
+                                                         f.Isol.setValtIndex(Isoleringstyp::PEX_EPR);
+                                                         skriv(f.Paraledn, "2");
+                                                         skriv(f.InmatnText, "95");
+                                                         f.Ik1.setText("6000");
+                                                         f.Langd.setText("120");
+                                                     }},
+                                         Villkorsrad{"MCCBMedMomentan",
+                                                     {{"Skydd", "MCCB"},
+                                                      {"Area eller inställning", "150"},
+                                                      {"Längd", "80"},
+                                                      {"Ik1 min", "8000"},
+                                                      {"Momentan utlösning", "2000"}},
+                                                     [](NyOverlast& f) {
+                                                         f.InmatnBox.setValtIndex(Skyddstyp::MCCB);
+                                                         skriv(f.InmatnText, "150");
+                                                         f.Langd.setText("80");
+                                                         f.Ik1.setText("8000");
+                                                         f.Momentan.setText("2000");
+                                                     }}),
+                         [](const testing::TestParamInfo<Villkorsrad>& i) { return std::string(i.param.namn); });
+
+}  // namespace
+}  // namespace dim::test

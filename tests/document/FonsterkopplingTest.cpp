@@ -1,0 +1,146 @@
+// The selected row and the main window: a row loads into the window as a fresh window
+// takes it, and every later edit of the window is the row's, sized at once.
+#include "cablelist/Radmodell.h"
+#include "document/Fonsterkoppling.h"
+#include "document/Kabelprojekt.h"
+#include "tests/window/Fonster.h"
+
+namespace dim::test {
+namespace {
+
+const char* const Lista =
+    "Beteckning;Sida;Area eller inställning;Kabeltyp;Material;Isolering;Parallella;Förläggning;Anhopning luft;"
+    "Anhopning mark;Marktemperatur\n"
+    "ALUS;ström;25;Hängspiral ALUS;;;;;;;\n"
+    "Mark;area;63;Enledare plan;Al/Al;PEX/EPR;3;Mark1+Mark2;;2;36-40\n"
+    "Ränna;ström;[ 16];;;Mineral 70°C;2;DirLuft13+RorLuft3;[];;\n"
+    "Tom;ström;[];Flerledare;;;;ingen;;;\n"
+    "Fel;ström;10;Kabel;;;;;;;\n";
+
+class Fonsterkoppling_ : public Fonster {
+protected:
+    void SetUp() override
+    {
+        Fonster::SetUp();
+        std::string fel;
+        ASSERT_TRUE(p.las(Lista, fel)) << fel;
+        k.andrad = [this](int rad) { andrade.push_back(rad); };
+    }
+
+    // The window as a fresh one brought to the row shows it.
+    void forvantaRad(int i)
+    {
+        Radmodell ny;
+        Tillampa(p.rad(i).val, ny.fonster());
+        EXPECT_EQ(f.Las_Indata(), ny.fonster().Las_Indata()) << "row " << i;
+        EXPECT_EQ(visat(f), visat(ny.fonster())) << "row " << i;
+        EXPECT_EQ(farger(f), farger(ny.fonster())) << "row " << i;
+        EXPECT_EQ(Las_Radval(f), Las_Radval(ny.fonster())) << "row " << i;
+    }
+
+    Kabelprojekt p;
+    Fonsterkoppling k{p, f};
+    std::vector<int> andrade;
+};
+
+// Each row over each other one: nothing of the row before stays in the window.
+TEST_F(Fonsterkoppling_, VarjeRadLaddasSomIEttNyttFonsterVadSomAnVisadesForut)
+{
+    for (int fore = 0; fore < p.antal(); ++fore)
+        for (int rad = 0; rad < p.antal(); ++rad) {
+            k.valj(fore);
+            k.valj(rad);
+            forvantaRad(rad);
+            if (p.rad(rad).fel.empty()) {
+                EXPECT_EQ(Las_Radval(f), p.rad(rad).val) << fore << " then " << rad;
+            }
+        }
+    EXPECT_FALSE(p.andrad()) << "selecting rows changes none";
+    EXPECT_TRUE(andrade.empty());
+    k.valj(3);
+    EXPECT_EQ(f.InmatnText.text(), "");
+    EXPECT_FALSE(f.DirLuft(14).ikryssad());
+}
+
+TEST_F(Fonsterkoppling_, EnAndringIFonstretArDenValdaRadensOchRaknasOmGenast)
+{
+    k.valj(1);
+    const std::vector<Projektrad> rader = p.rader();
+    const Radresultat fore = p.rad(1).resultat;
+    f.InmatnText.setText("125");
+    EXPECT_TRUE(p.andrad());
+    EXPECT_EQ(p.rad(1).val.InmatnText, "125");
+    EXPECT_NE(p.rad(1).resultat, fore);
+    EXPECT_EQ(p.rad(1).resultat, Las_Radresultat(f));
+    EXPECT_EQ(andrade, std::vector<int>{1});
+
+    // A parallel count runs its refill rule in the window; the row holds what it left.
+    f.Paraledn.setText("4");
+    EXPECT_EQ(p.rad(1).val.Luftkab, "4");
+    EXPECT_EQ(p.rad(1).resultat, Las_Radresultat(f));
+    for (int i : {0, 2, 3}) EXPECT_EQ(p.rad(i), rader[static_cast<std::size_t>(i)]) << "row " << i;
+
+    // The row that could not be read takes the window's inputs once the user sets one.
+    k.valj(4);
+    EXPECT_FALSE(p.rad(4).fel.empty());
+    f.Ledning.setValtIndex(1);
+    EXPECT_EQ(p.rad(4).fel, "");
+    EXPECT_EQ(p.rad(4).resultat, Las_Radresultat(f));
+    EXPECT_EQ(p.rad(4).val.InmatnText, "10") << "what the row could read stays";
+}
+
+// A condition typed in the window ("Övriga villkor") is checked as the file's cell would be:
+// the row holds at once what it holds after a save and a new open, a refused value marked.
+TEST_F(Fonsterkoppling_, VillkorIFonstretGerRadenSammaTillstandSomEfterSparaOchOppna)
+{
+    using T = Textruta NyOverlast::*;
+    const std::pair<const char*, T> texter[] = {
+        {"Langd", &NyOverlast::Langd},    {"Belastning", &NyOverlast::Belastning}, {"Cosfi", &NyOverlast::Cosfi},
+        {"Ik1", &NyOverlast::Ik1},        {"Momentan", &NyOverlast::Momentan},     {"I2t", &NyOverlast::I2t},
+        {"MaxFall", &NyOverlast::MaxFall}};
+    for (const auto& [namn, ruta] : texter)
+        for (const char* text : {"0", "-5", "12 m", "0,5", "25", "", " 7 "}) {
+            k.valj(1);
+            (f.*ruta).setText(text);
+            (f.*ruta).tappaFokus();
+            const std::string varde = std::string(namn) + " = \"" + text + "\"";
+            if (std::string_view(text) == "0" || std::string_view(text) == "-5") {
+                EXPECT_NE(p.rad(1).fel, "") << varde << ": marked at once";
+                EXPECT_EQ(p.rad(1).resultat, Radresultat{}) << varde;
+            }
+            Kabelprojekt igen;
+            std::string fel;
+            ASSERT_TRUE(igen.las(p.text(), fel)) << fel;
+            EXPECT_EQ(igen.rad(1), p.rad(1)) << varde;
+        }
+    using L = Kombinationsruta NyOverlast::*;
+    for (L lista : {&NyOverlast::Nat, &NyOverlast::Tid, &NyOverlast::Karakteristik})
+        for (int i = 0; i < static_cast<int>((f.*lista).poster().size()); ++i) {
+            k.valj(2);
+            (f.*lista).setValtIndex(i);
+            Kabelprojekt igen;
+            std::string fel;
+            ASSERT_TRUE(igen.las(p.text(), fel)) << fel;
+            EXPECT_EQ(igen.rad(2), p.rad(2)) << (f.*lista).namn() << " " << i;
+        }
+}
+
+TEST_F(Fonsterkoppling_, UtanValdRadAndrasIngenRad)
+{
+    k.valj(-1);
+    const std::vector<Projektrad> fore = p.rader();
+    f.InmatnText.setText("50");
+    EXPECT_EQ(p.rader(), fore);
+    EXPECT_FALSE(p.andrad());
+}
+
+TEST(Fonstertitel, FilnamnetOchStjarnaVidOsparat)
+{
+    EXPECT_EQ(Fonstertitel("/hem/a/Kabellista.csv", true), "Kabellista.csv* – Dimensionering av lågspänningsledning");
+    EXPECT_EQ(Fonstertitel("Kabellista.csv", false), "Kabellista.csv – Dimensionering av lågspänningsledning");
+    EXPECT_EQ(Fonstertitel("", true), "Namnlös* – Dimensionering av lågspänningsledning");
+    EXPECT_EQ(Fonstertitel("", false), "Dimensionering av lågspänningsledning") << "as the program starts";
+}
+
+}  // namespace
+}  // namespace dim::test

@@ -1,0 +1,114 @@
+// "Spara alla som PDF…": one document of the whole list, a summary page first and then a
+// page per circuit, each page headed by its circuit, the file and its number, read back
+// with poppler.
+#include "common/Programversion.h"
+#include "document/qt/Listutskrift.h"
+#include "report/qt/Sida.h"
+#include "tests/documentwindow/Projektfixtur.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QLineEdit>
+
+namespace dim::test {
+namespace {
+
+int sidor(const QString& pdf) { return pdfsidor(pdf.toStdString()); }
+
+std::vector<std::string> sida(const QString& pdf, int n) { return pdfsida(pdf.toStdString(), n); }
+
+// The report's footer, numbered through the whole document.
+std::string fot(int sida, int sidor)
+{
+    return std::string(Programnamn) + " " + Programversion + " – " + Dagens_Datum() + " – Sida " +
+           std::to_string(sida) + " av " + std::to_string(sidor);
+}
+
+bool har(const std::vector<std::string>& rader, const std::string& text)
+{
+    for (const std::string& r : rader)
+        if (forenklad(r).find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
+{
+    QByteArray lista = las(exempel());
+    lista += "Felrad;ström;10;;Kabel;;;;;;\n";
+    ASSERT_TRUE(styrning->oppnaFil(skriv("Anläggning.csv", lista)));
+    ASSERT_EQ(styrning->projekt().antal(), 4);
+
+    const QString pdf = fil("alla.pdf");
+    anvandare.svara<QFileDialog>([pdf](QFileDialog& d) {
+        auto* namn = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(namn, nullptr);
+        namn->setText(pdf);
+        static_cast<QDialog&>(d).accept();
+    });
+    styrning->SparaAllaPdf();
+    ASSERT_EQ(sidor(pdf), 5);
+
+    const std::vector<std::string> sammanstallning = sida(pdf, 1);
+    EXPECT_EQ(forenklad(sammanstallning.front()), "Sammanställning Anläggning.csv");
+    EXPECT_EQ(forenklad(sammanstallning.back()), fot(1, 5));
+    // With lengths in the list, the verdicts and the voltage drop stand beside the sizing; a
+    // cable text too long for its column ends in "…", its area first.
+    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning Utlösning "
+                                     "Kortslutning Spänningsfall Δu %"));
+    EXPECT_TRUE(har(sammanstallning, "Matning UC1 95 mm² Al/Al PEX/EPR … F 245 200 A/kabel ja ja ja 3,66"));
+    EXPECT_TRUE(har(sammanstallning, "Gruppcentral A 16 mm² Cu/Cu PVC Fle… D2 81 Max säkr = 63 A ja ja ja 2,57"));
+    EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PEX/EPR … F 95 Max säkr = 80 A"));
+    EXPECT_TRUE(har(sammanstallning, "Felrad Fel i raden"));
+
+    const char* namn[] = {"Matning UC1", "Gruppcentral A", "Belysning gård", "Felrad"};
+    for (int i = 0; i < 4; ++i) {
+        const std::vector<std::string> rader = sida(pdf, i + 2);
+        ASSERT_FALSE(rader.empty()) << "page " << i + 2;
+        EXPECT_EQ(forenklad(rader.front()), std::string(namn[i]) + " Anläggning.csv") << "page " << i + 2;
+        EXPECT_EQ(forenklad(rader.back()), fot(i + 2, 5)) << "page " << i + 2;
+    }
+    // A circuit's page is the report of today; the row with an error has its text instead.
+    EXPECT_TRUE(har(sida(pdf, 2), "OBS!!"));
+    EXPECT_FALSE(har(sida(pdf, 5), "OBS!!"));
+    EXPECT_TRUE(har(sida(pdf, 5), "Kabeltyp: okänt värde"));
+}
+
+// A list longer than a page takes summary pages enough for every row, numbered with the rest.
+TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
+{
+    constexpr int Rader = 150;
+    QByteArray lista = "Beteckning;Area eller inställning\n";
+    for (int i = 1; i <= Rader; ++i)
+        lista += "K" + QByteArray::number(i) + ";" + QByteArray::number(i % 5 * 10 + 10) + "\n";
+    ASSERT_TRUE(styrning->oppnaFil(skriv("lang.csv", lista)));
+    const QString pdf = fil("lang.pdf");
+    ASSERT_TRUE(Spara_Lista_Pdf(styrning->projekt(), QStringLiteral("lang.csv"), pdf));
+    const int n = sidor(pdf);
+    ASSERT_GT(n, Rader + 1);
+    // Measured beforehand on a device like the file's, as the print dialog is told.
+    QBuffer ingenstans;
+    ingenstans.open(QIODevice::WriteOnly);
+    QPdfWriter lik(&ingenstans);
+    lik.setResolution(1200);
+    lik.setPageSize(QPageSize(QPageSize::A4));
+    EXPECT_EQ(Antal_Sidor(styrning->projekt(), lik), n);
+    const int sammanstallningar = n - Rader;
+    std::string alla;
+    for (int s = 1; s <= sammanstallningar; ++s) {
+        const std::vector<std::string> rader = sida(pdf, s);
+        EXPECT_EQ(forenklad(rader.front()), "Sammanställning lang.csv");
+        EXPECT_EQ(forenklad(rader.back()), fot(s, n));
+        for (const std::string& r : rader) alla += forenklad(r) + "\n";
+    }
+    for (int i = 1; i <= Rader; ++i)
+        EXPECT_NE(alla.find("\nK" + std::to_string(i) + " "), std::string::npos) << "K" << i << " on no summary page";
+    EXPECT_NE(alla.find("Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning\n"), std::string::npos)
+        << "no condition columns where no row has a length";
+    EXPECT_EQ(forenklad(sida(pdf, n).front()), "K" + std::to_string(Rader) + " lang.csv");
+    EXPECT_EQ(forenklad(sida(pdf, n).back()), fot(n, n));
+}
+
+}  // namespace
+}  // namespace dim::test
