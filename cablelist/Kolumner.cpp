@@ -1,6 +1,6 @@
 #include "cablelist/Kolumner.h"
 
-#include "common/LasTal.h"
+#include "common/Talgrammatik.h"
 #include "cablelist/Celltext.h"
 #include "cablelist/Radmodell.h"
 #include "conditions/Villkorstal.h"
@@ -8,7 +8,6 @@
 #include "window/NyOverlast.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 namespace dim {
@@ -37,23 +36,12 @@ std::optional<int> indexI(const Poster& poster, const std::string& cell)
 
 // A spreadsheet stores "1,0" typed into a cell as the number 1 and saves "1", so a list of
 // numbers also takes a plain number of the same value.
-bool arTal(const std::string& s)
-{
-    int tecken = 0;
-    for (char c : s) {
-        if (c == ',' || c == '.')
-            ++tecken;
-        else if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    }
-    return tecken <= 1 && s.size() > static_cast<std::size_t>(tecken);
-}
-
 std::optional<int> indexEfterVarde(const Poster& poster, const std::string& cell)
 {
-    if (!arTal(cell)) return std::nullopt;
+    const std::optional<double> v = Las_Strikt_Tal(cell, Talform::Decimaltal);
+    if (!v) return std::nullopt;
     for (std::size_t i = 0; i < poster.size(); ++i)
-        if (arTal(poster[i]) && Las_Tal(poster[i]) == Las_Tal(cell)) return static_cast<int>(i);
+        if (Las_Strikt_Tal(poster[i], Talform::Decimaltal) == v) return static_cast<int>(i);
     return std::nullopt;
 }
 

@@ -1,158 +1,11 @@
 #include "common/LasTal.h"
 
-#include <charconv>
-#include <cmath>
+#include "common/Talgrammatik.h"
+
 #include <cstdint>
-#include <string>
 
 namespace dim {
 namespace {
-
-// Spaces, tabs and line feeds; a carriage return ends the number like any other character.
-bool arBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool arSiffra(char c) { return c >= '0' && c <= '9'; }
-
-// Exponents are gathered with saturation: far beyond any double, yet far from overflowing
-// when the mantissa's own exponent (at most the length of the text) is added.
-constexpr long long Exponenttak = 1'000'000'000'000'000LL;
-
-long long mattad(long long e) { return e > Exponenttak ? Exponenttak : e < -Exponenttak ? -Exponenttak : e; }
-
-// Reads text with a decimal point or comma, skipping blanks wherever they stand, and stops
-// at the first character that does not fit, a second point or comma among them. The result
-// is the correctly rounded double of what was read, infinity past the largest and 0 below the
-// smallest, whatever the number of digits, without strtod (which follows the C library's
-// LC_NUMERIC): up to 15 digits and a power of ten up to 22 are exact in a double, so one
-// multiplication or division rounds them correctly; other numbers go through std::from_chars.
-class Lasare {
-public:
-    explicit Lasare(std::string_view t) : t_(t) {}
-
-    double las()
-    {
-        bool negativ = false;
-        if (char c = nasta(); c == '+' || c == '-') {
-            negativ = c == '-';
-            ++pos_;
-        }
-        // The digits as a whole number while they are few; all of them as text once they
-        // are more than that holds exactly.
-        std::uint64_t heltal = 0;
-        std::size_t antal = 0;
-        std::string mantissa;
-        long long exponent10 = 0;
-        bool harSiffror = false, harPunkt = false;
-        for (char c = nasta(); ; c = nasta()) {
-            if (arSiffra(c)) {
-                harSiffror = true;
-                if (++antal <= Exakta_Siffror) {
-                    heltal = heltal * 10 + static_cast<std::uint64_t>(c - '0');
-                } else {
-                    if (mantissa.empty()) mantissa = Siffror(heltal, antal - 1);
-                    mantissa += c;
-                }
-                if (harPunkt) --exponent10;
-            } else if ((c == '.' || c == ',') && !harPunkt) {
-                harPunkt = true;
-            } else {
-                break;
-            }
-            ++pos_;
-        }
-        if (!harSiffror) return 0.0;
-        exponent10 = mattad(exponent10 + lasExponent());
-        const bool exakt =
-            antal <= Exakta_Siffror && exponent10 >= -Exakt_Tiopotens && exponent10 <= Exakt_Tiopotens;
-        const double v = exakt ? Exakt(heltal, exponent10)
-                               : tillTal(antal <= Exakta_Siffror ? Siffror(heltal, antal) : std::move(mantissa),
-                                         exponent10);
-        return negativ ? -v : v;
-    }
-
-private:
-    static constexpr std::size_t Exakta_Siffror = 15;
-    static constexpr long long Exakt_Tiopotens = 22;
-    // A double is decided by the first 768 significant digits and whether any digit after
-    // them is non-zero, so 800 and a non-zero last digit for the rest give the same double.
-    static constexpr std::size_t Behallna_Siffror = 800;
-
-    static double Exakt(std::uint64_t heltal, long long exponent10)
-    {
-        static constexpr double Tiopotens[Exakt_Tiopotens + 1] = {
-            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        const double m = static_cast<double>(heltal);
-        return exponent10 >= 0 ? m * Tiopotens[exponent10] : m / Tiopotens[-exponent10];
-    }
-
-    // The first `antal` digits again as text, leading zeros included.
-    static std::string Siffror(std::uint64_t heltal, std::size_t antal)
-    {
-        std::string s(antal, '0');
-        for (std::size_t i = antal; i > 0 && heltal > 0; --i, heltal /= 10)
-            s[i - 1] = static_cast<char>('0' + heltal % 10);
-        return s;
-    }
-
-    char nasta()
-    {
-        while (pos_ < t_.size() && arBlank(t_[pos_])) ++pos_;
-        return pos_ < t_.size() ? t_[pos_] : '\0';
-    }
-
-    long long lasExponent()
-    {
-        const std::size_t start = pos_;
-        char c = nasta();
-        if (c != 'e' && c != 'E' && c != 'd' && c != 'D') return 0;
-        ++pos_;
-        bool negativ = false;
-        if (char s = nasta(); s == '+' || s == '-') {
-            negativ = s == '-';
-            ++pos_;
-        }
-        long long e = 0;
-        bool harSiffror = false;
-        for (char d = nasta(); arSiffra(d); d = nasta()) {
-            harSiffror = true;
-            e = mattad(e * 10 + (d - '0'));
-            ++pos_;
-        }
-        if (!harSiffror) {  // "12e" is 12 followed by text
-            pos_ = start;
-            return 0;
-        }
-        return negativ ? -e : e;
-    }
-
-    // siffror · 10^exponent10, from the significant digits alone.
-    static double tillTal(std::string siffror, long long exponent10)
-    {
-        const std::size_t forsta = siffror.find_first_not_of('0');
-        if (forsta == std::string::npos) return 0.0;
-        const std::size_t sista = siffror.find_last_not_of('0');
-        exponent10 = mattad(exponent10 + static_cast<long long>(siffror.size() - 1 - sista));
-        siffror = siffror.substr(forsta, sista + 1 - forsta);
-        // The decimal exponent just above the first digit: the value lies in [0.1, 1) · 10^topp.
-        const long long topp = static_cast<long long>(siffror.size()) + exponent10;
-        if (topp > 310) return HUGE_VAL;  // at least 10^309
-        if (topp < -324) return 0.0;      // below 10^-325, under half the smallest double
-        if (siffror.size() > Behallna_Siffror) {
-            exponent10 += static_cast<long long>(siffror.size() - Behallna_Siffror) - 1;
-            siffror.resize(Behallna_Siffror);
-            siffror += '1';
-        }
-        // std::from_chars ignores the C library's locale, unlike strtod and std::stod.
-        const std::string s = siffror + "e" + std::to_string(exponent10);
-        double v = 0.0;
-        if (std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc::result_out_of_range)
-            return topp > 0 ? HUGE_VAL : 0.0;
-        return v;
-    }
-
-    std::string_view t_;
-    std::size_t pos_ = 0;
-};
 
 // The shown results and most typed counts are a few plain digits; they read as the same
 // whole number without the general reading.
@@ -160,7 +13,7 @@ bool Bara_Siffror(std::string_view text)
 {
     if (text.empty() || text.size() > 15) return false;
     for (char c : text)
-        if (!arSiffra(c)) return false;
+        if (c < '0' || c > '9') return false;
     return true;
 }
 
@@ -173,7 +26,7 @@ double Las_Tal(std::string_view text)
         for (char c : text) heltal = heltal * 10 + static_cast<std::uint64_t>(c - '0');
         return static_cast<double>(heltal);
     }
-    return Lasare(text).las();
+    return Skanna_Tal(text).varde;
 }
 
 double Las_Tal(const char* text)

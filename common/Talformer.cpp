@@ -1,5 +1,6 @@
 #include "common/Talformer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -78,23 +79,49 @@ std::string PrintatTal(const Varde& v, char decimaltecken)
     return (x < 0 ? "-" : " ") + utanTecken(x, signifikantaSiffror(v), decimaltecken, true) + " ";
 }
 
-std::string TreDecimaler(double v, char decimaltecken)
+std::string Med_Decimaler(double v, int decimaler, char decimaltecken)
 {
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
     if (std::isnan(v)) return "NaN";
-    // A value exactly halfway between two thousandths rounds away from zero, as the pattern
-    // does; to_chars would round it to even. Only odd multiples of 1/16 lie exactly halfway,
-    // and the next double away from zero is on the far side of the tie. Sixteen times the
-    // largest doubles is no number; they are whole, so no tie.
-    const double sextondelar = v * 16.0;
-    if (std::isfinite(sextondelar) && std::trunc(sextondelar) == sextondelar && std::fmod(sextondelar, 2.0) != 0.0)
-        v = std::nextafter(v, std::copysign(HUGE_VAL, v));
-    char buf[400];  // the largest double in fixed notation has 309 digits
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 3);
+    decimaler = std::clamp(decimaler, 0, 20);
+    // The largest double in fixed notation has 309 digits.
+    char buf[400];
+    // to_chars ignores the C library's locale and rounds the exact binary value correctly,
+    // but a tie to even. A value exactly halfway between two steps of 10^-n is an odd
+    // multiple of 2^-(n+1), whose decimal expansion ends in a 5 at place n+1: then the
+    // digits up to n are raised by one step instead.
+    const double skalad = std::ldexp(v, decimaler + 1);
+    const bool mitt = std::isfinite(skalad) && std::trunc(skalad) == skalad && std::fmod(skalad, 2.0) != 0.0;
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimaler + (mitt ? 1 : 0));
     std::string s(buf, res.ptr);
-    if (s == "-0.000") s = "0.000";
+    if (mitt) {
+        s.pop_back();  // the 5
+        if (s.back() == '.') s.pop_back();
+        // Up by one in the last place, the carry rippling left; past the first digit a 1.
+        std::size_t i = s.size();
+        while (i > 0 && (s[i - 1] == '9' || s[i - 1] == '.')) {
+            if (s[i - 1] == '9') s[i - 1] = '0';
+            --i;
+        }
+        if (i > 0 && s[i - 1] != '-')
+            ++s[i - 1];
+        else
+            s.insert(i, "1");
+    }
+    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
     if (auto p = s.find('.'); p != std::string::npos) s[p] = decimaltecken;
     return s;
+}
+
+std::string TreDecimaler(double v, char decimaltecken) { return Med_Decimaler(v, 3, decimaltecken); }
+
+std::string Hela(double v) { return Med_Decimaler(v, 0, ','); }
+
+std::string En_Decimal(double v, char decimaltecken)
+{
+    std::string ut = Med_Decimaler(v, 1, decimaltecken);
+    if (ut.size() >= 2 && ut.ends_with("0") && ut[ut.size() - 2] == decimaltecken) ut.resize(ut.size() - 2);
+    return ut;
 }
 
 std::optional<std::int64_t> Hundradelar(const Varde& v)

@@ -1,30 +1,7 @@
 #include "conditions/Villkorstexter.h"
 
-#include <charconv>
-#include <cmath>
 
 namespace dim {
-
-std::string Med_Decimaler(double v, int decimaler, char decimaltecken)
-{
-    char buf[64];
-    // to_chars ignores the C library's locale, which the toolkit sets from the user's.
-    const auto [slut, fel] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimaler);
-    if (fel != std::errc()) return {};
-    std::string ut(buf, slut);
-    for (char& c : ut)
-        if (c == '.') c = decimaltecken;
-    return ut;
-}
-
-std::string Hela(double v) { return Med_Decimaler(std::floor(v + 0.5), 0, ','); }
-
-std::string En_Decimal(double v, char decimaltecken)
-{
-    std::string ut = Med_Decimaler(v, 1, decimaltecken);
-    if (ut.size() >= 2 && ut.ends_with("0") && ut[ut.size() - 2] == decimaltecken) ut.resize(ut.size() - 2);
-    return ut;
-}
 
 const char* Ja_Nej(bool uppfyllt) { return uppfyllt ? "ja" : "nej"; }
 

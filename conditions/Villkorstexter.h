@@ -4,6 +4,7 @@
 // no ",0", "ja" or "nej", the longest length in whole metres. Empty where a condition is
 // not checked.
 
+#include "common/Talformer.h"
 #include "conditions/Villkorsbedomning.h"
 
 #include <string>
@@ -43,12 +44,6 @@ static_assert(std::size(Villkorsfalten) * sizeof(std::string) == sizeof(Villkors
 
 Villkorstexter Las_Villkorstexter(const Villkorsbedomning& b, char decimaltecken);
 
-// A number with exactly this many decimals, rounded, with the separator given.
-std::string Med_Decimaler(double v, int decimaler, char decimaltecken);
-// Whole, half up: 653,5 gives "654".
-std::string Hela(double v);
-// One decimal, and none where it is 0: "9,2", "320".
-std::string En_Decimal(double v, char decimaltecken);
 const char* Ja_Nej(bool uppfyllt);
 
 }  // namespace dim
