@@ -93,9 +93,9 @@ public:
             exponent10 = mattad(exponent10 + (b.harExponent ? e : 0));
             const bool exakt =
                 antal <= Exakta_Siffror && exponent10 >= -Exakt_Tiopotens && exponent10 <= Exakt_Tiopotens;
-            const double v = exakt ? Exakt(heltal, exponent10)
-                                   : tillTal(antal <= Exakta_Siffror ? Siffror(heltal, antal) : std::move(mantissa),
-                                             exponent10);
+            const double v =
+                exakt ? Exakt(heltal, exponent10)
+                      : tillTal(antal <= Exakta_Siffror ? Siffror(heltal, antal) : std::move(mantissa), exponent10);
             b.varde = negativ ? -v : v;
         }
         nasta();
@@ -114,9 +114,9 @@ private:
 
     static double Exakt(std::uint64_t heltal, long long exponent10)
     {
-        static constexpr double Tiopotens[Exakt_Tiopotens + 1] = {
-            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        static constexpr double Tiopotens[Exakt_Tiopotens + 1] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         const double m = static_cast<double>(heltal);
         return exponent10 >= 0 ? m * Tiopotens[exponent10] : m / Tiopotens[-exponent10];
     }

@@ -16,17 +16,17 @@ namespace dim {
 // skipped wherever they stand; a second decimal separator, or any other character, ends it.
 struct Talbild {
     bool harSiffror = false;
-    bool harTecken = false;      // a leading + or -
-    char avgransare = '\0';      // the decimal ',' or '.', or none
-    int heltalssiffror = 0;      // digits before the separator
-    int decimaler = 0;           // digits after it
+    bool harTecken = false;  // a leading + or -
+    char avgransare = '\0';  // the decimal ',' or '.', or none
+    int heltalssiffror = 0;  // digits before the separator
+    int decimaler = 0;       // digits after it
     char forstaSiffran = '\0';
-    bool harExponent = false;    // e, E, d or D with digits
-    bool blankInuti = false;     // a blank between the first and the last character read
-    bool grupperad = false;      // integer digits grouped by U+00A0 or U+202F
-    bool felGrupperad = false;   // such groups that are not threes after a first of 1 to 3
-    bool helaTexten = false;     // nothing but blanks follows the number
-    double varde = 0.0;          // 0 without digits; infinity past the largest double
+    bool harExponent = false;   // e, E, d or D with digits
+    bool blankInuti = false;    // a blank between the first and the last character read
+    bool grupperad = false;     // integer digits grouped by U+00A0 or U+202F
+    bool felGrupperad = false;  // such groups that are not threes after a first of 1 to 3
+    bool helaTexten = false;    // nothing but blanks follows the number
+    double varde = 0.0;         // 0 without digits; infinity past the largest double
 };
 
 // With `tusental`, U+00A0 or U+202F between integer digits is read as a group mark, as a

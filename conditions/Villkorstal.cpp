@@ -16,10 +16,7 @@ bool Ar_Tom(std::string_view text)
     return true;
 }
 
-std::optional<double> Las_Villkorstal(std::string_view text)
-{
-    return Las_Strikt_Tal(text, Talform::Decimaltal);
-}
+std::optional<double> Las_Villkorstal(std::string_view text) { return Las_Strikt_Tal(text, Talform::Decimaltal); }
 
 std::string Villkorsfel(Villkorsruta ruta, std::string_view text)
 {

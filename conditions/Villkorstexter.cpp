@@ -1,6 +1,5 @@
 #include "conditions/Villkorstexter.h"
 
-
 namespace dim {
 
 const char* Ja_Nej(bool uppfyllt) { return uppfyllt ? "ja" : "nej"; }
