@@ -3,6 +3,7 @@
 #include "common/Talgrammatik.h"
 #include "cablelist/Celltext.h"
 #include "cablelist/Radmodell.h"
+#include "cablelist/Talceller.h"
 #include "conditions/Villkorstal.h"
 #include "conditions/Villkorstexter.h"
 #include "window/NyOverlast.h"
@@ -64,12 +65,17 @@ Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optio
             }};
 }
 
-Kolumn text(const char* rubrik, const char* kortnamn, std::optional<std::string> Radval::*falt)
+// A number box of the sizing: its cell is read as the box takes a typed number, and the row
+// keeps the text even where it is refused, as the condition inputs below do.
+Kolumn ruta(const char* rubrik, const char* kortnamn, std::optional<std::string> Radval::*falt,
+            std::string (*las)(std::string_view, const std::string&, std::string&))
 {
     return {rubrik, kortnamn,
-            [falt](std::string_view, const std::string& cell, Radval& val) -> std::string {
-                val.*falt = Text_Ur_Cell(cell);
-                return {};
+            [falt, las](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
+                std::string text;
+                std::string fel = las(kolumn, cell, text);
+                val.*falt = std::move(text);
+                return fel;
             },
             [falt](const Radval& val) { return val.*falt ? Textcell(*(val.*falt)) : std::string(); }};
 }
@@ -174,15 +180,15 @@ std::vector<Kolumn> bygg(const NyOverlast& f)
          [](std::string_view, const std::string&, Radval&) { return std::string(); },
          [](const Radval&) { return std::string(); }},
         lista("Sida", "SSTab1", {"ström", "area"}, &Radval::Sida),
-        text("Area eller inställning", "InmatnText", &Radval::InmatnText),
+        ruta("Area eller inställning", "InmatnText", &Radval::InmatnText, Las_Talcell),
         lista("Skydd", "InmatnBox", poster(f.InmatnBox), &Radval::InmatnBox),
         lista("Kabeltyp", "Ledning", poster(f.Ledning), &Radval::Ledning),
         lista("Material", "Material", poster(f.Material), &Radval::Material),
         lista("Isolering", "Isol", poster(f.Isol), &Radval::Isol),
         lista("Beröring", "Isolberor", {"nej", "ja"}, &Radval::Isolberor),
-        text("Parallella", "Paraledn", &Radval::Paraledn),
+        ruta("Parallella", "Paraledn", &Radval::Paraledn, Las_Antalscell),
         lista("Lufttemperatur", "LuftTemp", poster(f.LuftTemp), &Radval::LuftTemp),
-        text("Anhopning luft", "Luftkab", &Radval::Luftkab),
+        ruta("Anhopning luft", "Luftkab", &Radval::Luftkab, Las_Antalscell),
         forlaggning(rutnamn(f)),
         lista("Rännor läge", "Rannlok", captions(f.Rannlok), &Radval::Rannlok),
         lista("Rännor avstånd", "Rannavst", captions(f.Rannavst), &Radval::Rannavst),
@@ -192,9 +198,9 @@ std::vector<Kolumn> bygg(const NyOverlast& f)
         lista("Marktemperatur", "MarkTemp", poster(f.MarkTemp), &Radval::MarkTemp),
         lista("Värmeresistivitet", "Resistiv", poster(f.Resistiv), &Radval::Resistiv, true),
         lista("Förläggningsdjup", "ForlDjup", poster(f.ForlDjup), &Radval::ForlDjup),
-        text("Anhopning mark", "Markkab", &Radval::Markkab),
+        ruta("Anhopning mark", "Markkab", &Radval::Markkab, Las_Antalscell),
         lista("Avstånd mark", "MarkAvst", captions(f.MarkAvst), &Radval::MarkAvst),
-        text("Anhopning rör", "Markror", &Radval::Markror),
+        ruta("Anhopning rör", "Markror", &Radval::Markror, Las_Antalscell),
         lista("Avstånd rör", "RorAvst", captions(f.RorAvst), &Radval::RorAvst),
         villkorstal("Längd", "Langd", Villkorsruta::Langd, &Radval::Langd),
         lista("Nät", "Nat", poster(f.Nat), &Radval::Nat),

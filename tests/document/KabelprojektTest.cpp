@@ -378,3 +378,19 @@ TEST(Kabelprojekt, OverlangRadOppnasMedFel)
 
 }  // namespace
 }  // namespace dim::test
+
+namespace dim::test {
+namespace {
+
+// A spreadsheet's "1 250" (U+00A0) reaches the window's box as the plain number it means,
+// and is saved so.
+TEST(Kabelprojekt, TusentalsmarkeLaddasSomVanligtTal)
+{
+    Kabelprojekt p = oppnat("Sida;Area eller inställning;Skydd\narea;1\xC2\xA0" "250;Effektbrytare\n");
+    ASSERT_EQ(p.rad(0).fel, "");
+    EXPECT_EQ(p.rad(0).val.InmatnText, "1250");
+    EXPECT_EQ(cell(csv(p.text()), 1, "Area eller inställning"), "1250");
+}
+
+}  // namespace
+}  // namespace dim::test

@@ -536,7 +536,7 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
     std::string fel;
     ASSERT_TRUE(oppnat.las(projekt.text(), fel)) << fel;
     ASSERT_EQ(oppnat.antal(), projekt.antal());
-    int tomma = 0, utanRuta = 0, langder = 0;
+    int tomma = 0, utanRuta = 0, langder = 0, avvisade = 0;
     for (int i = 0; i < oppnat.antal(); ++i) {
         const Forvantat& v = forvantat[static_cast<std::size_t>(i)];
         EXPECT_EQ(oppnat.rad(i), projekt.rad(i)) << "row " << i;
@@ -547,7 +547,17 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
         Tillampa(oppnat.rad(i).val, ny);
         EXPECT_EQ(Las_Radval(ny), v.val) << "row " << i;
         EXPECT_EQ(ny.Las_Indata(), v.indata) << "row " << i;
-        EXPECT_EQ(Las_Radresultat(ny), oppnat.rad(i).resultat) << "row " << i;
+        if (oppnat.rad(i).fel.empty()) {
+            EXPECT_EQ(Las_Radresultat(ny), oppnat.rad(i).resultat) << "row " << i;
+            // A box the window marks is the row's error, unless it was emptied.
+            for (const Textruta* t : {&ny.InmatnText, &ny.Paraledn, &ny.Luftkab, &ny.Markkab, &ny.Markror})
+                EXPECT_TRUE(t->fel().empty() || t->text().empty()) << "row " << i << ": " << t->text();
+        } else {
+            // A row the list refuses is not sized, and its error names a column.
+            EXPECT_EQ(oppnat.rad(i).resultat, Radresultat{}) << "row " << i;
+            EXPECT_NE(oppnat.rad(i).fel.find(": \u201D"), std::string::npos) << oppnat.rad(i).fel;
+            ++avvisade;
+        }
         if (!v.tomtAntal) {
             EXPECT_EQ(Las_Radresultat(ny), v.resultat) << "row " << i;
             EXPECT_EQ(farger(ny), v.farg) << "row " << i;
@@ -560,6 +570,8 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
     EXPECT_GT(langder, 0) << "no session checked the other conditions";
     EXPECT_GT(tomma, 0) << "no session ended with an empty text";
     EXPECT_GT(utanRuta, 0) << "no session ended with no box ticked";
+    EXPECT_GT(avvisade, 0) << "no session ended on a box the list refuses";
+    EXPECT_LT(avvisade, oppnat.antal()) << "every row was refused";
 }
 
 std::vector<std::uint64_t> Froer()
