@@ -14,8 +14,7 @@ std::string fel(std::string_view kolumn, const std::string& cell, std::string_vi
 }
 
 // "12,500": 12500 read without the separator, 12,5 read with it.
-std::string tvaLasningar(std::string_view kolumn, const std::string& cell, const std::string& text,
-                         const Talbild& bild)
+std::string tvaLasningar(std::string_view kolumn, const std::string& cell, const std::string& text, const Talbild& bild)
 {
     std::string utan;
     for (char c : text)

@@ -15,20 +15,23 @@ const std::string Smal = "\xE2\x80\xAF";
 std::string resultat(const Utlista& ut)
 {
     std::string r;
-    for (const char* k : {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor", "Resultat", "Skyddets inställning", "Fel"})
+    for (const char* k :
+         {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor", "Resultat", "Skyddets inställning", "Fel"})
         r += ut.cell(0, k) + "|";
     return r;
 }
 
 TEST(Talceller, TusentalsmarkeLasesSomEttTal)
 {
-    const std::string vanligt =
-        resultat(Dimensionera(Lista({{"Sida", "area"}, {"Area eller inställning", "1250"}, {"Skydd", "Effektbrytare"}})));
+    const std::string vanligt = resultat(
+        Dimensionera(Lista({{"Sida", "area"}, {"Area eller inställning", "1250"}, {"Skydd", "Effektbrytare"}})));
     // Read up to the mark, the cell would be 1 A.
     ASSERT_NE(vanligt, resultat(Dimensionera(
                            Lista({{"Sida", "area"}, {"Area eller inställning", "1"}, {"Skydd", "Effektbrytare"}}))));
-    for (const std::string& cell : {"1" + Nbsp + "250", "1" + Smal + "250", std::string("1 250"), "1" + Nbsp + "250,0"}) {
-        const Utlista ut = Dimensionera(Lista({{"Sida", "area"}, {"Area eller inställning", cell}, {"Skydd", "Effektbrytare"}}));
+    for (const std::string& cell :
+         {"1" + Nbsp + "250", "1" + Smal + "250", std::string("1 250"), "1" + Nbsp + "250,0"}) {
+        const Utlista ut =
+            Dimensionera(Lista({{"Sida", "area"}, {"Area eller inställning", cell}, {"Skydd", "Effektbrytare"}}));
         EXPECT_EQ(resultat(ut), vanligt) << cell;
         EXPECT_EQ(ut.cell(0, "Area eller inställning"), cell) << "the cell is written back as read";
     }
@@ -74,16 +77,23 @@ TEST(Talceller, CellSomFonstretMarkerarArEttFel)
 TEST(Talceller, GodtagnaCellerDimensioneras)
 {
     const Celler godtagna[] = {
-        {{"Area eller inställning", "2,5"}}, {{"Area eller inställning", "0,500"}}, {{"Area eller inställning", "1000"}},
-        {{"Area eller inställning", "1,5e1"}}, {{"Area eller inställning", "[]"}}, {{"Parallella", "2"}},
-        {{"Parallella", "2,0"}}, {{"Parallella", "[]"}}, {{"Anhopning luft", "3"}},
+        {{"Area eller inställning", "2,5"}},
+        {{"Area eller inställning", "0,500"}},
+        {{"Area eller inställning", "1000"}},
+        {{"Area eller inställning", "1,5e1"}},
+        {{"Area eller inställning", "[]"}},
+        {{"Parallella", "2"}},
+        {{"Parallella", "2,0"}},
+        {{"Parallella", "[]"}},
+        {{"Anhopning luft", "3"}},
     };
     for (const Celler& c : godtagna) {
         const Utlista ut = Dimensionera(Lista(c));
         EXPECT_EQ(ut.cell(0, "Fel"), "") << c.front().second;
     }
     // "2,0" cables are two: the same result as "2".
-    EXPECT_EQ(resultat(Dimensionera(Lista({{"Parallella", "2,0"}}))), resultat(Dimensionera(Lista({{"Parallella", "2"}}))));
+    EXPECT_EQ(resultat(Dimensionera(Lista({{"Parallella", "2,0"}}))),
+              resultat(Dimensionera(Lista({{"Parallella", "2"}}))));
 }
 
 }  // namespace

@@ -386,7 +386,8 @@ namespace {
 // and is saved so.
 TEST(Kabelprojekt, TusentalsmarkeLaddasSomVanligtTal)
 {
-    Kabelprojekt p = oppnat("Sida;Area eller inställning;Skydd\narea;1\xC2\xA0" "250;Effektbrytare\n");
+    Kabelprojekt p = oppnat("Sida;Area eller inställning;Skydd\narea;1\xC2\xA0"
+                            "250;Effektbrytare\n");
     ASSERT_EQ(p.rad(0).fel, "");
     EXPECT_EQ(p.rad(0).val.InmatnText, "1250");
     EXPECT_EQ(cell(csv(p.text()), 1, "Area eller inställning"), "1250");
