@@ -83,7 +83,7 @@ std::vector<std::string> obs(bool villkorNedan)
     return {"",
             "OBS!!",
             "Detta program hanterar bara Överlastvillkoret",
-            "Övriga tre krav som också måste uppfyllas t.ex genom att använda BRANTEX är: ",
+            "Övriga tre krav, som kontrolleras i Övriga villkor när längden anges, är: ",
             "Utlösningsvillkoret (att skyddet säkert löser ut vid en kortslutning)",
             "Kortslutningsvillkoret (att kabeln klarar kortslutningsströmmen)",
             "Spänningsfallsvillkoret (att spänningsfallet inte blir för stort för belastningsströmmen)",

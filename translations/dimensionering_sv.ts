@@ -1,8 +1,16 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<!-- Swedish for the texts of Qt's print and file dialogs that the program shows and Qt's own
-     Swedish catalogue leaves in English. Compiled by lrelease when the program is built. -->
+<!-- Swedish for the texts of Qt's print and file dialogs and of the menus' shortcuts that the
+     program shows and Qt's own Swedish catalogue leaves in English. Compiled by lrelease when the program is built. -->
 <TS version="2.1" language="sv_SE">
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mapp</translation>
+    </message>
+</context>
 <context>
     <name>QCupsJobWidget</name>
     <message>
@@ -104,8 +112,19 @@
 <context>
     <name>QFileDialog</name>
     <message>
+        <source>Create a New Folder</source>
+        <translation>Skapa en ny mapp</translation>
+    </message>
+    <message>
         <source>Look in:</source>
         <translation>Sök i:</translation>
+    </message>
+</context>
+<context>
+    <name>QFileSystemModel</name>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
     </message>
 </context>
 <context>
@@ -395,6 +414,13 @@
     <message>
         <source>Type:</source>
         <translation>Typ:</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Shift</source>
+        <translation>Skift</translation>
     </message>
 </context>
 </TS>

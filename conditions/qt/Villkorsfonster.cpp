@@ -19,6 +19,10 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace dim {
 namespace {
 
@@ -51,6 +55,9 @@ QMargins ramkant(const QWidget* w)
                            yttre.bottom() - inre.bottom());
     return verklig.isNull() ? QMargins(1, 32, 1, 1) : verklig;
 }
+
+// How many lines beyond its first a result label may come to hold.
+constexpr const char* Reserverade_Rader = "reserveradeRader";
 
 struct Inmatning {
     Kontroll* kontroll;
@@ -158,6 +165,8 @@ QWidget* Villkorsfonster::skapaResultat()
     anvant_->setObjectName(QStringLiteral("Anvant"));
     anvant_->setWordWrap(true);
     anvant_->setAccessibleName(QStringLiteral("Använda värden"));
+    // One line per input group, and one more for what the case may add.
+    anvant_->setProperty(Reserverade_Rader, 3);
     g->addWidget(anvant_, 0, 0, 1, 2);
     const char* const objekt[] = {"Utlosningsvillkor", "Kortslutningsvillkor", "Spanningsfallsvillkor"};
     for (int i = 0; i < 3; ++i) {
@@ -230,6 +239,34 @@ void Villkorsfonster::uppdatera()
     storstaLangd_->setText(q(r.storsta_langd));
 }
 
+// Every line of the results holds text, and the message stands beside them: the window's
+// longest content, whatever the case comes to show.
+QSize Villkorsfonster::langstaInnehall()
+{
+    std::vector<std::pair<QLabel*, QString>> texter;
+    std::vector<QWidget*> dolda;
+    for (QLabel* l : resultat_->findChildren<QLabel*>()) {
+        texter.emplace_back(l, l->text());
+        if (l->text().isEmpty())
+            l->setText(
+                QStringList(l->property(Reserverade_Rader).toInt() + 1, QStringLiteral("0")).join(QLatin1Char('\n')));
+        if (l->isHidden()) dolda.push_back(l);
+        l->show();
+    }
+    for (QWidget* w : {resultat_, static_cast<QWidget*>(meddelande_)})
+        if (w->isHidden()) dolda.push_back(w);
+    resultat_->show();
+    meddelande_->show();
+    // Layouts that are not on show keep what they measured before the texts came, and
+    // the scroll area reads its content's measure at once: all of it measured afresh.
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    const QSize storlek = sizeHint();
+    for (auto& [etikett, text] : texter) etikett->setText(text);
+    for (QWidget* w : dolda) w->hide();
+    return storlek;
+}
+
 void Villkorsfonster::placera()
 {
     const QWidget* agare = parentWidget();
@@ -237,23 +274,38 @@ void Villkorsfonster::placera()
     if (!skarm) return;
     // On a display of several screens the window opens on its owner's.
     setScreen(skarm);
-    // Layouts that are not on show keep what they measured before the texts came, and
-    // the scroll area reads its content's measure at once: all of it measured afresh.
     ensurePolished();
-    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
-    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
     // The content asks for no more than the screen's free area leaves it beside the frame,
     // the margins and the close button.
     const QSize fri = skarm->availableGeometry().size().shrunkBy(ramkant(this));
     const QMargins kant = layout()->contentsMargins();
-    rulle_->setTak(
-        QSize(fri.width() - kant.left() - kant.right(),
-              fri.height() - kant.top() - kant.bottom() - layout()->spacing() - knapprad_->sizeHint().height()));
-    adjustSize();
+    const int knapprad = knapprad_->sizeHint().height();
+    rulle_->setTak(QSize(fri.width() - kant.left() - kant.right(),
+                         fri.height() - kant.top() - kant.bottom() - layout()->spacing() - knapprad));
+    resize(langstaInnehall().boundedTo(fri));
+    // A minimum of its own, so that the layout never widens the window for a longer text:
+    // what does not fit scrolls.
+    setMinimumSize(knapprad_->sizeHint().width() + kant.left() + kant.right(),
+                   knapprad + kant.top() + kant.bottom() + 4 * fontMetrics().lineSpacing());
     // The frame's size as the window manager will draw it, which is known once shown.
-    const QSize ram = frameGeometry().size().expandedTo(size());
+    const QSize ram = size().grownBy(ramkant(this));
     const std::vector<QRect> inmatningar = agare ? Inmatningsytor(agare) : std::vector<QRect>{};
     move(Minst_Skymmande_Plats(skarm->availableGeometry(), ram, inmatningar));
+}
+
+// Moved off the screen, or onto a smaller one, the window comes back within the free area
+// of the screen it stands on.
+void Villkorsfonster::hallInomSkarmen()
+{
+    QScreen* skarm = screen();
+    if (!skarm) return;
+    const QRect fri = skarm->availableGeometry();
+    const QMargins kant = ramkant(this);
+    if (fri.contains(QRect(pos(), size().grownBy(kant)))) return;
+    resize(size().boundedTo(fri.size().shrunkBy(kant)));
+    const QSize ram = size().grownBy(kant);
+    move(std::clamp(x(), fri.left(), fri.right() + 1 - ram.width()),
+         std::clamp(y(), fri.top(), fri.bottom() + 1 - ram.height()));
 }
 
 QScrollArea* Villkorsfonster::rullyta() const { return rulle_; }
@@ -264,6 +316,8 @@ void Villkorsfonster::visa()
     if (!placerad_) {
         placera();
         placerad_ = true;
+    } else {
+        hallInomSkarmen();
     }
     show();
     raise();

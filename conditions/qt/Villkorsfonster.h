@@ -48,6 +48,8 @@ private:
     QWidget* skapaIndata();
     QWidget* skapaResultat();
     void placera();
+    QSize langstaInnehall();
+    void hallInomSkarmen();
 
     NyOverlast& f_;
     QComboBox* karakteristik_ = nullptr;

@@ -224,8 +224,8 @@ void Kabellistafonster::taBort()
                                    : QString::fromUtf8("Ta bort \u201D%1\u201D ur listan?").arg(q(namn)),
                       QMessageBox::NoButton, this);
     fraga.setObjectName(QStringLiteral("TaBortFraga"));
-    QPushButton* ja = fraga.addButton(QStringLiteral("Ta bort"), QMessageBox::AcceptRole);
-    fraga.addButton(QStringLiteral("Avbryt"), QMessageBox::RejectRole);
+    QPushButton* ja = fraga.addButton(QStringLiteral("&Ta bort"), QMessageBox::AcceptRole);
+    fraga.addButton(QStringLiteral("&Avbryt"), QMessageBox::RejectRole);
     fraga.exec();
     if (fraga.clickedButton() != ja) return;
     projekt_.taBort(vald);

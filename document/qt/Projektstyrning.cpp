@@ -140,6 +140,7 @@ void Projektstyrning::visaFel(const QString& rubrik, const QString& text)
 {
     QMessageBox fel(QMessageBox::Warning, rubrik, text, QMessageBox::Ok, huvud_);
     fel.setObjectName(QStringLiteral("Kabellistfel"));
+    fel.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
     fel.exec();
 }
 
@@ -150,9 +151,9 @@ bool Projektstyrning::fragaOmSpara()
                       QString::fromUtf8("Vill du spara ändringarna i %1?").arg(filnamn(sokvag_)), QMessageBox::NoButton,
                       huvud_);
     fraga.setObjectName(QStringLiteral("SparaFraga"));
-    QPushButton* spara = fraga.addButton(QStringLiteral("Spara"), QMessageBox::AcceptRole);
-    QPushButton* sparaInte = fraga.addButton(QStringLiteral("Spara inte"), QMessageBox::DestructiveRole);
-    fraga.addButton(QStringLiteral("Avbryt"), QMessageBox::RejectRole);
+    QPushButton* spara = fraga.addButton(QStringLiteral("&Spara"), QMessageBox::AcceptRole);
+    QPushButton* sparaInte = fraga.addButton(QStringLiteral("Spara &inte"), QMessageBox::DestructiveRole);
+    fraga.addButton(QStringLiteral("&Avbryt"), QMessageBox::RejectRole);
     fraga.setDefaultButton(spara);
     fraga.exec();
     if (fraga.clickedButton() == sparaInte) return true;

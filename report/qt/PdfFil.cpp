@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -35,6 +36,7 @@ void visaFel(const QString& fil, QWidget* agare)
                         .arg(QDir::toNativeSeparators(fil)),
                     QMessageBox::Ok, agare);
     fel.setObjectName(QStringLiteral("SparaPdfFel"));
+    fel.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
     fel.exec();
 }
 

@@ -73,12 +73,25 @@ protected:
         QTest::mouseClick(yta, Qt::LeftButton, {}, tabell()->visualItemRect(tabell()->item(rad, 1)).center());
     }
 
+    // Every button of a message box has an access key of its own, as the keyboard's user needs.
+    static void forvantaAtkomsttangenter(const QMessageBox& b)
+    {
+        QStringList tangenter;
+        for (const QAbstractButton* k : b.buttons()) {
+            const QString tangent = QKeySequence::mnemonic(k->text()).toString();
+            EXPECT_FALSE(tangent.isEmpty()) << "no access key on " << k->text().toStdString();
+            EXPECT_FALSE(tangenter.contains(tangent)) << tangent.toStdString() << " twice";
+            tangenter << tangent;
+        }
+    }
+
     // The answer to a message box: the button with this text.
     void svaraMed(const char* knapp)
     {
         anvandare.svara<QMessageBox>([knapp](QMessageBox& b) {
+            forvantaAtkomsttangenter(b);
             for (QAbstractButton* k : b.buttons())
-                if (k->text() == QString::fromUtf8(knapp)) return k->click();
+                if (QString(k->text()).remove(QLatin1Char('&')) == QString::fromUtf8(knapp)) return k->click();
             ADD_FAILURE() << "no button " << knapp << " on " << b.text().toStdString();
             b.reject();
         });
@@ -89,6 +102,7 @@ protected:
     {
         anvandare.svara<QMessageBox>([&text](QMessageBox& b) {
             text = b.text();
+            forvantaAtkomsttangenter(b);
             b.accept();
         });
     }

@@ -25,14 +25,16 @@ TEST_F(OmProgrammet, VersionenOchStandardernaUtanAttLasaFonstret)
     // A standard's name is never broken across lines.
     const QString text = box->text().replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
     for (const char* del : {"Dimensionering av lågspänningsledning", "Version " DIM_VERSION, "SS 424 14 24",
-                            "SS 436 40 00", "IEC 60364-5-52:2009"})
+                            "SS 436 40 00", "IEC 60364-5-52:2009", "Övriga villkor"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(del))) << del;
+    // The other conditions are the program's own now, not left to another means.
+    EXPECT_FALSE(text.contains(QStringLiteral("annat sätt")));
     // Open over the main window, which the user can go on reading; nothing waits on it.
     EXPECT_NE(box->windowModality(), Qt::ApplicationModal);
 
     const QList<QAbstractButton*> knappar = box->buttons();
     ASSERT_EQ(knappar.size(), 1);
-    EXPECT_EQ(knappar.front()->text(), QString::fromUtf8("Stäng"));
+    EXPECT_EQ(knappar.front()->text(), QString::fromUtf8("&Stäng"));
     QPointer<QMessageBox> kvar(box);
     QTest::mouseClick(knappar.front(), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return kvar.isNull(); })) << "the closed box stays";

@@ -45,9 +45,9 @@ TEST_F(Tangentbord, TabbordningenFoljerFonstretsLasordning)
 {
     // At start the trays, the insulation box and the ground controls are hidden. Of an
     // option group the Tab key stops at the selected option; the arrow keys choose within.
-    std::vector<std::string> vantat = {"SSTab1",        "InmatnText", "InmatnBox", "ResText", "StromInst",
-                                       "Ledning",       "Paraledn",   "Material",  "Isol",    "Forlsatt",
-                                       "RedtionFaktor", "Stromv",     "LuftTemp",  "Luftkab"};
+    // The five result boxes are read, not typed in: Tab passes them by.
+    std::vector<std::string> vantat = {"SSTab1",   "InmatnText", "InmatnBox", "Ledning", "Paraledn",
+                                       "Material", "Isol",       "LuftTemp",  "Luftkab"};
     for (int i = 1; i <= 14; ++i) vantat.push_back("DirLuft_" + std::to_string(i));
     for (const char* n : {"Stegavst_0", "Antsteg", "DirLuft_15"}) vantat.push_back(n);
     for (int i = 1; i <= 7; ++i) vantat.push_back("RorLuft_" + std::to_string(i));

@@ -7,6 +7,7 @@
 #include "window/qt/QtOversattning.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -284,7 +285,13 @@ QStringList dialogtexter(const QWidget* dialog)
             for (int i = 0; i < c->count(); ++i) ut << c->itemText(i);
         if (auto* h = qobject_cast<const QHeaderView*>(w); h && h->model())
             for (int i = 0; i < h->count(); ++i) ut << h->model()->headerData(i, h->orientation()).toString();
-        ut << w->toolTip();
+        // The lists' items: the file dialog's side panel and every column of its files.
+        if (auto* v = qobject_cast<const QAbstractItemView*>(w);
+            v && v->model() && !qobject_cast<const QHeaderView*>(w))
+            for (int r = 0; r < v->model()->rowCount(v->rootIndex()); ++r)
+                for (int k = 0; k < v->model()->columnCount(v->rootIndex()); ++k)
+                    ut << v->model()->index(r, k, v->rootIndex()).data().toString();
+        ut << w->toolTip() << w->accessibleDescription() << w->whatsThis();
     }
     return ut;
 }
@@ -298,7 +305,7 @@ std::vector<std::string> engelska(const QStringList& texter)
         "Job",      "End",         "Current",     "Long",        "Short",     "Off",      "Billing",   "Scheduled",
         "Priority", "conflicts",   "Immediately", "Hold",        "Even",      "Odd",      "All",       "margin",
         "Inches",   "Millimeters", "Points",      "Specify",     "Save",      "Files",    "Directory", "Detail",
-        "View",     "Back"};
+        "View",     "Back",        "Computer",    "Folder",      "Create",    "New"};
     std::vector<std::string> ut;
     for (QString t : texter) {
         t.remove(QLatin1Char('&'));
@@ -329,8 +336,26 @@ TEST_F(PdfTest, DialogernaUtanEngelskaOrd)
         }
         d.reject();
     });
+    // The home is a fresh one; the folder the dialog opens in holds a folder of its own, so
+    // that its type shows in the list of files.
+    ASSERT_TRUE(QDir(hem.path()).mkpath(QStringLiteral("Documents/Ritningar")));
     anvandare.svara<QFileDialog>([&](QFileDialog& d) {
+        d.setViewMode(QFileDialog::Detail);
+        auto* filer = d.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        auto* sidopanel = d.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+        EXPECT_TRUE(filer && sidopanel);
+        if (filer) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return filer->model()->rowCount(filer->rootIndex()) > 0; }, 5000))
+                << "the folder's files did not come";
+        }
         spara = dialogtexter(&d);
+        if (filer) {
+            const QModelIndex mapp = filer->model()->index(0, 2, filer->rootIndex());
+            EXPECT_EQ(mapp.data().toString().toStdString(), "Mapp") << "the type of the folder Ritningar";
+        }
+        if (sidopanel) {
+            EXPECT_TRUE(spara.contains(QStringLiteral("Dator"))) << spara.join(", ").toStdString();
+        }
         d.reject();
     });
     klicka(m.SkrivUt);

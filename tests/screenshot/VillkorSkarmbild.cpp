@@ -1,5 +1,5 @@
 // Screenshots of the conditions window over the main window on the real display, on a
-// netbook's screen, the laptop screen and a larger one: the whole window on the screen, its
+// netbook's screen, the laptop screens and a larger one: the whole window on the screen, its
 // texts whole, placed where it hides the least of the main window's inputs, and its content
 // scrolling only where the screen is too low for it.
 #include "tests/gui/Granskningsfixtur.h"
@@ -151,26 +151,69 @@ TEST_P(VillkorSkarmbild, InnehalletRullarBaraPaLagSkarm)
     }
 }
 
-// Opened before the case has a length the window is small; the results that come with the
-// length make it grow, on the netbook's screen as far as the screen allows.
-TEST_P(VillkorSkarmbild, VaxerMedResultatenInomSkarmen)
+// Opened before the case has a length, the window already has the size of its longest
+// content: a length, an Ik1 and a failing verdict typed afterwards change neither its size
+// nor its place, and it stays within the screen's free area; on a screen high enough the
+// results show whole without scrolling.
+TEST_P(VillkorSkarmbild, StorlekenFoljerInteInnehallet)
 {
     klicka(m.Villkor);
     Villkorsfonster* v = hallare->finns();
     ASSERT_NE(v, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
-    const int fore = v->height();
+    QApplication::processEvents();
+    const QRect fore = v->geometry();
+    const QRect yta = skarm->availableGeometry();
     m.Langd.setText("200");
+    QApplication::processEvents();
+    EXPECT_EQ(v->geometry(), fore) << "a length changed the window";
     m.Ik1.setText("1000");
     QApplication::processEvents();
+    EXPECT_EQ(v->geometry(), fore) << "an Ik1 changed the window";
+    // So long and so weak a fault that the disconnection and the voltage drop both fail.
+    m.Langd.setText("900");
+    m.Ik1.setText("150");
     QApplication::processEvents();
-    EXPECT_GT(v->height(), fore);
-    EXPECT_LE(v->geometry().marginsAdded(QMargins(1, 32, 1, 1)).height(), skarm->availableGeometry().height());
+    QApplication::processEvents();
+    EXPECT_TRUE(v->utslag(0)->text().startsWith(QStringLiteral("Ej uppfyllt"))) << v->utslag(0)->text().toStdString();
+    EXPECT_TRUE(v->utslag(2)->text().startsWith(QStringLiteral("Ej uppfyllt"))) << v->utslag(2)->text().toStdString();
+    EXPECT_EQ(v->geometry(), fore) << "a failing verdict changed the window";
+    EXPECT_TRUE(yta.contains(v->frameGeometry())) << "the window leaves the free area";
+    EXPECT_LE(v->geometry().marginsAdded(QMargins(1, 32, 1, 1)).height(), yta.height());
     EXPECT_EQ(v->rullyta()->verticalScrollBar()->isVisible(), GetParam().height() < 700);
+    EXPECT_FALSE(v->rullyta()->horizontalScrollBar()->isVisible());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(v->utslag(i)->height(), v->utslag(i)->heightForWidth(v->utslag(i)->width()))
+            << v->utslag(i)->text().toStdString();
+}
+
+// Moved by the user half off the screen and closed, the window opens the next time within
+// the screen's free area again, at its size.
+TEST_P(VillkorSkarmbild, OppnasInteUtanforSkarmenNastaGang)
+{
+    m.Langd.setText("200");
+    m.Ik1.setText("1000");
+    klicka(m.Villkor);
+    Villkorsfonster* v = hallare->finns();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    const QSize storlek = v->size();
+    const QRect yta = skarm->availableGeometry();
+    v->move(yta.right() - v->width() / 3, yta.bottom() - v->height() / 4);
+    QApplication::processEvents();
+    v->close();
+    QApplication::processEvents();
+    klicka(m.Villkor);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    QApplication::processEvents();
+    EXPECT_EQ(v->size(), storlek);
+    EXPECT_TRUE(yta.contains(v->frameGeometry()))
+        << "the window opened off the screen at " << v->frameGeometry().x() << "," << v->frameGeometry().y() << " "
+        << v->frameGeometry().width() << "x" << v->frameGeometry().height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Skarmar, VillkorSkarmbild,
-                         testing::Values(QSize(1024, 600), QSize(1366, 768), QSize(1280, 1024)),
+                         testing::Values(QSize(1024, 600), QSize(1366, 768), QSize(1024, 768), QSize(1280, 1024)),
                          [](const testing::TestParamInfo<QSize>& i) {
                              return "Skarm" + std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
                          });

@@ -19,7 +19,7 @@ void visaMeddelande(const QString& text)
                                  QApplication::activeWindow());
     ruta->setObjectName(QStringLiteral("HjalpSaknas"));
     ruta->setAttribute(Qt::WA_DeleteOnClose);
-    ruta->button(QMessageBox::Close)->setText(QString::fromUtf8("Stäng"));
+    ruta->button(QMessageBox::Close)->setText(QString::fromUtf8("&Stäng"));
     ruta->open();
 }
 

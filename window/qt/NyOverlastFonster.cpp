@@ -191,11 +191,12 @@ QWidget* NyOverlastFonster::skapaKommandon(QWidget* forelder)
     connect(om, &QPushButton::clicked, this, [this] { Visa_Om_Programmet(this); });
     rad->addWidget(om);
     rad->addStretch(1);
-    // Access keys that no other caption of the window takes: the tabs hold S and K.
+    // Access keys that no other caption of the window takes: the tabs hold S and K, the
+    // menu "Arkiv" A.
     const std::pair<Knapp*, QChar> knappar[] = {{&m_.Granska, QLatin1Char('G')},
                                                 {&m_.Villkor, QLatin1Char('V')},
                                                 {&m_.SkrivUt, QLatin1Char('u')},
-                                                {&m_.Avbryt, QLatin1Char('A')},
+                                                {&m_.Avbryt, QLatin1Char('l')},
                                                 {&m_.Command2, QLatin1Char('H')}};
     for (const auto& [knapp, tangent] : knappar) {
         QPushButton* button = skapaKnapp(*knapp, kommandon);

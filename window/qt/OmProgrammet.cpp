@@ -17,8 +17,8 @@ QString Om_Programmet_Text()
                              "SS&nbsp;424&nbsp;14&nbsp;24 och SS&nbsp;436&nbsp;40&nbsp;00. Korrektionsfaktorerna för "
                              "temperatur, anhopning och mark följer IEC&nbsp;60364-5-52:2009, bilaga&nbsp;B, som "
                              "SS&nbsp;436&nbsp;40&nbsp;00 bygger på.</p>"
-                             "<p>Programmet kontrollerar bara överlastvillkoret. Utlösnings-, kortslutnings- och "
-                             "spänningsfallsvillkoren måste kontrolleras på annat sätt.</p>")
+                             "<p>Utlösnings-, kortslutnings- och spänningsfallsvillkoren kontrolleras i fönstret "
+                             "Övriga villkor (knappen Villkor) när kabelns längd anges.</p>")
         .arg(QString::fromUtf8(Programnamn), QString::fromUtf8(Programversion));
 }
 
@@ -32,7 +32,7 @@ QMessageBox* Visa_Om_Programmet(QWidget* fonster)
     box->setText(Om_Programmet_Text());
     box->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     box->setStandardButtons(QMessageBox::Close);
-    box->button(QMessageBox::Close)->setText(QString::fromUtf8("Stäng"));
+    box->button(QMessageBox::Close)->setText(QString::fromUtf8("&Stäng"));
     // On the main window's screen, wherever the display's screens stand.
     if (fonster) box->setScreen(fonster->screen());
     box->open();

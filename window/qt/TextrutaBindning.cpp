@@ -43,7 +43,11 @@ void TextrutaBindning::visa()
         // where a long text would scroll its beginning out of view.
         if (ruta_.skrivskyddad()) edit_->setCursorPosition(0);
     }
-    if (edit_->isReadOnly() != ruta_.skrivskyddad()) edit_->setReadOnly(ruta_.skrivskyddad());
+    if (edit_->isReadOnly() != ruta_.skrivskyddad()) {
+        edit_->setReadOnly(ruta_.skrivskyddad());
+        // A result is read, not typed in: Tab passes it by, and a click still selects its text.
+        edit_->setFocusPolicy(ruta_.skrivskyddad() ? Qt::ClickFocus : Qt::StrongFocus);
+    }
     visaFel();
     visaGemensamt();
 }
