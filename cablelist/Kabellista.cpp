@@ -31,12 +31,16 @@ Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, bool& 
         return ut;
     }
     Radval val;
-    const std::string fel = in.forLang ? For_Lang_Rad(in.falt.size()) : Las_Rad(rad, platser, val);
+    std::string fel = in.forLang ? For_Lang_Rad(in.falt.size()) : Las_Rad(rad, platser, val);
+    Radresultat r;
+    if (fel.empty()) {
+        r = Dimensionera_Rad(val);
+        fel = r.fel;
+    }
     felaktig = !fel.empty();
     if (felaktig) {
         ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten));
     } else {
-        const Radresultat r = Dimensionera_Rad(val);
         for (const Resultatkolumn& k : Resultatkolumner) ut.push_back(r.dimensionering.*k.text);
         for (const Villkorsfalt& k : Villkorsfalten) ut.push_back(r.villkor.*k.text);
     }

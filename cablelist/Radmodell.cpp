@@ -14,7 +14,13 @@ Radresultat Dimensionera_Rad(const Radval& val)
 
 Radresultat Las_Radresultat(const NyOverlast& f)
 {
-    return {f.Las_Resultattexter(), Las_Villkorstexter(Bedom_Villkor(f), f.decimaltecken())};
+    const Villkorsbedomning b = Bedom_Villkor(f);
+    Radresultat r{f.Las_Resultattexter(), Las_Villkorstexter(b, f.decimaltecken()), {}};
+    // A list row with a cell its box refuses is not sized, so on a row what is left here is
+    // a figure that no cell can show.
+    if (b.lage == Villkorsbedomning::Lage::Felaktig_Indata)
+        for (const std::string& orsak : b.orsaker) r.fel += (r.fel.empty() ? "" : " ") + orsak;
+    return r;
 }
 
 }  // namespace dim

@@ -28,6 +28,9 @@ private:
 struct Radresultat {
     Resultattexter dimensionering;
     Villkorstexter villkor;
+    // Why the conditions judged nothing although a length is given: a box they refuse, or an
+    // input whose figure no cell can show. A row with it is written as a refused row.
+    std::string fel;
 
     friend bool operator==(const Radresultat&, const Radresultat&) = default;
 };

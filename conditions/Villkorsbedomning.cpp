@@ -7,6 +7,8 @@
 #include "window/Aterledare.h"
 #include "window/NyOverlast.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace dim {
@@ -134,6 +136,46 @@ void lasIndata(const NyOverlast& f, Villkorsfall& v)
     v.MaxFall = tal(f.MaxFall).value_or(4);
 }
 
+// A figure no list cell or report can show: not finite, or beyond the fifteen digits a
+// double carries, where the fixed decimals would be digits of nothing. Such a figure comes
+// only from an absurd input, so each given input behind it is named as the fault.
+constexpr double Storsta_Figur = 1e15;
+
+bool visbar(double x) { return std::isfinite(x) && std::fabs(x) < Storsta_Figur; }
+
+std::vector<std::string> figurfel(const NyOverlast& f, const Villkorsresultat& r)
+{
+    struct Figur {
+        const char* namn;
+        bool visbar;
+        std::vector<const Textruta NyOverlast::*> rutor;
+    };
+    using N = NyOverlast;
+    std::vector<Figur> figurer = {
+        {"spänningsfallet", visbar(r.Spanningsfall.Volt) && visbar(r.Spanningsfall.Procent), {&N::Langd, &N::Belastning}}};
+    if (r.Utlosning) {
+        const Utlosningsresultat& u = *r.Utlosning;
+        figurer.push_back({"Ik1 vid slutet", visbar(u.Z0) && visbar(u.Z_Per_Meter) && visbar(u.Ik1_Slut), {&N::Ik1, &N::Langd}});
+        figurer.push_back({"Ia", !u.Ia || visbar(*u.Ia), {&N::Momentan}});
+    }
+    if (r.Kortslutning)
+        figurer.push_back({"kortslutningsenergin", visbar(r.Kortslutning->Strom) && visbar(r.Kortslutning->Energi),
+                           {&N::Ik1, &N::Langd}});
+    std::vector<std::string> ut;
+    for (const Figur& fig : figurer) {
+        if (fig.visbar) continue;
+        for (const Ruta& ruta : Rutor) {
+            const std::string& text = (f.*ruta.kontroll).text();
+            const bool bakom =
+                std::find(fig.rutor.begin(), fig.rutor.end(), ruta.kontroll) != fig.rutor.end() && !Ar_Tom(text);
+            const std::string orsak = std::string(ruta.etikett) + ": \u201D" + text + "\u201D ger " + fig.namn +
+                                      " ett värde som inte kan visas.";
+            if (bakom && std::find(ut.begin(), ut.end(), orsak) == ut.end()) ut.push_back(orsak);
+        }
+    }
+    return ut;
+}
+
 }  // namespace
 
 Villkorsbedomning Bedom_Villkor(const NyOverlast& f)
@@ -161,6 +203,11 @@ Villkorsbedomning Bedom_Villkor(const NyOverlast& f)
     }
     b.lage = L::Kontrollerat;
     b.resultat = Kontrollera(b.fall);
+    if (std::vector<std::string> orsaker = figurfel(f, b.resultat); !orsaker.empty()) {
+        b.lage = L::Felaktig_Indata;
+        b.orsaker = std::move(orsaker);
+        b.resultat = {};
+    }
     return b;
 }
 

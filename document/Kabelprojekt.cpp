@@ -68,6 +68,11 @@ Projektrad lasProjektrad(const Lastrad& in, const std::vector<Plats>& platser)
             rad.Beteckning = cells[k];
     rad.fel = in.forLang ? For_Lang_Rad(in.inom) : Las_Rad(cells, platser, rad.val);
     if (rad.fel.empty()) dimensionera(rad);
+    // A figure no cell can show refuses the row as its cells would.
+    if (!rad.resultat.fel.empty()) {
+        rad.fel = rad.resultat.fel;
+        rad.resultat = {};
+    }
     behallCeller(rad, cells, platser);
     return rad;
 }

@@ -172,3 +172,39 @@ INSTANTIATE_TEST_SUITE_P(Rader, SammaSomFonstret,
 
 }  // namespace
 }  // namespace dim::test
+
+namespace dim::test {
+namespace {
+
+// An absurd input gives a figure that no cell can hold; the row is refused with the input
+// named, rather than sized with a verdict beside an empty or meaningless figure.
+TEST(Villkorskolumner, FigurSomInteKanVisasGerFel)
+{
+    const std::string tiopotens300 = "1" + std::string(300, '0');
+    const struct {
+        Celler celler;
+        std::string fel;
+    } fall[] = {
+        {{{"Längd", tiopotens300}}, "Längd: ”" + tiopotens300 + "” ger spänningsfallet ett värde som inte kan visas."},
+        {{{"Skydd", "MCCB"}, {"Längd", "10"}, {"Ik1 min", "1000"}, {"Momentan utlösning", tiopotens300}},
+         "Momentan utlösning: ”" + tiopotens300 + "” ger Ia ett värde som inte kan visas."},
+        {{{"Längd", "10"}, {"Belastningsström", "1" + std::string(20, '0')}},
+         "Längd: ”10” ger spänningsfallet ett värde som inte kan visas. Belastningsström: ”1" + std::string(20, '0') +
+             "” ger spänningsfallet ett värde som inte kan visas."},
+    };
+    for (const auto& f : fall) {
+        Listresultat res;
+        const Utlista ut = Dimensionera(Lista(f.celler), &res);
+        EXPECT_EQ(ut.cell(0, "Fel"), f.fel);
+        EXPECT_EQ(las(ut), Villkorstexter{});
+        EXPECT_EQ(ut.cell(0, "Resultat"), "");
+        EXPECT_EQ(res.felrader, 1);
+    }
+    // Large, but a figure still: a kilometre at 20 kA is judged.
+    const Utlista stor = Dimensionera(Lista({{"Längd", "1000"}, {"Ik1 min", "20000"}}));
+    EXPECT_EQ(stor.cell(0, "Fel"), "");
+    EXPECT_NE(stor.cell(0, "Spänningsfall %"), "");
+}
+
+}  // namespace
+}  // namespace dim::test

@@ -393,5 +393,19 @@ TEST(Kabelprojekt, TusentalsmarkeLaddasSomVanligtTal)
     EXPECT_EQ(cell(csv(p.text()), 1, "Area eller inställning"), "1250");
 }
 
+// A row whose figure no cell can show is refused as its cells would be, and is saved as read.
+TEST(Kabelprojekt, FigurSomInteKanVisasSparasSomRaden)
+{
+    const std::string langd = "1" + std::string(300, '0');
+    Kabelprojekt p = oppnat("Beteckning;Längd\nK1;" + langd + "\n");
+    EXPECT_EQ(p.rad(0).fel, "Längd: ”" + langd + "” ger spänningsfallet ett värde som inte kan visas.");
+    EXPECT_EQ(p.rad(0).resultat, Radresultat{});
+    const Csvtext sparad = csv(p.text());
+    EXPECT_EQ(cell(sparad, 1, "Beteckning"), "K1");
+    EXPECT_EQ(cell(sparad, 1, "Längd"), langd);
+    EXPECT_EQ(cell(sparad, 1, "Fel"), p.rad(0).fel);
+    EXPECT_EQ(oppnat(p.text()).rad(0), p.rad(0));
+}
+
 }  // namespace
 }  // namespace dim::test
