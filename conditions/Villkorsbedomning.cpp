@@ -151,15 +151,18 @@ std::vector<std::string> figurfel(const NyOverlast& f, const Villkorsresultat& r
         std::vector<const Textruta NyOverlast::*> rutor;
     };
     using N = NyOverlast;
-    std::vector<Figur> figurer = {
-        {"spänningsfallet", visbar(r.Spanningsfall.Volt) && visbar(r.Spanningsfall.Procent), {&N::Langd, &N::Belastning}}};
+    std::vector<Figur> figurer = {{"spänningsfallet",
+                                   visbar(r.Spanningsfall.Volt) && visbar(r.Spanningsfall.Procent),
+                                   {&N::Langd, &N::Belastning}}};
     if (r.Utlosning) {
         const Utlosningsresultat& u = *r.Utlosning;
-        figurer.push_back({"Ik1 vid slutet", visbar(u.Z0) && visbar(u.Z_Per_Meter) && visbar(u.Ik1_Slut), {&N::Ik1, &N::Langd}});
+        figurer.push_back(
+            {"Ik1 vid slutet", visbar(u.Z0) && visbar(u.Z_Per_Meter) && visbar(u.Ik1_Slut), {&N::Ik1, &N::Langd}});
         figurer.push_back({"Ia", !u.Ia || visbar(*u.Ia), {&N::Momentan}});
     }
     if (r.Kortslutning)
-        figurer.push_back({"kortslutningsenergin", visbar(r.Kortslutning->Strom) && visbar(r.Kortslutning->Energi),
+        figurer.push_back({"kortslutningsenergin",
+                           visbar(r.Kortslutning->Strom) && visbar(r.Kortslutning->Energi),
                            {&N::Ik1, &N::Langd}});
     std::vector<std::string> ut;
     for (const Figur& fig : figurer) {
