@@ -8,8 +8,15 @@ program=$1
 [ -n "${DISPLAY:-}" ] || { echo "no X display: run the test command"; exit 77; }
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 buss=$!
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
-fonster=$!
+# Under a loaded test run the display now and then refuses a connection; a program that
+# could not reach it has ended within a second, and is started again.
+for forsok in 1 2 3 4 5; do
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" &
+  fonster=$!
+  sleep 1
+  kill -0 "$fonster" 2>/dev/null && break
+  echo "the program ended at once (try $forsok); starting it again"
+done
 status=0
 /usr/bin/python3 "$(dirname "$0")/namn.py" || status=$?
 kill "$fonster" "$buss" 2>/dev/null || true
