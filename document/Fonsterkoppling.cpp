@@ -4,14 +4,24 @@
 #include "window/NyOverlast.h"
 
 namespace dim {
+namespace {
+
+std::string filnamn(const std::string& sokvag)
+{
+    const std::size_t snedstreck = sokvag.rfind('/');
+    return sokvag.empty() ? "Namnlös" : sokvag.substr(snedstreck == std::string::npos ? 0 : snedstreck + 1);
+}
+
+}  // namespace
 
 Fonsterkoppling::Fonsterkoppling(Kabelprojekt& projekt, NyOverlast& f) : projekt_(projekt), f_(f)
 {
-    for (Kontroll* k : Indatakontroller(f_)) bevakningar_.push_back(k->bevaka([this] { kontrollAndrad(); }));
+    for (Kontroll* k : Indatakontroller(f_)) bevakningar_.push_back(k->bevaka([this, k] { kontrollAndrad(k); }));
 }
 
 void Fonsterkoppling::valj(int i)
 {
+    avsluta();
     vald_ = i >= 0 && i < projekt_.antal() ? i : -1;
     if (vald_ < 0) return;
     // Over the start-up values first, so that whatever the window showed before leaves
@@ -23,33 +33,59 @@ void Fonsterkoppling::valj(int i)
     senast_ = Las_Radval(f_);
 }
 
-void Fonsterkoppling::kontrollAndrad()
+void Fonsterkoppling::kontrollAndrad(const Kontroll* k)
 {
-    if (laddar_ || (vald_ < 0 && projekt_.antal() > 0)) return;
-    // A watcher hears captions and colours too, and every step of a nested calculation;
-    // only a change of the inputs is the row's.
+    if (laddar_ || vantande_ || (vald_ < 0 && projekt_.antal() > 0)) return;
+    vantande_ = k;
+    if (vantar)
+        vantar();
+    else
+        avsluta();
+}
+
+void Fonsterkoppling::avsluta()
+{
+    const Kontroll* falt = vantande_;
+    vantande_ = nullptr;
+    if (!falt || (vald_ < 0 && projekt_.antal() > 0)) return;
+    // A watcher hears captions and colours too; only a change of the inputs is the row's.
     Radval nu = Las_Radval(f_);
     if (nu == senast_) return;
     senast_ = std::move(nu);
+    Radandring a;
+    a.falt = falt;
     if (vald_ < 0) {
-        // With every row removed, what is typed next is a new row's, not lost.
-        Projektrad rad;
-        rad.val = senast_;
-        projekt_.laggTill(0, std::move(rad));
+        // With every row removed, what is typed next is a new row's, not lost; it is read
+        // as its line would be, as every edited row is.
+        a.ny = true;
+        a.rad = 0;
+        a.efter = projekt_.medInmatning(Projektrad{}, senast_);
         vald_ = 0;
-        if (andrad) andrad(vald_);
-        return;
+    } else {
+        const Projektrad& rad = projekt_.rad(vald_);
+        if (rad.val == senast_ && rad.fel.empty() && !rad.tom()) return;
+        a.rad = vald_;
+        a.fore = rad;
+        a.efter = projekt_.medInmatning(rad, senast_);
     }
-    if (projekt_.uppdatera(vald_, senast_) && andrad) andrad(vald_);
+    if (andring) return andring(std::move(a));
+    if (a.ny)
+        projekt_.laggTill(a.rad, std::move(a.efter));
+    else
+        projekt_.ersatt(a.rad, std::move(a.efter));
+    if (andrad) andrad(vald_);
 }
 
 std::string Fonstertitel(const std::string& sokvag, bool andrad)
 {
     // A new list that nothing has changed yet is the program as it starts.
     if (sokvag.empty() && !andrad) return "Dimensionering av lågspänningsledning";
-    const std::size_t snedstreck = sokvag.rfind('/');
-    std::string namn = sokvag.empty() ? "Namnlös" : sokvag.substr(snedstreck == std::string::npos ? 0 : snedstreck + 1);
-    return namn + (andrad ? "*" : "") + " \u2013 Dimensionering av lågspänningsledning";
+    return filnamn(sokvag) + (andrad ? "*" : "") + " \u2013 Dimensionering av lågspänningsledning";
+}
+
+std::string Listtitel(const std::string& sokvag, bool andrad)
+{
+    return "Kabellista \u2013 " + filnamn(sokvag) + (andrad ? "*" : "");
 }
 
 }  // namespace dim

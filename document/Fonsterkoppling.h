@@ -1,12 +1,14 @@
 #pragma once
 // The open list's selected row and the main window: selecting a row loads it into the
 // window through its controls, as the list mode sets a row; from then on every change of
-// the window's inputs is the row's, and sizes it afresh at once.
+// the window's inputs is the row's edit, sized once when the window has finished with it.
 //
 //   select row -> controls set (start-up values, then the row's) -> window calculates
-//   user edit -> control watcher -> inputs read -> row updated and sized -> andrad(row)
+//   user edit -> control watchers -> (vantar) ... avsluta -> inputs read -> the row as its
+//   line reads back -> andring (an undoable command) or straight into the list
 
 #include "cablelist/Radval.h"
+#include "document/Projektrad.h"
 #include "window/Bevakning.h"
 
 #include <functional>
@@ -16,30 +18,53 @@
 namespace dim {
 
 class Kabelprojekt;
+class Kontroll;
 class NyOverlast;
+
+// One edit of a row in the window: the row before and after it, whole. ny: the edit made
+// the row, in a list that had none left. falt: the control whose change began the edit,
+// so that the keys typed into one box can be taken as one edit.
+struct Radandring {
+    int rad = 0;
+    bool ny = false;
+    Projektrad fore;
+    Projektrad efter;
+    const Kontroll* falt = nullptr;
+};
 
 class Fonsterkoppling {
 public:
     Fonsterkoppling(Kabelprojekt& projekt, NyOverlast& f);
 
-    // Loads row i into the window; -1 selects none. With no row selected, an edit of the
-    // window belongs to no row, unless the list has no row left: the edit then makes its
-    // first row.
+    // Loads row i into the window, after the edit under way is done; -1 selects none. With
+    // no row selected, an edit of the window belongs to no row, unless the list has no row
+    // left: the edit then makes its first row.
     void valj(int i);
     int vald() const { return vald_; }
     // Keeps the selection on its row while rows move under it, without loading anything.
     void flyttaVal(int i) { vald_ = i; }
 
-    // Called after an edit of the window has changed the selected row.
+    // Told once when an input changes and no edit is under way yet: the presentation calls
+    // avsluta() once the window has finished handling the user's action, so that the
+    // rule steps in between (a parallel count before the grouping counts follow it) are no
+    // rows of their own. Unset: every change is done at once.
+    std::function<void()> vantar;
+    // Ends the edit under way: the row is read from the window, and sized, once.
+    void avsluta();
+    bool underVag() const { return vantande_ != nullptr; }
+
+    // Takes a finished edit. Unset: the edit goes straight into the list, and andrad hears it.
+    std::function<void(Radandring)> andring;
     std::function<void(int rad)> andrad;
 
 private:
-    void kontrollAndrad();
+    void kontrollAndrad(const Kontroll* k);
 
     Kabelprojekt& projekt_;
     NyOverlast& f_;
     std::vector<Bevakning> bevakningar_;
     Radval senast_;
+    const Kontroll* vantande_ = nullptr;
     int vald_ = -1;
     bool laddar_ = false;
 };
@@ -48,5 +73,8 @@ private:
 // folder, or "Namnlös" for a list never saved, and "*" while there are unsaved changes; a
 // new list with no change yet has the program's own name alone.
 std::string Fonstertitel(const std::string& sokvag, bool andrad);
+
+// "Kabellista – Kabellista.csv*", the list window's own title.
+std::string Listtitel(const std::string& sokvag, bool andrad);
 
 }  // namespace dim

@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <new>
 #include <optional>
@@ -19,10 +20,13 @@
 namespace dim {
 namespace {
 
+std::atomic<long> dimensioneringar{0};
+
 // A row's inputs as a fresh window takes them, every one of them now set, and the results
 // that window shows.
 void dimensionera(Projektrad& rad)
 {
+    ++dimensioneringar;
     Radmodell m;
     Tillampa(rad.val, m.fonster());
     rad.val = Las_Radval(m.fonster());
@@ -170,8 +174,6 @@ bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
     rader_ = std::move(rader);
     bom_ = lasare.bom();
     radslut_ = lasare.radslut();
-    angra_.clear();
-    andrad_ = false;
     return true;
 }
 
@@ -218,30 +220,21 @@ bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
     return false;
 }
 
-bool Kabelprojekt::spara(const std::string& sokvag, std::string& fel)
-{
-    if (!Skriv_Fil(sokvag, text(), fel)) return false;
-    andrad_ = false;
-    return true;
-}
+bool Kabelprojekt::spara(const std::string& sokvag, std::string& fel) { return Skriv_Fil(sokvag, text(), fel); }
 
-void Kabelprojekt::andra() { andrad_ = true; }
+long Kabelprojekt::Antal_Dimensioneringar() { return dimensioneringar.load(); }
 
 void Kabelprojekt::laggTill(int plats, Projektrad rad)
 {
     plats = std::clamp(plats, 0, antal());
-    if (rad.fel.empty() && !rad.tom()) dimensionera(rad);
     rader_.insert(rader_.begin() + plats, std::move(rad));
-    angra_.push_back({Angring::Slag::Infogad, plats, {}});
-    andra();
 }
 
-void Kabelprojekt::taBort(int i)
+Projektrad Kabelprojekt::taBort(int i)
 {
-    Projektrad bort = rader_.at(static_cast<std::size_t>(i));
+    Projektrad bort = std::move(rader_.at(static_cast<std::size_t>(i)));
     rader_.erase(rader_.begin() + i);
-    angra_.push_back({Angring::Slag::Borttagen, i, std::move(bort)});
-    andra();
+    return bort;
 }
 
 bool Kabelprojekt::flytta(int i, int steg)
@@ -249,62 +242,40 @@ bool Kabelprojekt::flytta(int i, int steg)
     const int till = i + steg;
     if (i < 0 || i >= antal() || till < 0 || till >= antal() || steg == 0) return false;
     std::swap(rader_[static_cast<std::size_t>(i)], rader_[static_cast<std::size_t>(till)]);
-    angra_.push_back({Angring::Slag::Flyttad, till, {}, -steg});
-    andra();
     return true;
 }
 
 void Kabelprojekt::setBeteckning(int i, std::string beteckning)
 {
     Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
-    if (rad.Beteckning == beteckning) return;
-    angra_.push_back({Angring::Slag::Namngiven, i, rad});
     rad.Beteckning = std::move(beteckning);
     for (std::size_t k = 0; k < platser_.size() && k < rad.celler.size(); ++k)
         if (platser_[k].slag == Plats::Slag::Indata && platser_[k].kolumn->rubrik == Kolumn_Beteckning)
             rad.celler[k] = rad.Beteckning;
-    andra();
 }
 
-bool Kabelprojekt::uppdatera(int i, const Radval& val)
+void Kabelprojekt::ersatt(int i, Projektrad rad) { rader_.at(static_cast<std::size_t>(i)) = std::move(rad); }
+
+Projektrad Kabelprojekt::medInmatning(const Projektrad& bas, const Radval& val) const
 {
-    Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
-    if (rad.val == val && rad.fel.empty() && !rad.tom()) return false;
-    Projektrad ny = rad;
+    Projektrad ny = bas;
     ny.val = val;
     ny.fel.clear();
-    // The row becomes what its line reads back as, so that an input the file would refuse
-    // marks the row now, not after the next open. The empty line before it stands for the
-    // heading, which a reader takes whole.
+    // The empty line before the row stands for the heading, which a reader takes whole.
     const std::string text = radslut_ + radtext(ny);
     Textkalla kalla(text);
     Csvlasare lasare(kalla, true);
     Lastrad rubrik, las;
     lasare.nasta(rubrik);
     lasare.nasta(las);
-    rad = lasProjektrad(las, platser_);
-    andra();
-    return true;
+    return lasProjektrad(las, platser_);
 }
 
-bool Kabelprojekt::angra()
+bool Kabelprojekt::uppdatera(int i, const Radval& val)
 {
-    if (angra_.empty()) return false;
-    Angring a = std::move(angra_.back());
-    angra_.pop_back();
-    using S = Angring::Slag;
-    switch (a.slag) {
-    case S::Infogad: rader_.erase(rader_.begin() + a.rad); break;
-    case S::Borttagen: rader_.insert(rader_.begin() + a.rad, std::move(a.forut)); break;
-    case S::Flyttad:
-        std::swap(rader_[static_cast<std::size_t>(a.rad)], rader_[static_cast<std::size_t>(a.rad + a.steg)]);
-        break;
-    case S::Namngiven:
-        rader_[static_cast<std::size_t>(a.rad)].Beteckning = a.forut.Beteckning;
-        rader_[static_cast<std::size_t>(a.rad)].celler = a.forut.celler;
-        break;
-    }
-    andra();
+    const Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
+    if (rad.val == val && rad.fel.empty() && !rad.tom()) return false;
+    ersatt(i, medInmatning(rad, val));
     return true;
 }
 

@@ -32,45 +32,42 @@ public:
     // CRLF, as a Swedish spreadsheet expects).
     std::string text() const;
     // Through the list mode's files: a failed save names the file and the reason in fel and
-    // leaves the old file as it was. A save clears the changed mark.
+    // leaves the old file as it was.
     bool oppna(const std::string& sokvag, std::string& fel);
     bool spara(const std::string& sokvag, std::string& fel);
 
     const std::vector<Projektrad>& rader() const { return rader_; }
     const Projektrad& rad(int i) const { return rader_.at(static_cast<std::size_t>(i)); }
     int antal() const { return static_cast<int>(rader_.size()); }
-    // Changed since it was opened, saved or made.
-    bool andrad() const { return andrad_; }
 
     // A row of the start-up case; a copy of a row is rad(i).
     Projektrad startrad() const;
-    // Inserts the row at plats (0 to antal()), sized afresh unless it carries errors.
+    // The row that bas becomes with these inputs: what its line in the file reads back as,
+    // so that an input the file would refuse marks the row now, not after the next open.
+    // Sized once, unless the line is refused.
+    Projektrad medInmatning(const Projektrad& bas, const Radval& val) const;
+
+    // The plain edits; each keeps every row it does not name as it was, and the row it
+    // is given exactly as given (undo hands back what an edit took).
+    // Inserts the row at plats (0 to antal()).
     void laggTill(int plats, Projektrad rad);
-    void taBort(int i);
+    Projektrad taBort(int i);
     // The row trades places with its neighbour above (-1) or below (+1); false at an end.
     bool flytta(int i, int steg);
     void setBeteckning(int i, std::string beteckning);
-    // The row takes these inputs and is sized afresh; its errors and cells go. False, and
-    // nothing changes, when they are its inputs already.
+    void ersatt(int i, Projektrad rad);
+    // The row takes these inputs (medInmatning). False, and nothing changes, when they are
+    // its inputs already.
     bool uppdatera(int i, const Radval& val);
 
-    // Takes back the last insertion, removal, move or change of name.
-    bool kanAngra() const { return !angra_.empty(); }
-    bool angra();
+    // How many rows have been sized in this process, for the measurements of edits.
+    static long Antal_Dimensioneringar();
 
     // Every input of a freshly started window: what a row is loaded over.
     const Radval& startvarden() const { return start_; }
     const Kolumner& kolumner() const { return kolumner_; }
 
 private:
-    // What takes an edit back: the row it left at rad, and what the row was before.
-    struct Angring {
-        enum class Slag { Infogad, Borttagen, Flyttad, Namngiven } slag;
-        int rad = 0;
-        Projektrad forut;
-        int steg = 0;
-    };
-    void andra();
     bool las(Kalla& kalla, std::string& fel);
     // The row's line in the file, its line end included.
     std::string radtext(const Projektrad& rad) const;
@@ -82,10 +79,8 @@ private:
     std::vector<Plats> platser_;
     Radval start_;
     std::vector<Projektrad> rader_;
-    std::vector<Angring> angra_;
     bool bom_ = true;
     std::string radslut_ = "\r\n";
-    bool andrad_ = false;
 };
 
 }  // namespace dim

@@ -1,11 +1,12 @@
 #include "document/qt/Kabellistafonster.h"
 
 #include "document/Fonsterkoppling.h"
-#include "document/Kabelprojekt.h"
-#include "document/Sammanfattning.h"
+#include "document/qt/Listmodell.h"
+#include "document/qt/Radkommandon.h"
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCollator>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,9 +14,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <limits>
 
@@ -24,9 +27,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// A row with an error stands out in the colour of the result boxes' warnings.
-const QColor Felfarg(255, 220, 220);
-
 QPushButton* knapp(const char* text, const char* namn, QWidget* forelder)
 {
     auto* b = new QPushButton(QString::fromUtf8(text), forelder);
@@ -34,6 +34,26 @@ QPushButton* knapp(const char* text, const char* namn, QWidget* forelder)
     b->setAutoDefault(false);
     return b;
 }
+
+// Texts in Swedish order, the numbers in them by value ("9" before "10").
+class Sortering : public QSortFilterProxyModel {
+public:
+    explicit Sortering(QObject* forelder) : QSortFilterProxyModel(forelder)
+    {
+        jamfor_.setNumericMode(true);
+        jamfor_.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+
+protected:
+    bool lessThan(const QModelIndex& a, const QModelIndex& b) const override
+    {
+        const int d = jamfor_.compare(a.data().toString(), b.data().toString());
+        return d != 0 ? d < 0 : a.row() < b.row();
+    }
+
+private:
+    QCollator jamfor_{QLocale(QLocale::Swedish, QLocale::Sweden)};
+};
 
 }  // namespace
 
@@ -60,25 +80,35 @@ private:
     mutable QPointer<QWidget> oppen_;
 };
 
-Kabellistafonster::Kabellistafonster(Kabelprojekt& projekt, Fonsterkoppling& koppling, QWidget* agare)
-    : QWidget(agare, Qt::Window), projekt_(projekt), koppling_(koppling)
+Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppling, QUndoStack& historik,
+                                     Markering& markering, QWidget* agare)
+    : QWidget(agare, Qt::Window), modell_(modell), koppling_(koppling), historik_(historik), markering_(markering)
 {
     setObjectName(QStringLiteral("Kabellista"));
-    tabell_ = new QTableWidget(this);
+    sortering_ = new Sortering(this);
+    sortering_->setSourceModel(&modell_);
+    sortering_->setDynamicSortFilter(true);
+    sortering_->sort(-1);
+    tabell_ = new QTableView(this);
     tabell_->setObjectName(QStringLiteral("Tabell"));
-    QStringList rubriker;
-    for (const Sammanfattningskolumn& k : Sammanfattning(projekt_)) rubriker << q(k.rubrik);
-    rubriker << QStringLiteral("Fel");
-    tabell_->setColumnCount(static_cast<int>(rubriker.size()));
-    tabell_->setHorizontalHeaderLabels(rubriker);
+    tabell_->setModel(sortering_);
     tabell_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabell_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabell_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
+    // Tab goes on to the buttons, as everywhere else; the arrows move within the table.
+    tabell_->setTabKeyNavigation(false);
     redigering_ = new Namnredigering(tabell_);
     tabell_->setItemDelegate(redigering_);
-    tabell_->horizontalHeader()->setStretchLastSection(true);
-    tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView* rubriker = tabell_->horizontalHeader();
+    rubriker->setStretchLastSection(true);
+    rubriker->setSectionsClickable(true);
+    rubriker->setSortIndicatorShown(false);
+    // Rows of one line: a header sized to its contents would measure every row of a long
+    // list at every change.
+    tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabell_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    tabell_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     laggTill_ = new QToolButton(this);
     laggTill_->setObjectName(QStringLiteral("LaggTill"));
@@ -94,7 +124,6 @@ Kabellistafonster::Kabellistafonster(Kabelprojekt& projekt, Fonsterkoppling& kop
     angra_ = knapp("Ångra", "Angra", this);
     upp_ = knapp("Flytta upp", "Upp", this);
     ner_ = knapp("Flytta ner", "Ner", this);
-    angra_->setShortcut(QKeySequence::Undo);
     taBort_->setShortcut(QKeySequence::Delete);
 
     auto* knappar = new QHBoxLayout;
@@ -115,79 +144,67 @@ Kabellistafonster::Kabellistafonster(Kabelprojekt& projekt, Fonsterkoppling& kop
     connect(angra_, &QPushButton::clicked, this, &Kabellistafonster::angra);
     connect(upp_, &QPushButton::clicked, this, [this] { flytta(-1); });
     connect(ner_, &QPushButton::clicked, this, [this] { flytta(1); });
-    connect(tabell_, &QTableWidget::itemSelectionChanged, this, &Kabellistafonster::radVald);
-    connect(tabell_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (fyller_ || item->column() != 0) return;
-        projekt_.setBeteckning(item->row(), item->text().toStdString());
-        uppdateraKnappar();
-        emit listanAndrad();
+    connect(tabell_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Kabellistafonster::radVald);
+    connect(rubriker, &QHeaderView::sectionClicked, this, &Kabellistafonster::sorteringAndrad);
+    connect(tabell_, &QWidget::customContextMenuRequested, this, &Kabellistafonster::visaMeny);
+    connect(&modell_, &Listmodell::namnAndras, this, [this](int rad, const QString& namn) {
+        historik_.push(new Namnbyte(modell_, markering_, rad, namn.toStdString()));
     });
+    connect(&historik_, &QUndoStack::indexChanged, this, &Kabellistafonster::uppdateraKnappar);
+    connect(&modell_, &QAbstractItemModel::modelReset, this, &Kabellistafonster::uppdateraKnappar);
     resize(900, 320);
-    visa();
+    mat();
 }
 
-void Kabellistafonster::visa()
+int Kabellistafonster::visadRad(int rad) const
 {
-    fyller_ = true;
-    tabell_->setRowCount(projekt_.antal());
-    for (int r = 0; r < projekt_.antal(); ++r) fyllRad(r);
-    fyller_ = false;
+    return rad < 0 ? -1 : sortering_->mapFromSource(modell_.index(rad, 0)).row();
+}
+
+int Kabellistafonster::listrad(int visad) const
+{
+    return visad < 0 ? -1 : sortering_->mapToSource(sortering_->index(visad, 0)).row();
+}
+
+void Kabellistafonster::mat()
+{
+    // The widths from the rows in view and a sample of the rest (the header's precision).
     tabell_->resizeColumnsToContents();
-    valjRad(koppling_.vald());
+    visaVal(koppling_.vald());
 }
 
 void Kabellistafonster::avslutaRedigering()
 {
-    QWidget* ruta = redigering_->oppen();
-    if (!ruta) return;
-    emit redigering_->commitData(ruta);
-    emit redigering_->closeEditor(ruta, QAbstractItemDelegate::NoHint);
+    if (QWidget* ruta = redigering_->oppen()) {
+        emit redigering_->commitData(ruta);
+        emit redigering_->closeEditor(ruta, QAbstractItemDelegate::NoHint);
+    }
+    koppling_.avsluta();
 }
 
-void Kabellistafonster::visaRad(int rad)
-{
-    if (rad < 0 || rad >= tabell_->rowCount()) return;
-    fyller_ = true;
-    fyllRad(rad);
-    fyller_ = false;
-}
-
-void Kabellistafonster::fyllRad(int r)
-{
-    const Projektrad& rad = projekt_.rad(r);
-    const std::vector<Sammanfattningskolumn> kolumner = Sammanfattning(projekt_);
-    const bool fel = !rad.fel.empty();
-    const auto satt = [&](int k, const QString& text) {
-        QTableWidgetItem* item = tabell_->item(r, k);
-        if (!item) {
-            item = new QTableWidgetItem;
-            tabell_->setItem(r, k, item);
-        }
-        item->setText(text);
-        item->setToolTip(fel ? q(rad.fel) : QString());
-        item->setBackground(fel ? QBrush(Felfarg) : QBrush());
-        Qt::ItemFlags flaggor = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (k == 0) flaggor |= Qt::ItemIsEditable;
-        item->setFlags(flaggor);
-    };
-    for (std::size_t k = 0; k < kolumner.size(); ++k) satt(static_cast<int>(k), q(kolumner[k].text(rad)));
-    satt(static_cast<int>(kolumner.size()), q(rad.fel));
-}
-
-void Kabellistafonster::valjRad(int rad)
+void Kabellistafonster::visaVal(int rad)
 {
     {
-        const QSignalBlocker blockera(tabell_);
-        tabell_->clearSelection();
-        if (rad >= 0 && rad < tabell_->rowCount()) tabell_->selectRow(rad);
+        valjer_ = true;
+        const int visad = visadRad(rad);
+        if (visad >= 0) {
+            const QModelIndex i = sortering_->index(visad, 0);
+            tabell_->selectionModel()->setCurrentIndex(
+                i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            tabell_->scrollTo(i);
+        } else {
+            tabell_->selectionModel()->clearSelection();
+        }
+        valjer_ = false;
     }
     uppdateraKnappar();
 }
 
 void Kabellistafonster::radVald()
 {
-    const QList<QTableWidgetItem*> valda = tabell_->selectedItems();
-    const int rad = valda.isEmpty() ? -1 : valda.front()->row();
+    if (valjer_) return;
+    const QModelIndexList valda = tabell_->selectionModel()->selectedRows();
+    const int rad = valda.isEmpty() ? -1 : listrad(valda.front().row());
     if (rad >= 0 && rad != koppling_.vald()) koppling_.valj(rad);
     uppdateraKnappar();
 }
@@ -195,30 +212,77 @@ void Kabellistafonster::radVald()
 void Kabellistafonster::uppdateraKnappar()
 {
     const int rad = koppling_.vald();
+    const int antal = modell_.projekt().antal();
+    // In a sorted view "up" is not the file's up; the order is the file's again once the
+    // heading is clicked back.
+    const bool filordning = sorterad_ < 0;
     taBort_->setEnabled(rad >= 0);
-    upp_->setEnabled(rad > 0);
-    ner_->setEnabled(rad >= 0 && rad + 1 < projekt_.antal());
-    angra_->setEnabled(projekt_.kanAngra());
+    upp_->setEnabled(filordning && rad > 0);
+    ner_->setEnabled(filordning && rad >= 0 && rad + 1 < antal);
+    angra_->setEnabled(historik_.canUndo() || koppling_.underVag());
     findChild<QAction*>(QStringLiteral("LaggTillKopia"))->setEnabled(rad >= 0);
+}
+
+void Kabellistafonster::sorteringAndrad(int kolumn)
+{
+    // Ascending, descending, then the file's order again.
+    if (kolumn != sorterad_) {
+        sorterad_ = kolumn;
+        ordning_ = Qt::AscendingOrder;
+    } else if (ordning_ == Qt::AscendingOrder) {
+        ordning_ = Qt::DescendingOrder;
+    } else {
+        sorterad_ = -1;
+    }
+    QHeaderView* rubriker = tabell_->horizontalHeader();
+    rubriker->setSortIndicatorShown(sorterad_ >= 0);
+    if (sorterad_ >= 0) rubriker->setSortIndicator(sorterad_, ordning_);
+    sortering_->sort(sorterad_, ordning_);
+    visaVal(koppling_.vald());
+}
+
+void Kabellistafonster::visaMeny(const QPoint& plats)
+{
+    const QModelIndex i = tabell_->indexAt(plats);
+    if (i.isValid() && listrad(i.row()) != koppling_.vald()) koppling_.valj(listrad(i.row()));
+    visaVal(koppling_.vald());
+    QMenu meny(this);
+    meny.setObjectName(QStringLiteral("Radmeny"));
+    const auto post = [&](const char* text, const char* namn, bool pa, auto gor) {
+        QAction* a = meny.addAction(QString::fromUtf8(text));
+        a->setObjectName(QString::fromLatin1(namn));
+        a->setEnabled(pa);
+        connect(a, &QAction::triggered, this, gor);
+    };
+    const int rad = koppling_.vald();
+    post("Lägg till startfallet", "MenyLaggTillStart", true, [this] { laggTill(false); });
+    post("Lägg till kopia av raden", "MenyLaggTillKopia", rad >= 0, [this] { laggTill(true); });
+    post("Ta bort…", "MenyTaBort", rad >= 0, [this] { taBort(); });
+    meny.addSeparator();
+    post("Flytta upp", "MenyUpp", upp_->isEnabled(), [this] { flytta(-1); });
+    post("Flytta ner", "MenyNer", ner_->isEnabled(), [this] { flytta(1); });
+    meny.addSeparator();
+    post("Ångra", "MenyAngra", angra_->isEnabled(), [this] { angra(); });
+    post("Gör om", "MenyGorOm", historik_.canRedo(), [this] { gorOm(); });
+    meny.exec(tabell_->viewport()->mapToGlobal(plats));
 }
 
 void Kabellistafonster::laggTill(bool kopia)
 {
+    avslutaRedigering();
     const int vald = koppling_.vald();
     if (kopia && vald < 0) return;
-    const int plats = vald < 0 ? projekt_.antal() : vald + 1;
-    Projektrad rad = kopia ? projekt_.rad(vald) : projekt_.startrad();
-    projekt_.laggTill(plats, std::move(rad));
-    koppling_.valj(plats);
-    visa();
-    emit listanAndrad();
+    const Kabelprojekt& p = modell_.projekt();
+    const int plats = vald < 0 ? p.antal() : vald + 1;
+    historik_.push(new Radinfogning(modell_, markering_, plats, kopia ? p.rad(vald) : p.startrad()));
 }
 
 void Kabellistafonster::taBort()
 {
+    avslutaRedigering();
     const int vald = koppling_.vald();
     if (vald < 0) return;
-    const std::string namn = projekt_.rad(vald).Beteckning;
+    const std::string namn = modell_.projekt().rad(vald).Beteckning;
     QMessageBox fraga(QMessageBox::Question, QStringLiteral("Ta bort"),
                       namn.empty() ? QString::fromUtf8("Ta bort rad %1 ur listan?").arg(vald + 1)
                                    : QString::fromUtf8("Ta bort \u201D%1\u201D ur listan?").arg(q(namn)),
@@ -228,27 +292,28 @@ void Kabellistafonster::taBort()
     fraga.addButton(QStringLiteral("&Avbryt"), QMessageBox::RejectRole);
     fraga.exec();
     if (fraga.clickedButton() != ja) return;
-    projekt_.taBort(vald);
-    koppling_.valj(std::min(vald, projekt_.antal() - 1));
-    visa();
-    emit listanAndrad();
+    historik_.push(new Radborttagning(modell_, markering_, vald));
 }
 
 void Kabellistafonster::angra()
 {
-    if (!projekt_.angra()) return;
-    koppling_.valj(std::min(std::max(koppling_.vald(), 0), projekt_.antal() - 1));
-    visa();
-    emit listanAndrad();
+    avslutaRedigering();
+    historik_.undo();
+}
+
+void Kabellistafonster::gorOm()
+{
+    avslutaRedigering();
+    historik_.redo();
 }
 
 void Kabellistafonster::flytta(int steg)
 {
+    avslutaRedigering();
     const int vald = koppling_.vald();
-    if (!projekt_.flytta(vald, steg)) return;
-    koppling_.flyttaVal(vald + steg);
-    visa();
-    emit listanAndrad();
+    const int till = vald + steg;
+    if (vald < 0 || till < 0 || till >= modell_.projekt().antal()) return;
+    historik_.push(new Radflyttning(modell_, markering_, vald, steg));
 }
 
 }  // namespace dim

@@ -1,62 +1,72 @@
 #pragma once
-// The window "Kabellista": the open list's circuits in a table, one row each, with the
-// name edited in place and the commands that add, remove, move and take back rows. It does
-// not block the main window; selecting a row loads it there.
+// The window "Kabellista": the open list's circuits in a table over the document, one row
+// each, with the name edited in place and the commands that add, remove and move rows and
+// take edits back. It does not block the main window; selecting a row loads it there. A
+// click on a heading sorts the view only; the file keeps its order.
 
 #include <QWidget>
 
 class QPushButton;
-class QTableWidget;
+class QSortFilterProxyModel;
+class QTableView;
 class QToolButton;
+class QUndoStack;
 
 namespace dim {
 
 class Fonsterkoppling;
-class Kabelprojekt;
+class Listmodell;
+class Markering;
 class Namnredigering;
 
 class Kabellistafonster : public QWidget {
     Q_OBJECT
 
 public:
-    Kabellistafonster(Kabelprojekt& projekt, Fonsterkoppling& koppling, QWidget* agare = nullptr);
+    Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppling, QUndoStack& historik, Markering& markering,
+                      QWidget* agare = nullptr);
 
-    // The whole table again, after the list was opened or made anew.
-    void visa();
-    // One row's texts again, after the window changed it.
-    void visaRad(int rad);
+    // The selection shows this row of the list (-1: none).
+    void visaVal(int rad);
+    // The columns measured again, after the list was opened or made anew.
+    void mat();
 
-    QTableWidget* tabell() const { return tabell_; }
+    QTableView* tabell() const { return tabell_; }
+    // The table's row of a row of the list, as the view is sorted, and back.
+    int visadRad(int rad) const;
+    int listrad(int visad) const;
     // A name still being typed becomes the row's, as a spreadsheet takes an open cell before
-    // it saves or closes.
+    // it saves or closes; so does an edit of the main window not yet taken.
     void avslutaRedigering();
 
     // The commands, as their buttons run them.
     void laggTill(bool kopia);
     void taBort();
     void angra();
+    void gorOm();
     void flytta(int steg);
 
-signals:
-    // The list changed here: rows, their order or a name.
-    void listanAndrad();
-
 private:
-    void fyllRad(int rad);
-    void valjRad(int rad);
     void radVald();
     void uppdateraKnappar();
+    void sorteringAndrad(int kolumn);
+    void visaMeny(const QPoint& plats);
 
-    Kabelprojekt& projekt_;
+    Listmodell& modell_;
     Fonsterkoppling& koppling_;
-    QTableWidget* tabell_;
+    QUndoStack& historik_;
+    Markering& markering_;
+    QSortFilterProxyModel* sortering_;
+    QTableView* tabell_;
     Namnredigering* redigering_;
     QToolButton* laggTill_;
     QPushButton* taBort_;
     QPushButton* angra_;
     QPushButton* upp_;
     QPushButton* ner_;
-    bool fyller_ = false;
+    int sorterad_ = -1;
+    Qt::SortOrder ordning_ = Qt::AscendingOrder;
+    bool valjer_ = false;
 };
 
 }  // namespace dim

@@ -1,14 +1,18 @@
 #include "document/qt/Projektstyrning.h"
 
 #include "document/qt/Kabellistafonster.h"
+#include "document/qt/Listmodell.h"
 #include "document/qt/Listutskrift.h"
 #include "report/qt/PdfFil.h"
 #include "window/NyOverlast.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,7 +22,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,21 +46,56 @@ QString filnamn(const QString& sokvag)
 Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
     : QObject(huvudfonster), f_(f), huvud_(huvudfonster), koppling_(projekt_, f)
 {
-    lista_ = new Kabellistafonster(projekt_, koppling_, huvud_);
-    koppling_.andrad = [this](int rad) {
-        if (lista_->tabell()->rowCount() == projekt_.antal())
-            lista_->visaRad(rad);
-        else
-            lista_->visa();
-        uppdateraTitlar();
+    modell_ = new Listmodell(projekt_, this);
+    lista_ = new Kabellistafonster(*modell_, koppling_, historik_, *this, huvud_);
+    // An edit is taken once the window has handled the user's action to its end.
+    koppling_.vantar = [this] {
+        QTimer::singleShot(0, this, [this] { koppling_.avsluta(); });
     };
-    connect(lista_, &Kabellistafonster::listanAndrad, this, &Projektstyrning::uppdateraTitlar);
+    koppling_.andring = [this](Radandring a) { taEmot(std::move(a)); };
+    connect(&historik_, &QUndoStack::cleanChanged, this, &Projektstyrning::uppdateraTitlar);
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        koppling_.avsluta();
+        ++skrivpass_;
+    });
     skapaMeny();
-    huvud_->installEventFilter(this);
+    // One filter for the main window's closing and for the keys of its boxes.
+    qApp->installEventFilter(this);
     koppling_.valj(0);
-    lista_->visa();
+    lista_->mat();
     uppdateraTitlar();
 }
+
+void Projektstyrning::taEmot(Radandring andring)
+{
+    historik_.push(new Radredigering(*modell_, *this, std::move(andring), skrivpass_));
+}
+
+void Projektstyrning::valj(int rad)
+{
+    koppling_.valj(rad);
+    lista_->visaVal(koppling_.vald());
+}
+
+void Projektstyrning::folj(int rad)
+{
+    koppling_.flyttaVal(rad);
+    lista_->visaVal(rad);
+}
+
+void Projektstyrning::nyLista(Kabelprojekt projekt)
+{
+    koppling_.avsluta();
+    historik_.clear();
+    modell_->byt(std::move(projekt));
+    koppling_.valj(0);
+    lista_->mat();
+    uppdateraTitlar();
+}
+
+void Projektstyrning::Angra() { lista_->angra(); }
+
+void Projektstyrning::GorOm() { lista_->gorOm(); }
 
 Projektstyrning::~Projektstyrning() = default;
 
@@ -94,10 +134,35 @@ void Projektstyrning::skapaMeny()
     arkiv_->addSeparator();
     connect(kommando(arkiv_, "&Avsluta", "ArkivAvsluta", QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
             huvud_, &QWidget::close);
+
+    redigera_ = huvud_->menuBar()->addMenu(QStringLiteral("&Redigera"));
+    redigera_->setObjectName(QStringLiteral("Redigera"));
+    QAction* angra = kommando(redigera_, "Å&ngra", "Angra", QKeySequence::Undo);
+    QAction* gorOm = kommando(redigera_, "&Gör om", "GorOm", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    gorOm->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(angra, &QAction::triggered, this, &Projektstyrning::Angra);
+    connect(gorOm, &QAction::triggered, this, &Projektstyrning::GorOm);
+    const auto visaHistorik = [this, angra, gorOm] {
+        angra->setEnabled(historik_.canUndo());
+        gorOm->setEnabled(historik_.canRedo());
+        angra->setText(historik_.canUndo() ? QString::fromUtf8("Å&ngra %1").arg(historik_.undoText().toLower())
+                                           : QString::fromUtf8("Å&ngra"));
+        gorOm->setText(historik_.canRedo() ? QString::fromUtf8("&Gör om %1").arg(historik_.redoText().toLower())
+                                           : QString::fromUtf8("&Gör om"));
+    };
+    connect(&historik_, &QUndoStack::indexChanged, this, visaHistorik);
+    // An edit under way can be taken back before it has become a command.
+    connect(redigera_, &QMenu::aboutToShow, this, [this, visaHistorik] {
+        koppling_.avsluta();
+        visaHistorik();
+    });
+    visaHistorik();
     // The shortcuts work wherever the focus is in the main window, and in the list window,
     // which has no menu of its own.
-    huvud_->addActions(arkiv_->actions());
-    lista_->addActions(arkiv_->actions());
+    for (QMenu* meny : {arkiv_, redigera_}) {
+        huvud_->addActions(meny->actions());
+        lista_->addActions(meny->actions());
+    }
 }
 
 QStringList Projektstyrning::Senaste()
@@ -131,9 +196,8 @@ void Projektstyrning::minnsFil(const QString& sokvag)
 
 void Projektstyrning::uppdateraTitlar()
 {
-    const std::string titel = Fonstertitel(sokvag_.toStdString(), projekt_.andrad());
-    f_.Fonster.setCaption(titel);
-    lista_->setWindowTitle(QString::fromStdString(titel));
+    f_.Fonster.setCaption(Fonstertitel(sokvag_.toStdString(), andrad()));
+    lista_->setWindowTitle(QString::fromStdString(Listtitel(sokvag_.toStdString(), andrad())));
 }
 
 void Projektstyrning::visaFel(const QString& rubrik, const QString& text)
@@ -146,7 +210,8 @@ void Projektstyrning::visaFel(const QString& rubrik, const QString& text)
 
 bool Projektstyrning::fragaOmSpara()
 {
-    if (!projekt_.andrad()) return true;
+    lista_->avslutaRedigering();
+    if (!andrad()) return true;
     QMessageBox fraga(QMessageBox::Warning, QStringLiteral("Osparade ändringar"),
                       QString::fromUtf8("Vill du spara ändringarna i %1?").arg(filnamn(sokvag_)), QMessageBox::NoButton,
                       huvud_);
@@ -165,11 +230,8 @@ void Projektstyrning::Ny()
 {
     lista_->avslutaRedigering();
     if (!fragaOmSpara()) return;
-    projekt_ = Kabelprojekt();
     sokvag_.clear();
-    koppling_.valj(0);
-    lista_->visa();
-    uppdateraTitlar();
+    nyLista(Kabelprojekt());
 }
 
 void Projektstyrning::Oppna()
@@ -199,12 +261,9 @@ bool Projektstyrning::lasIn(const QString& sokvag)
         visaFel(QString::fromUtf8("Öppna"), QString::fromStdString(fel));
         return false;
     }
-    projekt_ = std::move(nytt);
     sokvag_ = sokvag;
+    nyLista(std::move(nytt));
     minnsFil(sokvag);
-    koppling_.valj(0);
-    lista_->visa();
-    uppdateraTitlar();
     VisaLista();
     return true;
 }
@@ -217,6 +276,7 @@ bool Projektstyrning::sparaTill(const QString& sokvag)
         return false;
     }
     sokvag_ = sokvag;
+    historik_.setClean();
     minnsFil(sokvag);
     uppdateraTitlar();
     return true;
@@ -296,6 +356,16 @@ bool Projektstyrning::eventFilter(QObject* objekt, QEvent* handelse)
             handelse->ignore();
             return true;
         }
+    }
+    // In a box of the main window, Ångra and Gör om are the list's, not the box's own: the
+    // box's edit is one of the list's commands.
+    if (handelse->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(objekt) &&
+        huvud_->isAncestorOf(static_cast<QWidget*>(objekt))) {
+        const auto* tangent = static_cast<QKeyEvent*>(handelse);
+        const QKeySequence slag(tangent->keyCombination());
+        if (tangent->matches(QKeySequence::Undo) || tangent->matches(QKeySequence::Redo) ||
+            slag == QKeySequence(Qt::CTRL | Qt::Key_Y) || slag == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))
+            return true;
     }
     return QObject::eventFilter(objekt, handelse);
 }

@@ -1,16 +1,21 @@
 #pragma once
-// The open list as the program's document: the "Arkiv" menu on the main window, the
-// questions before unsaved changes are lost, the recent files, the list window and the
-// printout of the whole list.
+// The open list as the program's document: the "Arkiv" and "Redigera" menus on the main
+// window, the questions before unsaved changes are lost, the recent files, the list window
+// and the printout of the whole list. Every edit of the list is a command on one undo
+// stack, and the list counts as changed while the stack is away from where it was opened
+// or saved.
 //
 //   Arkiv command -> dialog (file, print, question) -> Kabelprojekt -> list window, titles
+//   edit (window, list window) -> command -> Listmodell -> Kabelprojekt, views
 
 #include "document/Fonsterkoppling.h"
 #include "document/Kabelprojekt.h"
+#include "document/qt/Radkommandon.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUndoStack>
 
 class QAction;
 class QMainWindow;
@@ -19,9 +24,10 @@ class QMenu;
 namespace dim {
 
 class Kabellistafonster;
+class Listmodell;
 class NyOverlast;
 
-class Projektstyrning : public QObject {
+class Projektstyrning : public QObject, private Markering {
     Q_OBJECT
 
 public:
@@ -38,6 +44,8 @@ public:
     void SkrivUtAlla();
     void SparaAllaPdf();
     void VisaLista();
+    void Angra();
+    void GorOm();
 
     // Opens this file in place of the list, after asking about unsaved changes; a file that
     // cannot be read is told, and the list stays as it was.
@@ -49,10 +57,15 @@ public:
     bool fragaOmSpara();
 
     const Kabelprojekt& projekt() const { return projekt_; }
+    // Changed since it was opened, saved or made.
+    bool andrad() const { return !historik_.isClean(); }
+    QUndoStack& historik() { return historik_; }
+    Listmodell& modell() const { return *modell_; }
     const Fonsterkoppling& koppling() const { return koppling_; }
     const QString& sokvag() const { return sokvag_; }
     Kabellistafonster* listfonster() const { return lista_; }
     QMenu* arkiv() const { return arkiv_; }
+    QMenu* redigera() const { return redigera_; }
     // At most eight, the last opened or saved first.
     static QStringList Senaste();
 
@@ -60,6 +73,10 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* handelse) override;
 
 private:
+    void valj(int rad) override;
+    void folj(int rad) override;
+    void taEmot(Radandring andring);
+    void nyLista(Kabelprojekt projekt);
     void skapaMeny();
     QAction* kommando(QMenu* meny, const char* text, const char* namn, const QKeySequence& tangent);
     bool lasIn(const QString& sokvag);
@@ -72,9 +89,15 @@ private:
     QMainWindow* huvud_;
     Kabelprojekt projekt_;
     Fonsterkoppling koppling_;
+    QUndoStack historik_;
+    Listmodell* modell_ = nullptr;
     QString sokvag_;
     Kabellistafonster* lista_ = nullptr;
     QMenu* arkiv_ = nullptr;
+    QMenu* redigera_ = nullptr;
+    // Counts the focus changes, so that the keys typed into one box are one edit.
+    int skrivpass_ = 0;
+    bool avslutas_ = false;
     QMenu* senaste_ = nullptr;
     bool listaPlacerad_ = false;
 };

@@ -55,8 +55,7 @@ TEST_F(Fonsterkoppling_, VarjeRadLaddasSomIEttNyttFonsterVadSomAnVisadesForut)
                 EXPECT_EQ(Las_Radval(f), p.rad(rad).val) << fore << " then " << rad;
             }
         }
-    EXPECT_FALSE(p.andrad()) << "selecting rows changes none";
-    EXPECT_TRUE(andrade.empty());
+    EXPECT_TRUE(andrade.empty()) << "selecting rows changes none";
     k.valj(3);
     EXPECT_EQ(f.InmatnText.text(), "");
     EXPECT_FALSE(f.DirLuft(14).ikryssad());
@@ -68,7 +67,6 @@ TEST_F(Fonsterkoppling_, EnAndringIFonstretArDenValdaRadensOchRaknasOmGenast)
     const std::vector<Projektrad> rader = p.rader();
     const Radresultat fore = p.rad(1).resultat;
     f.InmatnText.setText("125");
-    EXPECT_TRUE(p.andrad());
     EXPECT_EQ(p.rad(1).val.InmatnText, "125");
     EXPECT_NE(p.rad(1).resultat, fore);
     EXPECT_EQ(p.rad(1).resultat, Las_Radresultat(f));
@@ -125,13 +123,42 @@ TEST_F(Fonsterkoppling_, VillkorIFonstretGerRadenSammaTillstandSomEfterSparaOchO
         }
 }
 
+// Told to wait, the link takes the edit once it is ended: the rule steps in between (the
+// parallel count before the grouping counts follow it) are sized as no row of their own.
+TEST_F(Fonsterkoppling_, EnVantandeAndringDimensionerasEnGangNarDenAvslutas)
+{
+    int vantat = 0;
+    std::vector<Radandring> tagna;
+    k.vantar = [&] { ++vantat; };
+    k.andring = [&](Radandring a) { tagna.push_back(std::move(a)); };
+    k.valj(1);
+    const Projektrad fore = p.rad(1);
+    const long start = Kabelprojekt::Antal_Dimensioneringar();
+    f.Paraledn.setText("4");
+    f.InmatnText.setText("100");
+    EXPECT_EQ(vantat, 1) << "told once for the whole action";
+    EXPECT_TRUE(k.underVag());
+    EXPECT_EQ(Kabelprojekt::Antal_Dimensioneringar(), start) << "nothing sized before the end";
+    k.avsluta();
+    EXPECT_EQ(Kabelprojekt::Antal_Dimensioneringar() - start, 1);
+    ASSERT_EQ(tagna.size(), 1u);
+    EXPECT_EQ(tagna[0].rad, 1);
+    EXPECT_EQ(tagna[0].fore, fore);
+    EXPECT_EQ(tagna[0].efter.val, Las_Radval(f));
+    EXPECT_EQ(tagna[0].efter.val.Luftkab, "4");
+    EXPECT_EQ(tagna[0].falt, &f.Paraledn);
+    EXPECT_EQ(p.rad(1), fore) << "the list itself is the taker's to change";
+    k.avsluta();
+    EXPECT_EQ(tagna.size(), 1u) << "nothing under way";
+}
+
 TEST_F(Fonsterkoppling_, UtanValdRadAndrasIngenRad)
 {
     k.valj(-1);
     const std::vector<Projektrad> fore = p.rader();
     f.InmatnText.setText("50");
     EXPECT_EQ(p.rader(), fore);
-    EXPECT_FALSE(p.andrad());
+    EXPECT_TRUE(andrade.empty());
 }
 
 TEST(Fonstertitel, FilnamnetOchStjarnaVidOsparat)

@@ -54,7 +54,6 @@ TEST(Kabelprojekt, EttNyttProjektArStartfalletOandrat)
 {
     const Kabelprojekt p;
     ASSERT_EQ(p.antal(), 1);
-    EXPECT_FALSE(p.andrad());
     EXPECT_EQ(p.rad(0).val, p.startvarden());
     // 25 mm² Cu PVC multi-core on a ladder, as the window opens.
     EXPECT_EQ(p.rad(0).resultat.dimensionering.Stromv, "101");
@@ -265,11 +264,11 @@ TEST(Kabelprojekt, OlasbarTextLamnarListanSomDenVar)
         EXPECT_FALSE(p.las(f.text, fel));
         EXPECT_NE(fel.find(f.fel), std::string::npos) << fel;
         EXPECT_EQ(p.rader(), fore);
-        EXPECT_TRUE(p.andrad());
     }
 }
 
-TEST(Kabelprojekt, RaderLaggsTillTasBortFlyttasOchAngras)
+// The plain edits, each undone by its inverse, give back the list exactly: what undo rests on.
+TEST(Kabelprojekt, RaderLaggsTillTasBortFlyttasOchByterNamn)
 {
     Kabelprojekt p = oppnat(Exempel);
     const std::vector<Projektrad> fran = p.rader();
@@ -280,10 +279,10 @@ TEST(Kabelprojekt, RaderLaggsTillTasBortFlyttasOchAngras)
     };
     p.laggTill(1, p.rad(2));
     EXPECT_EQ(namn(), "Matning UC1,Belysning gård,Gruppcentral A,Belysning gård");
-    EXPECT_TRUE(p.andrad());
     p.laggTill(4, p.startrad());
     EXPECT_EQ(p.rad(4).resultat.dimensionering.Stromv, "101");
-    p.taBort(0);
+    const Projektrad forsta = p.taBort(0);
+    EXPECT_EQ(forsta, fran[0]);
     EXPECT_EQ(namn(), "Belysning gård,Gruppcentral A,Belysning gård,");
     EXPECT_TRUE(p.flytta(1, -1));
     EXPECT_FALSE(p.flytta(0, -1)) << "no row above the first";
@@ -292,9 +291,11 @@ TEST(Kabelprojekt, RaderLaggsTillTasBortFlyttasOchAngras)
     p.setBeteckning(0, "GC");
     EXPECT_EQ(namn(), "GC,Belysning gård,Belysning gård,");
 
-    int steg = 0;
-    while (p.angra()) ++steg;
-    EXPECT_EQ(steg, 5);
+    p.setBeteckning(0, "Gruppcentral A");
+    EXPECT_TRUE(p.flytta(0, 1));
+    p.laggTill(0, forsta);
+    p.taBort(4);
+    p.taBort(1);
     EXPECT_EQ(p.rader(), fran);
 }
 
@@ -308,7 +309,6 @@ TEST(Kabelprojekt, SparadFilOppnasTillSammaRaderOchMisslyckadSparningLamnarDenGa
     EXPECT_FALSE(p.uppdatera(0, val)) << "the same inputs change nothing";
     std::string fel;
     ASSERT_TRUE(p.spara(mapp / "lista.csv", fel)) << fel;
-    EXPECT_FALSE(p.andrad());
 
     Kabelprojekt igen;
     ASSERT_TRUE(igen.oppna(mapp / "lista.csv", fel)) << fel;
@@ -331,7 +331,6 @@ TEST(Kabelprojekt, SparadFilOppnasTillSammaRaderOchMisslyckadSparningLamnarDenGa
     EXPECT_EQ(fel.rfind("Kan inte skriva ”" + (mapp / "lista.csv") + "”: ", 0), 0u) << fel;
     EXPECT_EQ(mapp.innehall(), (std::set<std::string>{"lista.csv"})) << "no temporary file left";
     EXPECT_EQ(Las(mapp / "lista.csv"), gammal);
-    EXPECT_TRUE(p.andrad()) << "what failed to save is still unsaved";
 
     EXPECT_FALSE(igen.oppna(mapp / "saknas.csv", fel));
     EXPECT_EQ(fel, "Kan inte läsa ”" + (mapp / "saknas.csv") + "”: filen finns inte.");

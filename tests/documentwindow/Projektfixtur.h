@@ -3,6 +3,7 @@
 // folder and settings of the test's own, and a user who answers the dialogs in turn.
 
 #include "document/qt/Kabellistafonster.h"
+#include "document/qt/Listmodell.h"
 #include "document/qt/Projektstyrning.h"
 #include "tests/gui/Fonsterfixtur.h"
 #include "tests/printing/Utskriftsfixtur.h"
@@ -10,7 +11,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace dim::test {
@@ -56,21 +57,42 @@ protected:
         return skriv("Kabellista.csv", las(QStringLiteral(DIM_KALLKATALOG "/examples/kabellista.csv")));
     }
 
-    QTableWidget* tabell() const { return styrning->listfonster()->tabell(); }
-    QString cell(int rad, const char* rubrik) const
+    QTableView* tabell() const { return styrning->listfonster()->tabell(); }
+    Listmodell& modell() const { return styrning->modell(); }
+    // The event loop turns first, as it does between two actions of a user: an edit in the
+    // main window is taken once the window is done with it.
+    int rader() const
     {
-        for (int k = 0; k < tabell()->columnCount(); ++k)
-            if (tabell()->horizontalHeaderItem(k)->text() == QString::fromUtf8(rubrik))
-                return tabell()->item(rad, k) ? tabell()->item(rad, k)->text() : QString();
-        ADD_FAILURE() << "no column " << rubrik;
-        return {};
+        QApplication::processEvents();
+        return modell().rowCount();
+    }
+    QVariant data(int rad, const char* rubrik, int roll = Qt::DisplayRole) const
+    {
+        QApplication::processEvents();
+        const int k = modell().kolumn(QString::fromUtf8(rubrik));
+        if (k < 0) ADD_FAILURE() << "no column " << rubrik;
+        return modell().index(rad, k).data(roll);
+    }
+    QString cell(int rad, const char* rubrik) const { return data(rad, rubrik).toString(); }
+    // The table's cell of a row of the list, as the view is sorted.
+    QModelIndex visad(int rad, int kolumn) const
+    {
+        return tabell()->model()->index(styrning->listfonster()->visadRad(rad), kolumn);
     }
 
     // The user picks a row with the mouse.
     void valjRad(int rad) const
     {
         QWidget* yta = tabell()->viewport();
-        QTest::mouseClick(yta, Qt::LeftButton, {}, tabell()->visualItemRect(tabell()->item(rad, 1)).center());
+        QTest::mouseClick(yta, Qt::LeftButton, {}, tabell()->visualRect(visad(rad, 1)).center());
+    }
+
+    // The user clicks a button of the list window.
+    void klicka(const char* knapp) const
+    {
+        auto* b = styrning->listfonster()->findChild<QAbstractButton*>(QString::fromLatin1(knapp));
+        if (!b) return ADD_FAILURE() << "no button " << knapp;
+        QTest::mouseClick(b, Qt::LeftButton);
     }
 
     // Every button of a message box has an access key of its own, as the keyboard's user needs.

@@ -34,7 +34,7 @@ TEST_F(ProjektTest, EnRadAndrasIFonstretSparasOchFinnsKvarEfterOmoppning)
 {
     const QString lista = exempel();
     ASSERT_TRUE(styrning->oppnaFil(lista));
-    ASSERT_EQ(tabell()->rowCount(), 3);
+    ASSERT_EQ(rader(), 3);
     EXPECT_TRUE(styrning->listfonster()->isVisible());
     EXPECT_EQ(titel().toStdString(), Sparad);
     EXPECT_EQ(cell(0, "Strömvärde"), "245");
@@ -49,14 +49,14 @@ TEST_F(ProjektTest, EnRadAndrasIFonstretSparasOchFinnsKvarEfterOmoppning)
     QTest::keyClicks(hitta(m.InmatnText), "125");
     EXPECT_EQ(cell(1, "Kabel"), "50 mm² Cu/Cu PVC Flerledare") << "was " << fore.toStdString();
     EXPECT_EQ(titel().toStdString(), Stjarna);
-    EXPECT_EQ(styrning->listfonster()->windowTitle().toStdString(), Stjarna);
+    EXPECT_EQ(styrning->listfonster()->windowTitle().toStdString(), "Kabellista – Kabellista.csv*");
 
     QTest::keyClick(fokus(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(titel().toStdString(), Sparad);
     EXPECT_TRUE(las(lista).contains("Gruppcentral A;area;125;"));
 
     styrning->Ny();
-    EXPECT_EQ(tabell()->rowCount(), 1);
+    EXPECT_EQ(rader(), 1);
     ASSERT_TRUE(styrning->oppnaFil(lista));
     valjRad(1);
     EXPECT_EQ(text(m.InmatnText), "125");
@@ -87,8 +87,7 @@ TEST_F(ProjektTest, NamnetRedigerasITabellen)
 {
     ASSERT_TRUE(styrning->oppnaFil(exempel()));
     styrning->listfonster()->show();
-    QTableWidgetItem* namn = tabell()->item(2, 0);
-    tabell()->editItem(namn);
+    tabell()->edit(visad(2, 0));
     auto* ruta = tabell()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(ruta, nullptr);
     QTest::keyClick(ruta, Qt::Key_A, Qt::ControlModifier);
@@ -96,7 +95,7 @@ TEST_F(ProjektTest, NamnetRedigerasITabellen)
     QTest::keyClick(ruta, Qt::Key_Return);
     // The view commits what the editor holds once the key is handled.
     QApplication::processEvents();
-    EXPECT_EQ(namn->text(), QString::fromUtf8("Gårdsbelysning"));
+    EXPECT_EQ(cell(2, "Beteckning"), QString::fromUtf8("Gårdsbelysning"));
     EXPECT_EQ(styrning->projekt().rad(2).Beteckning, "Gårdsbelysning");
     EXPECT_EQ(titel().toStdString(), Stjarna);
 }
@@ -106,20 +105,20 @@ TEST_F(ProjektTest, TaBortFragarForstOchAngraTarTillbakaRaden)
     ASSERT_TRUE(styrning->oppnaFil(exempel()));
     valjRad(0);
     svaraMed("Avbryt");
-    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("TaBort")), Qt::LeftButton);
-    EXPECT_EQ(tabell()->rowCount(), 3);
+    klicka("TaBort");
+    EXPECT_EQ(rader(), 3);
     svaraMed("Ta bort");
-    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("TaBort")), Qt::LeftButton);
-    ASSERT_EQ(tabell()->rowCount(), 2);
+    klicka("TaBort");
+    ASSERT_EQ(rader(), 2);
     EXPECT_EQ(cell(0, "Beteckning"), "Gruppcentral A");
     EXPECT_EQ(text(m.InmatnText), "63") << "the row that took its place is loaded";
 
-    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("Angra")), Qt::LeftButton);
-    ASSERT_EQ(tabell()->rowCount(), 3);
+    klicka("Angra");
+    ASSERT_EQ(rader(), 3);
     EXPECT_EQ(cell(0, "Beteckning"), "Matning UC1");
     EXPECT_EQ(cell(0, "Strömvärde"), "245");
 
-    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("Ner")), Qt::LeftButton);
+    klicka("Ner");
     EXPECT_EQ(cell(1, "Beteckning"), "Matning UC1");
     EXPECT_EQ(styrning->koppling().vald(), 1) << "the selection moves with its row";
 }
@@ -129,7 +128,7 @@ TEST_F(ProjektTest, LaggTillStartfalletEllerEnKopia)
     ASSERT_TRUE(styrning->oppnaFil(exempel()));
     valjRad(0);
     styrning->listfonster()->laggTill(true);
-    ASSERT_EQ(tabell()->rowCount(), 4);
+    ASSERT_EQ(rader(), 4);
     EXPECT_EQ(cell(1, "Beteckning"), "Matning UC1");
     EXPECT_EQ(cell(1, "Strömvärde"), "245");
     EXPECT_EQ(styrning->koppling().vald(), 1);
@@ -174,7 +173,7 @@ TEST_P(Osparat, FragarInnanAndringarGarForlorade)
     if (f.stang) {
         EXPECT_EQ(fonster->isVisible(), !f.gar);
     } else {
-        EXPECT_EQ(tabell()->rowCount(), f.gar ? 1 : 3);
+        EXPECT_EQ(rader(), f.gar ? 1 : 3);
     }
     if (!f.gar) {
         EXPECT_EQ(titel().toStdString(), Stjarna);
@@ -200,7 +199,7 @@ TEST_F(ProjektTest, OlasbarFilLamnarFonstretSomDetVar)
     EXPECT_FALSE(styrning->oppnaFil(skriv("trasig.csv", "Beteckning;Sida\nK1;ström\nK\xE5;area\n")));
     EXPECT_TRUE(meddelande.contains(QStringLiteral("Rad 3 är inte UTF-8"))) << meddelande.toStdString();
     EXPECT_TRUE(meddelande.contains(fil("trasig.csv"))) << meddelande.toStdString();
-    EXPECT_EQ(tabell()->rowCount(), 3);
+    EXPECT_EQ(rader(), 3);
     EXPECT_EQ(titel().toStdString(), Sparad);
     EXPECT_EQ(text(m.InmatnText), inmatning);
     EXPECT_EQ(styrning->koppling().vald(), 2);
@@ -211,8 +210,8 @@ TEST_F(ProjektTest, RadMedFelOppnasMarkeradOchKanRattas)
     ASSERT_TRUE(styrning->oppnaFil(skriv("fel.csv", "Beteckning;Kabeltyp;Parallella\nK1;Flerledar;2\nK2;;3\n")));
     const QString fel = cell(0, "Fel");
     EXPECT_TRUE(fel.startsWith(QString::fromUtf8("Kabeltyp: okänt värde ”Flerledar”"))) << fel.toStdString();
-    EXPECT_EQ(tabell()->item(0, 0)->toolTip(), fel);
-    EXPECT_NE(tabell()->item(0, 1)->background(), tabell()->item(1, 1)->background()) << "the row stands out";
+    EXPECT_EQ(data(0, "Beteckning", Qt::ToolTipRole).toString(), fel);
+    EXPECT_NE(data(0, "Kabel", Qt::BackgroundRole), data(1, "Kabel", Qt::BackgroundRole)) << "the row stands out";
     EXPECT_EQ(cell(0, "Strömvärde"), "");
 
     valjRad(0);
@@ -220,13 +219,13 @@ TEST_F(ProjektTest, RadMedFelOppnasMarkeradOchKanRattas)
     valjIListan(m.Ledning, QStringLiteral("Enledare plan"));
     EXPECT_EQ(cell(0, "Fel"), "");
     EXPECT_FALSE(cell(0, "Strömvärde").isEmpty());
-    EXPECT_EQ(tabell()->item(0, 1)->background(), tabell()->item(1, 1)->background());
+    EXPECT_EQ(data(0, "Kabel", Qt::BackgroundRole), data(1, "Kabel", Qt::BackgroundRole));
 
     // A length the list would refuse on the next open marks the row as it is typed.
     m.Langd.setText("-5");
     EXPECT_EQ(cell(0, "Fel"), QString::fromUtf8("Längd: ”-5” ska vara större än 0."));
     EXPECT_EQ(cell(0, "Strömvärde"), "");
-    EXPECT_NE(tabell()->item(0, 1)->background(), tabell()->item(1, 1)->background());
+    EXPECT_NE(data(0, "Kabel", Qt::BackgroundRole), data(1, "Kabel", Qt::BackgroundRole));
 }
 
 // A name still being typed when a command of the menu comes is the row's, as in a
@@ -248,7 +247,7 @@ TEST_P(Oppen, NamnetSomSkrivsTasInnanKommandot)
     ASSERT_TRUE(styrning->oppnaFil(lista));
     styrning->listfonster()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(styrning->listfonster()));
-    tabell()->editItem(tabell()->item(2, 0));
+    tabell()->edit(visad(2, 0));
     auto* ruta = tabell()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(ruta, nullptr);
     QTest::keyClick(ruta, Qt::Key_A, Qt::ControlModifier);
@@ -275,7 +274,7 @@ TEST_F(ProjektTest, LangtNamnKortasInteVidRedigering)
     const std::string namn(40000, 'K');
     ASSERT_TRUE(styrning->oppnaFil(skriv("lang.csv", QByteArray("Beteckning;Sida\n") + namn.c_str() + ";ström\n")));
     styrning->listfonster()->show();
-    tabell()->editItem(tabell()->item(0, 0));
+    tabell()->edit(visad(0, 0));
     auto* ruta = tabell()->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(ruta, nullptr);
     QTest::keyClick(ruta, Qt::Key_End);
@@ -292,20 +291,20 @@ TEST_F(ProjektTest, EfterSistaRadenBlirInmatningEnNyRad)
     ASSERT_TRUE(styrning->oppnaFil(skriv("en.csv", "Beteckning;Sida;Area eller inställning\nK1;ström;63\n")));
     valjRad(0);
     svaraMed("Ta bort");
-    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("TaBort")), Qt::LeftButton);
-    ASSERT_EQ(tabell()->rowCount(), 0);
+    klicka("TaBort");
+    ASSERT_EQ(rader(), 0);
 
     markeraAllt(m.InmatnText);
     QTest::keyClicks(hitta(m.InmatnText), "80");
-    ASSERT_EQ(tabell()->rowCount(), 1);
+    ASSERT_EQ(rader(), 1);
     EXPECT_EQ(styrning->projekt().rad(0).val.InmatnText, "80");
     EXPECT_FALSE(cell(0, "Strömvärde").isEmpty()) << "the new row is sized";
     EXPECT_EQ(styrning->koppling().vald(), 0);
 
-    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("Angra")), Qt::LeftButton);
-    EXPECT_EQ(tabell()->rowCount(), 0) << "the new row goes back";
-    QTest::mouseClick(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("Angra")), Qt::LeftButton);
-    ASSERT_EQ(tabell()->rowCount(), 1);
+    klicka("Angra");
+    EXPECT_EQ(rader(), 0) << "the new row goes back";
+    klicka("Angra");
+    ASSERT_EQ(rader(), 1);
     EXPECT_EQ(cell(0, "Beteckning"), "K1");
 }
 

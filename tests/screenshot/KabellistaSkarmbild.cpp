@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 namespace dim::test {
@@ -64,7 +64,7 @@ TEST_F(KabellistaSkarmbild, HuvudfonstretMedMenyOchKabellistanPaLaptop)
     auto* rull = hitta<QScrollArea>("Rullyta");
     EXPECT_FALSE(rull->verticalScrollBar()->isVisible()) << "the menu bar pushed the pane into scrolling";
     EXPECT_FALSE(rull->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(kabellista->windowTitle().toStdString(), "Kabellista.csv* – Dimensionering av lågspänningsledning");
+    EXPECT_EQ(kabellista->windowTitle().toStdString(), "Kabellista – Kabellista.csv*");
 }
 
 }  // namespace
