@@ -189,8 +189,8 @@ void Kabellistafonster::visaVal(int rad)
         const int visad = visadRad(rad);
         if (visad >= 0) {
             const QModelIndex i = sortering_->index(visad, 0);
-            tabell_->selectionModel()->setCurrentIndex(
-                i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            tabell_->selectionModel()->setCurrentIndex(i,
+                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             tabell_->scrollTo(i);
         } else {
             tabell_->selectionModel()->clearSelection();

@@ -44,14 +44,10 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
     const std::size_t k = static_cast<std::size_t>(index.column());
     switch (roll) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-        return k < kolumner_.size() ? q(kolumner_[k].text(rad)) : q(rad.fel);
-    case Qt::ToolTipRole:
-        return fel ? QVariant(q(rad.fel)) : QVariant();
-    case Qt::BackgroundRole:
-        return fel ? QVariant(QBrush(Felfarg)) : QVariant();
-    default:
-        return {};
+    case Qt::EditRole: return k < kolumner_.size() ? q(kolumner_[k].text(rad)) : q(rad.fel);
+    case Qt::ToolTipRole: return fel ? QVariant(q(rad.fel)) : QVariant();
+    case Qt::BackgroundRole: return fel ? QVariant(QBrush(Felfarg)) : QVariant();
+    default: return {};
     }
 }
 

@@ -23,7 +23,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -50,7 +49,8 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
     lista_ = new Kabellistafonster(*modell_, koppling_, historik_, *this, huvud_);
     // An edit is taken once the window has handled the user's action to its end.
     koppling_.vantar = [this] {
-        QTimer::singleShot(0, this, [this] { koppling_.avsluta(); });
+        QMetaObject::invokeMethod(
+            this, [this] { koppling_.avsluta(); }, Qt::QueuedConnection);
     };
     koppling_.andring = [this](Radandring a) { taEmot(std::move(a)); };
     connect(&historik_, &QUndoStack::cleanChanged, this, &Projektstyrning::uppdateraTitlar);

@@ -74,8 +74,8 @@ TEST_F(Historik, RedigeraMenynBredvidArkivMedSinaGenvagar)
     ASSERT_NE(angra, nullptr);
     ASSERT_NE(gorOm, nullptr);
     EXPECT_EQ(angra->shortcut(), QKeySequence(QKeySequence::Undo));
-    EXPECT_EQ(gorOm->shortcuts(),
-              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    EXPECT_EQ(gorOm->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                       QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     EXPECT_FALSE(angra->isEnabled()) << "nothing to take back in a new list";
 }
 
@@ -159,9 +159,9 @@ TEST_F(Historik, TeckenIEnRutaArEttSteg)
 TEST_F(Historik, EttTeckenDimensionerarRadenEnGang)
 {
     oppna("Beteckning;Sida;Area eller inställning;Parallella\nK1;area;63;1\nK2;area;80;1\n");
-    styrning->VisaLista();
+    ASSERT_TRUE(styrning->listfonster()->isVisible());
     const Projektrad andra = styrning->projekt().rad(1);
-    for (const auto& [ruta, tecken] : {std::pair{&m.InmatnText, "0"}, {&m.Paraledn, "3"}, {&m.Luftkab, "4"}}) {
+    for (const auto& [ruta, tecken] : {std::pair{&m.InmatnText, "5"}, {&m.Paraledn, "3"}, {&m.Luftkab, "4"}}) {
         markeraAllt(*ruta);
         QApplication::processEvents();
         const long fore = Kabelprojekt::Antal_Dimensioneringar();
