@@ -19,7 +19,11 @@ std::string For_Lang_Rad(std::size_t falt)
 bool Csvlasare::titta()
 {
     while (borjan_ == slut_) {
-        if (vidSlutet_ || !fel_.empty()) return false;
+        if (!fel_.empty()) return false;
+        if (vidSlutet_) {
+            vidSlut();
+            return false;
+        }
         std::string fel;
         const std::optional<std::size_t> n = kalla_.las(buf_, sizeof buf_, fel);
         if (!n) {
@@ -30,13 +34,18 @@ bool Csvlasare::titta()
         slut_ = *n;
         if (*n == 0) {
             vidSlutet_ = true;
-            if (utf8Kvar_ > 0)
-                fel_ =
-                    "Rad " + std::to_string(rad_) + " är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8.";
+            vidSlut();
             return false;
         }
     }
     return true;
+}
+
+// The mark may have been read ahead to the end, so the end is checked whichever reading met it.
+void Csvlasare::vidSlut()
+{
+    if (utf8_.mittITecken() && fel_.empty())
+        fel_ = "Rad " + std::to_string(rad_) + " är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8.";
 }
 
 // The mark is looked for in the first three bytes, however the source hands them out.
@@ -56,33 +65,6 @@ bool Csvlasare::lasBom()
     return true;
 }
 
-// Overlong forms, surrogates and values above U+10FFFF count as broken, as a strict reader
-// sees them.
-bool Csvlasare::kontrollera(unsigned char c)
-{
-    if (utf8Kvar_ > 0) {
-        if (c < utf8Lag_ || c > utf8Hog_) return false;
-        --utf8Kvar_;
-        utf8Lag_ = 0x80;
-        utf8Hog_ = 0xBF;
-        return true;
-    }
-    if (c < 0x80) return true;
-    if (c >= 0xC2 && c <= 0xDF)
-        utf8Kvar_ = 1;
-    else if (c >= 0xE0 && c <= 0xEF) {
-        utf8Kvar_ = 2;
-        if (c == 0xE0) utf8Lag_ = 0xA0;
-        if (c == 0xED) utf8Hog_ = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        utf8Kvar_ = 3;
-        if (c == 0xF0) utf8Lag_ = 0x90;
-        if (c == 0xF4) utf8Hog_ = 0x8F;
-    } else
-        return false;
-    return true;
-}
-
 // CRLF, LF and a lone CR each end one line, inside a quoted field too.
 void Csvlasare::raknaRad(char c)
 {
@@ -99,7 +81,7 @@ bool Csvlasare::ta(char& c)
 {
     c = buf_[borjan_++];
     ++taget_;
-    if (!kontrollera(static_cast<unsigned char>(c))) {
+    if (!utf8_.ta(static_cast<unsigned char>(c))) {
         fel_ = "Rad " + std::to_string(rad_) + " är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8.";
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include "cablelist/Csv.h"
 #include "cablelist/Kalla.h"
+#include "cablelist/Utf8kontroll.h"
 
 #include <cstddef>
 #include <string>
@@ -46,7 +47,8 @@ private:
     // The next byte, checked and counted; false at a fault.
     bool ta(char& c);
     bool lasBom();
-    bool kontrollera(unsigned char c);
+    // Ends the text: a fault where it ends inside a character.
+    void vidSlut();
     void raknaRad(char c);
     // Marks a row past the bound; true where that is a fault of the file: the heading.
     bool overGransen(Lastrad& rad);
@@ -67,9 +69,7 @@ private:
     std::size_t rad_ = 1;
     std::size_t taget_ = 0, radstart_ = 0;
     std::size_t lasta_ = 0;  // rows read  // bytes taken, in all and where the row began
-    // The UTF-8 sequence being read: bytes still to come and the range of the next one.
-    int utf8Kvar_ = 0;
-    unsigned char utf8Lag_ = 0x80, utf8Hog_ = 0xBF;
+    Utf8kontroll utf8_;
 };
 
 }  // namespace dim

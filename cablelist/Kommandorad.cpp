@@ -3,6 +3,7 @@
 #include "cablelist/Avbrott.h"
 #include "cablelist/Celltext.h"
 #include "cablelist/Filkalla.h"
+#include "cablelist/Teckenkodning.h"
 #include "cablelist/Kabellista.h"
 #include "cablelist/Kolumner.h"
 #include "cablelist/Utfil.h"
@@ -159,7 +160,7 @@ int lasfel(const Val& val, const Filkalla& in, const std::string& orsak, std::os
     return Status_Fel;
 }
 
-int tillFil(const Val& val, Filkalla& in, std::ostream& fel)
+int tillFil(const Val& val, const Filkalla& kallfil, Kalla& in, std::ostream& fel)
 {
     std::string orsak;
     Stada_Vid_Avbrott();
@@ -175,7 +176,7 @@ int tillFil(const Val& val, Filkalla& in, std::ostream& fel)
             return fil.ok();
         },
         orsak);
-    if (!summa) return lasfel(val, in, orsak, fel);
+    if (!summa) return lasfel(val, kallfil, orsak, fel);
     if (!fil.slutfor(orsak)) {
         fel << orsak << '\n';
         return Status_Fel;
@@ -183,7 +184,7 @@ int tillFil(const Val& val, Filkalla& in, std::ostream& fel)
     return radfel(*summa, fel);
 }
 
-int tillStandardUt(const Val& val, Filkalla& in, std::ostream& ut, std::ostream& fel)
+int tillStandardUt(const Val& val, const Filkalla& kallfil, Kalla& in, std::ostream& ut, std::ostream& fel)
 {
     std::string orsak;
     const std::optional<Listsumma> summa = Dimensionera_Lista(
@@ -192,7 +193,7 @@ int tillStandardUt(const Val& val, Filkalla& in, std::ostream& ut, std::ostream&
             return static_cast<bool>(ut.write(text.data(), static_cast<std::streamsize>(text.size())));
         },
         orsak);
-    if (!summa) return lasfel(val, in, orsak, fel);
+    if (!summa) return lasfel(val, kallfil, orsak, fel);
     if (!(ut << std::flush)) {
         fel << "Kan inte skriva resultatet till standard ut.\n";
         return Status_Fel;
@@ -208,7 +209,11 @@ int korLista(const Val& val, std::ostream& ut, std::ostream& fel)
         fel << orsak << '\n';
         return Status_Fel;
     }
-    return val.ut ? tillFil(val, in, fel) : tillStandardUt(val, in, ut, fel);
+    const std::optional<Teckenkodning> kodning = Avgor_Teckenkodning(in, orsak);
+    if (!kodning) return lasfel(val, in, orsak, fel);
+    if (*kodning == Teckenkodning::Windows1252) fel << Last_Som_Windows1252 << '\n';
+    Kodad_Kalla kodad(in, *kodning);
+    return val.ut ? tillFil(val, in, kodad, fel) : tillStandardUt(val, in, kodad, ut, fel);
 }
 
 std::optional<int> kor(int argc, const char* const* argv, std::ostream& ut, std::ostream& fel)

@@ -9,6 +9,7 @@
 #include "cablelist/Kalla.h"
 #include "cablelist/Radmodell.h"
 #include "cablelist/Rubriker.h"
+#include "cablelist/Teckenkodning.h"
 
 #include <sys/stat.h>
 #include <algorithm>
@@ -215,7 +216,14 @@ bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
     Filkalla kalla;
     if (!kalla.oppna(sokvag, fel)) return false;
     std::string orsak;
-    if (las(kalla, orsak)) return true;
+    const std::optional<Teckenkodning> kodning = Avgor_Teckenkodning(kalla, orsak);
+    if (kodning) {
+        Kodad_Kalla kodad(kalla, *kodning);
+        if (las(kodad, orsak)) {
+            notis_ = *kodning == Teckenkodning::Windows1252 ? Last_Som_Windows1252 : "";
+            return true;
+        }
+    }
     fel = !kalla.fel().empty() ? kalla.fel() : "Kan inte läsa " + Citerad(sokvag) + " som kabellista: " + orsak;
     return false;
 }

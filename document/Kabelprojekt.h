@@ -35,6 +35,9 @@ public:
     // leaves the old file as it was.
     bool oppna(const std::string& sokvag, std::string& fel);
     bool spara(const std::string& sokvag, std::string& fel);
+    // What the user is told once about the file just opened ("Filen lästes som
+    // Windows-1252 och sparas som UTF-8."); empty for a file read as it is saved.
+    const std::string& notis() const { return notis_; }
 
     const std::vector<Projektrad>& rader() const { return rader_; }
     const Projektrad& rad(int i) const { return rader_.at(static_cast<std::size_t>(i)); }
@@ -81,6 +84,7 @@ private:
     std::vector<Projektrad> rader_;
     bool bom_ = true;
     std::string radslut_ = "\r\n";
+    std::string notis_;
 };
 
 }  // namespace dim

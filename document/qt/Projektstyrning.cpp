@@ -265,6 +265,13 @@ bool Projektstyrning::lasIn(const QString& sokvag)
     nyLista(std::move(nytt));
     minnsFil(sokvag);
     VisaLista();
+    if (!projekt_.notis().empty()) {
+        QMessageBox notis(QMessageBox::Information, QString::fromUtf8("Öppna"),
+                          QString::fromStdString(projekt_.notis()), QMessageBox::Ok, huvud_);
+        notis.setObjectName(QStringLiteral("Kabellistnotis"));
+        notis.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
+        notis.exec();
+    }
     return true;
 }
 

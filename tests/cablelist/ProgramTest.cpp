@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -100,7 +101,8 @@ TEST_F(Program, SaknadListaGerStatus2OchRorInteUtfilen)
 
 TEST_F(Program, ListaIFelTeckenkodningGerStatus2)
 {
-    Skriv(mapp / "lista.csv", "Beteckning;Kabeltyp\nK1;Flerledare\nK2;Enledare pl\xE5n\n");
+    // 0x81 is no character in Windows-1252 either.
+    Skriv(mapp / "lista.csv", "Beteckning;Kabeltyp\nK1;Flerledare\nK2;Enledare pl\xE5n\x81\n");
     const Korning k = kor(fangst, {"--lista", mapp / "lista.csv"});
     EXPECT_EQ(k.status, 2);
     EXPECT_EQ(k.fel, "Kan inte läsa ”" + (mapp / "lista.csv") +
@@ -276,12 +278,12 @@ TEST_F(Program, HjalpGerAnvandningOchStatus0)
 }
 
 // A list from a pipe is read twice as a file is, through a copy: the same output, and for a
-// list whose last line is no UTF-8, nothing written at all.
+// list whose last line is no UTF-8 nor Windows-1252, nothing written at all.
 TEST_F(Program, ListaFranEnRorledning)
 {
     const std::string lista = Las(Exempel);
     for (const bool trasig : {false, true}) {
-        const std::string text = trasig ? lista + "K9;Enledare pl\xE5n\n" : lista;
+        const std::string text = trasig ? lista + "K9;Enledare pl\x9Dn\n" : lista;
         const std::string fifo = mapp / "lista.fifo";
         ::unlink(fifo.c_str());
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -351,6 +353,72 @@ INSTANTIATE_TEST_SUITE_P(
                     Felaktig{"TvaListor", {"--lista", "a.csv", "--lista", "b.csv"}, "--lista står två gånger."},
                     Felaktig{"OkantArgument", {"--lista", "a.csv", "b.csv"}, "Okänt argument ”b.csv”."}),
     [](const testing::TestParamInfo<Felaktig>& i) { return std::string(i.param.namn); });
+
+// A list a Swedish spreadsheet saved in Windows-1252 is sized as its UTF-8 with a byte order
+// mark would be, said once on standard error; the output is UTF-8 with the mark.
+TEST_F(Program, Windows1252LasesOchSagsEnGang)
+{
+    const std::string utf8 = Las(Exempel);
+    std::string w1252;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c == 0xC3) {  // the list's å, ä, ö, Ä, Ö; its ² is C2 B2
+            w1252 += static_cast<char>(0xC0 | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        } else if (c == 0xC2) {
+            w1252 += utf8[++i];
+        } else {
+            ASSERT_LT(c, 0x80) << "a character the conversion above does not know";
+            w1252 += utf8[i];
+        }
+    }
+    ASSERT_NE(w1252, utf8);
+    Skriv(mapp / "utf8.csv", "\xEF\xBB\xBF" + utf8);
+    Skriv(mapp / "w1252.csv", w1252);
+    const Korning forvantat = kor(fangst, {"--lista", mapp / "utf8.csv"});
+    ASSERT_EQ(forvantat.status, 0) << forvantat.fel;
+    const Korning k = kor(fangst, {"--lista", mapp / "w1252.csv"});
+    EXPECT_EQ(k.status, 0) << k.fel;
+    EXPECT_EQ(k.fel, "Filen lästes som Windows-1252 och sparas som UTF-8.\n");
+    EXPECT_EQ(k.ut, forvantat.ut);
+    const Korning tillFil = kor(fangst, {"--lista", mapp / "w1252.csv", "--ut", mapp / "ut.csv"});
+    EXPECT_EQ(tillFil.fel, k.fel);
+    EXPECT_EQ(Las(mapp / "ut.csv"), forvantat.ut);
+    // From a pipe, read once to decide and again to size, through its copy.
+    const std::string fifo = mapp / "lista.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t pid = starta(fangst, {"--lista", fifo});
+    {
+        std::ofstream in(fifo, std::ios::binary);
+        in << w1252;
+    }
+    const Korning ror = vanta(fangst, pid);
+    EXPECT_EQ(ror.status, 0) << ror.fel;
+    EXPECT_EQ(ror.ut, forvantat.ut);
+}
+
+TEST_F(Program, Utf16VagrasMedStatus2)
+{
+    Skriv(mapp / "unicode.csv", std::string("\xFF\xFE" "B\0e\0t\0\r\0\n\0", 12));
+    const Korning k = kor(fangst, {"--lista", mapp / "unicode.csv"});
+    EXPECT_EQ(k.status, 2);
+    EXPECT_EQ(k.ut, "");
+    EXPECT_EQ(k.fel, "Kan inte läsa ”" + (mapp / "unicode.csv") +
+                         "” som kabellista: Listan är sparad som UTF-16 (Unicode-text), som inte kan läsas. Spara den "
+                         "som ”CSV UTF-8” eller som CSV (semikolonavgränsad) med teckenkodningen UTF-8 och öppna den "
+                         "igen.\n");
+}
+
+// A file of one or two bytes that ends inside a character is no list, as a longer one is not.
+TEST_F(Program, KortFilSomSlutarMittITeckenGerStatus2)
+{
+    for (const char* text : {"\xE5", "a\xE5", "\xC3"}) {
+        Skriv(mapp / "kort.csv", text);
+        const Korning k = kor(fangst, {"--lista", mapp / "kort.csv"});
+        EXPECT_EQ(k.status, 2) << text;
+        EXPECT_EQ(k.ut, "") << text;
+        EXPECT_NE(k.fel.find("Rad 1 är inte UTF-8"), std::string::npos) << k.fel;
+    }
+}
 
 }  // namespace
 }  // namespace dim::test

@@ -406,5 +406,36 @@ TEST(Kabelprojekt, FigurSomInteKanVisasSparasSomRaden)
     EXPECT_EQ(oppnat(p.text()).rad(0), p.rad(0));
 }
 
+// A file in Windows-1252 opens as its UTF-8 would, says so once, and is saved as UTF-8 with a
+// byte order mark; opened again it has nothing to say.
+TEST(Kabelprojekt, Windows1252OppnasOchSparasSomUtf8)
+{
+    Tillfalligmapp mapp;
+    Skriv(mapp / "w1252.csv", "Beteckning;Kabeltyp\r\nBelysning g\xE5rd;Flerledare\r\n");
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.oppna(mapp / "w1252.csv", fel)) << fel;
+    EXPECT_EQ(p.notis(), "Filen lästes som Windows-1252 och sparas som UTF-8.");
+    EXPECT_EQ(p.rad(0).Beteckning, "Belysning gård");
+    EXPECT_EQ(p.rad(0).fel, "");
+    EXPECT_FALSE(p.andrad());
+    ASSERT_TRUE(p.spara(mapp / "w1252.csv", fel)) << fel;
+    const std::string sparad = Las(mapp / "w1252.csv");
+    EXPECT_EQ(sparad.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(sparad, p.text());
+    Kabelprojekt igen;
+    ASSERT_TRUE(igen.oppna(mapp / "w1252.csv", fel)) << fel;
+    EXPECT_EQ(igen.notis(), "");
+    EXPECT_EQ(igen.rader(), p.rader());
+    EXPECT_EQ(igen.text(), sparad);
+    // Neither UTF-8 nor Windows-1252 (0x81), or cut inside a character: refused as before.
+    for (const std::string& text : {std::string("Beteckning\nK\xE5\x81\n"), std::string("\xE5"), std::string("a\xE5")}) {
+        Skriv(mapp / "trasig.csv", text);
+        Kabelprojekt t;
+        EXPECT_FALSE(t.oppna(mapp / "trasig.csv", fel)) << text;
+        EXPECT_NE(fel.find("är inte UTF-8"), std::string::npos) << fel;
+    }
+}
+
 }  // namespace
 }  // namespace dim::test

@@ -196,13 +196,23 @@ TEST_F(ProjektTest, OlasbarFilLamnarFonstretSomDetVar)
     const QString inmatning = text(m.InmatnText);
     QString meddelande;
     lasMeddelande(meddelande);
-    EXPECT_FALSE(styrning->oppnaFil(skriv("trasig.csv", "Beteckning;Sida\nK1;ström\nK\xE5;area\n")));
+    EXPECT_FALSE(styrning->oppnaFil(skriv("trasig.csv", "Beteckning;Sida\nK1;ström\nK\x81;area\n")));
     EXPECT_TRUE(meddelande.contains(QStringLiteral("Rad 3 är inte UTF-8"))) << meddelande.toStdString();
     EXPECT_TRUE(meddelande.contains(fil("trasig.csv"))) << meddelande.toStdString();
     EXPECT_EQ(rader(), 3);
     EXPECT_EQ(titel().toStdString(), Sparad);
     EXPECT_EQ(text(m.InmatnText), inmatning);
     EXPECT_EQ(styrning->koppling().vald(), 2);
+}
+
+TEST_F(ProjektTest, Windows1252SagsEnGangVidOppnandet)
+{
+    QString meddelande;
+    lasMeddelande(meddelande);
+    ASSERT_TRUE(styrning->oppnaFil(skriv("w1252.csv", "Beteckning;Sida\nBelysning g\xE5rd;str\xF6m\n")));
+    EXPECT_EQ(meddelande, QString::fromUtf8("Filen lästes som Windows-1252 och sparas som UTF-8."));
+    EXPECT_EQ(cell(0, "Beteckning"), QString::fromUtf8("Belysning gård"));
+    EXPECT_EQ(cell(0, "Fel"), QString());
 }
 
 TEST_F(ProjektTest, RadMedFelOppnasMarkeradOchKanRattas)
