@@ -149,9 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
         // order mark is read ahead, and the end it meets there counts as well.
         Trasig{"EttByteAvTva", "\xC3", "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"EttByteAvTre", "\xE5", "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
-        Trasig{"BokstavOchEttByteAvTre", "a\xE5", "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
+        Trasig{"BokstavOchEttByteAvTre", "a\xE5",
+               "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"TvaByteAvTre", "\xE2\x82", "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
-        Trasig{"BomOchEttByteAvTva", "\xEF\xBB\xBF\xC3", "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
+        Trasig{"BomOchEttByteAvTva", "\xEF\xBB\xBF\xC3",
+               "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"OverlangForm", "\xC0\xAF", "Rad 1 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"Surrogat", "a\n\xED\xA0\x80", "Rad 2 är inte UTF-8; spara listan som CSV med teckenkodningen UTF-8."},
         Trasig{"CitatSlutarAldrig", "a;b\r\n1;2\r\n\"K3;x\r\n4;5\r\n",

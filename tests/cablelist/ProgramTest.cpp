@@ -398,7 +398,9 @@ TEST_F(Program, Windows1252LasesOchSagsEnGang)
 
 TEST_F(Program, Utf16VagrasMedStatus2)
 {
-    Skriv(mapp / "unicode.csv", std::string("\xFF\xFE" "B\0e\0t\0\r\0\n\0", 12));
+    Skriv(mapp / "unicode.csv", std::string("\xFF\xFE"
+                                            "B\0e\0t\0\r\0\n\0",
+                                            12));
     const Korning k = kor(fangst, {"--lista", mapp / "unicode.csv"});
     EXPECT_EQ(k.status, 2);
     EXPECT_EQ(k.ut, "");

@@ -77,8 +77,10 @@ TEST(Teckenkodning, AvgorsAvHelaFilen)
 
 TEST(Teckenkodning, Utf16VagrasMedHurManSpararSomUtf8)
 {
-    for (const std::string& text : {std::string("\xFF\xFE" "B\0e\0", 6), std::string("\xFE\xFF\0B\0e", 6),
-                                    std::string("B\0e\0t\0", 6)}) {
+    for (const std::string& text : {std::string("\xFF\xFE"
+                                                "B\0e\0",
+                                                6),
+                                    std::string("\xFE\xFF\0B\0e", 6), std::string("B\0e\0t\0", 6)}) {
         std::string fel;
         EXPECT_FALSE(kodning(text, fel));
         EXPECT_NE(fel.find("UTF-16"), std::string::npos) << fel;
@@ -99,7 +101,8 @@ TEST(Teckenkodning, Windows1252BlirUtf8MedBom)
     const std::string ut = allt(w);
     ASSERT_EQ(ut.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(Som_Utf8(ut), ut) << "valid UTF-8";
-    for (const char* tecken : {"\xE2\x82\xAC", "\xE2\x80\x93", "\xC5\xA0", "\xC2\xA0", "\xC3\xA5", "\xC3\xBF", "\xC5\xB8"})
+    for (const char* tecken :
+         {"\xE2\x82\xAC", "\xE2\x80\x93", "\xC5\xA0", "\xC2\xA0", "\xC3\xA5", "\xC3\xBF", "\xC5\xB8"})
         EXPECT_NE(ut.find(tecken), std::string::npos) << tecken;
     Csvfel fel;
     Textkalla igen(ut);

@@ -429,7 +429,8 @@ TEST(Kabelprojekt, Windows1252OppnasOchSparasSomUtf8)
     EXPECT_EQ(igen.rader(), p.rader());
     EXPECT_EQ(igen.text(), sparad);
     // Neither UTF-8 nor Windows-1252 (0x81), or cut inside a character: refused as before.
-    for (const std::string& text : {std::string("Beteckning\nK\xE5\x81\n"), std::string("\xE5"), std::string("a\xE5")}) {
+    for (const std::string& text :
+         {std::string("Beteckning\nK\xE5\x81\n"), std::string("\xE5"), std::string("a\xE5")}) {
         Skriv(mapp / "trasig.csv", text);
         Kabelprojekt t;
         EXPECT_FALSE(t.oppna(mapp / "trasig.csv", fel)) << text;
