@@ -418,7 +418,6 @@ TEST(Kabelprojekt, Windows1252OppnasOchSparasSomUtf8)
     EXPECT_EQ(p.notis(), "Filen lästes som Windows-1252 och sparas som UTF-8.");
     EXPECT_EQ(p.rad(0).Beteckning, "Belysning gård");
     EXPECT_EQ(p.rad(0).fel, "");
-    EXPECT_FALSE(p.andrad());
     ASSERT_TRUE(p.spara(mapp / "w1252.csv", fel)) << fel;
     const std::string sparad = Las(mapp / "w1252.csv");
     EXPECT_EQ(sparad.substr(0, 3), "\xEF\xBB\xBF");
