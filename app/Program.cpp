@@ -1,11 +1,15 @@
 #include "app/Program.h"
 
+#include "app/Programikon.h"
+
 #include "window/qt/Decimaltecken.h"
+#include "window/qt/Fordrojdaikoner.h"
 #include "window/qt/QtOversattning.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <QStyle>
 
 #include <clocale>
 
@@ -27,7 +31,8 @@ Program::~Program() = default;
 void Program::starta()
 {
     // Every window of the program, the review and the dialogs too.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/dimensionering.svg")));
+    QApplication::setWindowIcon(Programikon());
+    QApplication::setStyle(new Fordrojdaikoner(QApplication::style()->name()));
     modell_.Form_Load();
     fonster_ = std::make_unique<NyOverlastFonster>(modell_);
     granskning_ = std::make_unique<Utskriftshallare>(modell_, fonster_.get());

@@ -117,8 +117,8 @@ void Projektstyrning::skapaMeny()
             &Projektstyrning::Oppna);
     senaste_ = arkiv_->addMenu(QString::fromUtf8("S&enast öppnade"));
     senaste_->setObjectName(QStringLiteral("Senaste"));
-    connect(senaste_, &QMenu::aboutToShow, this, &Projektstyrning::visaSenaste);
-    visaSenaste();
+    // The settings are read when the menu opens, not before the window's first frame.
+    connect(arkiv_, &QMenu::aboutToShow, this, &Projektstyrning::visaSenaste);
     arkiv_->addSeparator();
     connect(kommando(arkiv_, "&Spara", "Spara", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
             &Projektstyrning::Spara);

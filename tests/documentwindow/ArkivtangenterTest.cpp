@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTranslator>
 
 namespace dim::test {
@@ -24,6 +25,27 @@ TEST_F(ProjektTest, AltAOpnarArkivGenastOchIngenKnappDelarTangenten)
     // No button of the window takes the menu's letter.
     for (const QAbstractButton* b : fonster->findChildren<QAbstractButton*>())
         EXPECT_FALSE(b->text().contains(QStringLiteral("&A"), Qt::CaseInsensitive)) << b->text().toStdString();
+}
+
+// The recent files are read from the settings when "Arkiv" opens: written by another run
+// of the program after this one started, they are there, and none is offered without them.
+TEST_F(ProjektTest, SenastOppnadeLasesNarArkivOppnas)
+{
+    QMenu* senaste = styrning->arkiv()->findChild<QMenu*>(QStringLiteral("Senaste"));
+    ASSERT_NE(senaste, nullptr);
+    const QString lista = skriv("lista.csv", "Beteckning;Sida\nK1;ström\n");
+    QSettings(QStringLiteral("Dimensionering"), QStringLiteral("Dimensionering"))
+        .setValue(QStringLiteral("Kabellista/Senaste"), QStringList{lista});
+    emit styrning->arkiv()->aboutToShow();
+    EXPECT_TRUE(senaste->isEnabled());
+    ASSERT_EQ(senaste->actions().size(), 1);
+    EXPECT_TRUE(senaste->actions().front()->text().endsWith(QDir::toNativeSeparators(lista)));
+
+    QSettings(QStringLiteral("Dimensionering"), QStringLiteral("Dimensionering"))
+        .remove(QStringLiteral("Kabellista/Senaste"));
+    emit styrning->arkiv()->aboutToShow();
+    EXPECT_FALSE(senaste->isEnabled());
+    EXPECT_TRUE(senaste->actions().isEmpty());
 }
 
 // The menu shows a shortcut's modifiers as Swedish writes them.

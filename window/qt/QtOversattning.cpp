@@ -1,7 +1,6 @@
 #include "window/qt/QtOversattning.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -10,28 +9,14 @@ namespace dim {
 bool laddaQtsOversattning(QCoreApplication& app, const QLocale& sprak)
 {
     if (sprak.language() != QLocale::Swedish) return false;
-    const QString katalog = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    bool hittad = false;
-    // Installed later is asked first: the widgets' own catalogue before the older whole one.
-    for (const char* namn : {"qt", "qtbase"}) {
-        auto* oversattning = new QTranslator(&app);
-        if (oversattning->load(sprak, QString::fromLatin1(namn), QStringLiteral("_"), katalog)) {
-            app.installTranslator(oversattning);
-            hittad = true;
-        } else {
-            delete oversattning;
-        }
+    // Qt's catalogue and the program's, made into one when the program was built.
+    auto* oversattning = new QTranslator(&app);
+    if (!oversattning->load(QStringLiteral(":/oversattning/dimensionering_sv.qm"))) {
+        delete oversattning;
+        return false;
     }
-    // The program's own catalogue last, so that it is asked first: the dialogs' texts that
-    // Qt's catalogue leaves in English.
-    auto* egen = new QTranslator(&app);
-    if (egen->load(QStringLiteral(":/oversattning/dimensionering_sv.qm"))) {
-        app.installTranslator(egen);
-        hittad = true;
-    } else {
-        delete egen;
-    }
-    return hittad;
+    app.installTranslator(oversattning);
+    return true;
 }
 
 }  // namespace dim

@@ -8,9 +8,9 @@ class QCoreApplication;
 
 namespace dim {
 
-// Installs Qt's Swedish translations into the application, which owns them, and the
-// program's own for the texts of the print and file dialogs that Qt's leave in English.
-// Returns whether any was found.
+// Installs Qt's Swedish translations into the application, which owns them, with the
+// program's own for the texts of the print and file dialogs that Qt's leave in English, as
+// one catalogue built into the program. Returns whether it was found.
 bool laddaQtsOversattning(QCoreApplication& app, const QLocale& sprak = QLocale::system());
 
 }  // namespace dim
