@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -59,6 +61,13 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
         ++skrivpass_;
     });
     skapaMeny();
+    vakt_ = new QFileSystemWatcher(this);
+    vanta_ = new QTimer(this);
+    vanta_->setSingleShot(true);
+    // A writer's several steps (truncate, write, rename) settle before the file is looked at.
+    vanta_->setInterval(300);
+    connect(vakt_, &QFileSystemWatcher::fileChanged, vanta_, qOverload<>(&QTimer::start));
+    connect(vanta_, &QTimer::timeout, this, &Projektstyrning::kontrolleraFilen);
     // One filter for the main window's closing and for the keys of its boxes.
     qApp->installEventFilter(this);
     koppling_.valj(0);
@@ -231,6 +240,8 @@ void Projektstyrning::Ny()
     lista_->avslutaRedigering();
     if (!fragaOmSpara()) return;
     sokvag_.clear();
+    stampel_ = avbojd_ = {};
+    bevaka({});
     nyLista(Kabelprojekt());
 }
 
@@ -253,16 +264,27 @@ bool Projektstyrning::oppnaFil(const QString& sokvag)
     return fragaOmSpara() && lasIn(sokvag);
 }
 
-bool Projektstyrning::lasIn(const QString& sokvag)
+bool Projektstyrning::lasIn(const QString& sokvag, bool visa)
 {
+    // Taken before the read: a change made while reading then counts as another writer's.
+    const Filstampel stampel = Filstampel::Av(sokvag);
     Kabelprojekt nytt;
     std::string fel;
     if (!nytt.oppna(sokvag.toStdString(), fel)) {
         visaFel(QString::fromUtf8("Öppna"), QString::fromStdString(fel));
         return false;
     }
+    const int vald = koppling_.vald();
     sokvag_ = sokvag;
+    stampel_ = stampel;
+    avbojd_ = {};
+    bevaka(sokvag);
     nyLista(std::move(nytt));
+    if (!visa) {
+        // Read in again: the row the user was on stays selected where it still is.
+        valj(std::clamp(vald, 0, projekt_.antal() - 1));
+        return true;
+    }
     minnsFil(sokvag);
     VisaLista();
     if (!projekt_.notis().empty()) {
@@ -275,6 +297,66 @@ bool Projektstyrning::lasIn(const QString& sokvag)
     return true;
 }
 
+void Projektstyrning::bevaka(const QString& sokvag)
+{
+    if (!vakt_->files().isEmpty()) vakt_->removePaths(vakt_->files());
+    if (!sokvag.isEmpty()) vakt_->addPath(sokvag);
+}
+
+void Projektstyrning::kontrolleraFilen()
+{
+    if (sokvag_.isEmpty() || fragar_) return;
+    // A file replaced by a rename is a new file to the watcher.
+    if (!vakt_->files().contains(sokvag_)) vakt_->addPath(sokvag_);
+    if (QApplication::activeModalWidget()) return vanta_->start();
+    const Filstampel nu = Filstampel::Av(sokvag_);
+    if (!nu.finns || nu == stampel_ || nu == avbojd_) return;
+    lista_->avslutaRedigering();
+    if (!andrad()) {
+        lasIn(sokvag_, false);
+        return;
+    }
+    fragar_ = true;
+    QMessageBox fraga(QMessageBox::Question, QStringLiteral("Filen har ändrats"),
+                      QString::fromUtf8("Filen \u201D%1\u201D har ändrats av ett annat program sedan den öppnades. "
+                                        "Läsa in den igen?")
+                          .arg(QDir::toNativeSeparators(sokvag_)),
+                      QMessageBox::NoButton, huvud_);
+    fraga.setObjectName(QStringLiteral("LasInIgenFraga"));
+    fraga.setInformativeText(QString::fromUtf8("Ändringarna som inte är sparade går då förlorade."));
+    QPushButton* lasIn = fraga.addButton(QString::fromUtf8("&Läs in igen"), QMessageBox::DestructiveRole);
+    QPushButton* behall = fraga.addButton(QString::fromUtf8("&Behåll mina ändringar"), QMessageBox::RejectRole);
+    fraga.setDefaultButton(behall);
+    fraga.exec();
+    fragar_ = false;
+    if (fraga.clickedButton() == lasIn)
+        this->lasIn(sokvag_, false);
+    else
+        avbojd_ = nu;
+}
+
+bool Projektstyrning::fragaOmAnnanSkrivare(bool& sparaSom)
+{
+    sparaSom = false;
+    const Filstampel nu = Filstampel::Av(sokvag_);
+    // A file that is gone loses nothing when it is written anew.
+    if (!nu.finns || nu == stampel_) return true;
+    QMessageBox fraga(QMessageBox::Warning, QStringLiteral("Spara"),
+                      QString::fromUtf8("Filen \u201D%1\u201D har ändrats av ett annat program sedan den öppnades.")
+                          .arg(QDir::toNativeSeparators(sokvag_)),
+                      QMessageBox::NoButton, huvud_);
+    fraga.setObjectName(QStringLiteral("AnnanSkrivareFraga"));
+    QPushButton* skrivOver = fraga.addButton(QString::fromUtf8("Skriv &över"), QMessageBox::DestructiveRole);
+    QPushButton* som = fraga.addButton(QString::fromUtf8("Spara &som…"), QMessageBox::AcceptRole);
+    fraga.addButton(QString::fromUtf8("&Avbryt"), QMessageBox::RejectRole);
+    fraga.setDefaultButton(som);
+    fragar_ = true;
+    fraga.exec();
+    fragar_ = false;
+    sparaSom = fraga.clickedButton() == som;
+    return fraga.clickedButton() == skrivOver;
+}
+
 bool Projektstyrning::sparaTill(const QString& sokvag)
 {
     std::string fel;
@@ -283,6 +365,9 @@ bool Projektstyrning::sparaTill(const QString& sokvag)
         return false;
     }
     sokvag_ = sokvag;
+    stampel_ = Filstampel::Av(sokvag);
+    avbojd_ = {};
+    bevaka(sokvag);
     historik_.setClean();
     minnsFil(sokvag);
     uppdateraTitlar();
@@ -292,7 +377,10 @@ bool Projektstyrning::sparaTill(const QString& sokvag)
 bool Projektstyrning::Spara()
 {
     lista_->avslutaRedigering();
-    return sokvag_.isEmpty() ? SparaSom() : sparaTill(sokvag_);
+    if (sokvag_.isEmpty()) return SparaSom();
+    bool sparaSom = false;
+    if (!fragaOmAnnanSkrivare(sparaSom)) return sparaSom && SparaSom();
+    return sparaTill(sokvag_);
 }
 
 bool Projektstyrning::SparaSom()

@@ -10,6 +10,7 @@
 
 #include "document/Fonsterkoppling.h"
 #include "document/Kabelprojekt.h"
+#include "document/qt/Filstampel.h"
 #include "document/qt/Radkommandon.h"
 
 #include <QObject>
@@ -18,8 +19,10 @@
 #include <QUndoStack>
 
 class QAction;
+class QFileSystemWatcher;
 class QMainWindow;
 class QMenu;
+class QTimer;
 
 namespace dim {
 
@@ -55,6 +58,10 @@ public:
     // Asks "Spara", "Spara inte" or "Avbryt" while there are unsaved changes; true when
     // the list may go.
     bool fragaOmSpara();
+    // Looks whether another program has changed the open file since it was opened or last
+    // saved: reloads it at once when the list has no unsaved change, and asks otherwise. Runs
+    // by itself while the window is idle, soon after the file changes.
+    void kontrolleraFilen();
 
     const Kabelprojekt& projekt() const { return projekt_; }
     // Changed since it was opened, saved or made.
@@ -79,7 +86,11 @@ private:
     void nyLista(Kabelprojekt projekt);
     void skapaMeny();
     QAction* kommando(QMenu* meny, const char* text, const char* namn, const QKeySequence& tangent);
-    bool lasIn(const QString& sokvag);
+    bool lasIn(const QString& sokvag, bool visa = true);
+    // Before a save over the open file: true when it is still the file that was opened or
+    // last saved, or the user chose to write over the other program's change.
+    bool fragaOmAnnanSkrivare(bool& sparaSom);
+    void bevaka(const QString& sokvag);
     void visaSenaste();
     void minnsFil(const QString& sokvag);
     void uppdateraTitlar();
@@ -97,6 +108,13 @@ private:
     QMenu* redigera_ = nullptr;
     // Counts the focus changes, so that the keys typed into one box are one edit.
     int skrivpass_ = 0;
+    // The open file as it was read or last written, and the version the user chose not to
+    // read in.
+    Filstampel stampel_;
+    Filstampel avbojd_;
+    QFileSystemWatcher* vakt_ = nullptr;
+    QTimer* vanta_ = nullptr;
+    bool fragar_ = false;
     bool avslutas_ = false;
     QMenu* senaste_ = nullptr;
     bool listaPlacerad_ = false;
