@@ -16,6 +16,12 @@ std::string For_Lang_Rad(std::size_t falt)
                       : "bara dess " + std::to_string(falt) + " första fält skrivs tillbaka.");
 }
 
+std::string For_Lang_Hel_Rad()
+{
+    return "Raden är längre än " + std::to_string(Storsta_Rad / (1 << 20)) +
+           " MB och dimensionerades inte; den skrivs tillbaka som den är.";
+}
+
 bool Csvlasare::titta()
 {
     while (borjan_ == slut_) {

@@ -26,6 +26,8 @@ struct Lastrad {
 
 // The fault of a row longer than Storsta_Rad, of which falt fields ended within the bound.
 std::string For_Lang_Rad(std::size_t falt);
+// The same fault of a row kept whole, which is written back as it was read.
+std::string For_Lang_Hel_Rad();
 
 class Csvlasare {
 public:

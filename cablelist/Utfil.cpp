@@ -1,6 +1,7 @@
 #include "cablelist/Utfil.h"
 
 #include "cablelist/Avbrott.h"
+#include "cablelist/Celltext.h"
 #include "cablelist/Filorsak.h"
 
 #include <fcntl.h>
@@ -66,6 +67,14 @@ std::string Utfil::meddelande(const std::string& orsak) const
     return Filmeddelande("Kan inte skriva", sokvag_, orsak);
 }
 
+// The new file is made in the target's folder, so a refusal there is the folder's, even
+// where the target itself may be written.
+std::string Utfil::mappensOrsak(int felnummer) const
+{
+    if (felnummer != EACCES && felnummer != EPERM) return Filorsak(felnummer, true);
+    return std::string("du får inte skriva i mappen ") + Citerad(mal_.mapp) + (mal_.finns ? ", där filen sparas som en ny fil i dess ställe" : "");
+}
+
 bool Utfil::oppna(const std::string& sokvag, std::string& fel)
 {
     sokvag_ = sokvag;
@@ -80,7 +89,7 @@ bool Utfil::oppna(const std::string& sokvag, std::string& fel)
         fd_ = ::open(mal_.mapp.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         onamnad_ = fd_ >= 0;
         if (fd_ < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
-            fel = meddelande(Filorsak(errno, true));
+            fel = meddelande(mappensOrsak(errno));
             return false;
         }
     }
@@ -90,7 +99,7 @@ bool Utfil::oppna(const std::string& sokvag, std::string& fel)
         const Avbrottsparr sparr;
         fd_ = ::mkostemp(mall.data(), O_CLOEXEC);
         if (fd_ < 0) {
-            fel = meddelande(Filorsak(errno, true));
+            fel = meddelande(mappensOrsak(errno));
             return false;
         }
         namn_ = std::move(mall);

@@ -37,6 +37,7 @@ private:
     void taBortNamnet();
     void synkaMappen() const;
     std::string meddelande(const std::string& orsak) const;
+    std::string mappensOrsak(int felnummer) const;
 
     std::string sokvag_;  // as the user gave it, for the messages
     Skrivmal mal_;

@@ -71,7 +71,8 @@ Projektrad lasProjektrad(const Lastrad& in, const std::vector<Plats>& platser)
         // The name is the user's, blanks and all.
         if (platser[k].slag == Plats::Slag::Indata && platser[k].kolumn->rubrik == Kolumn_Beteckning)
             rad.Beteckning = cells[k];
-    rad.fel = in.forLang ? For_Lang_Rad(in.inom) : Las_Rad(cells, platser, rad.val);
+    // The document reads long rows whole, so it writes them back whole.
+    rad.fel = in.forLang ? For_Lang_Hel_Rad() : Las_Rad(cells, platser, rad.val);
     if (rad.fel.empty()) dimensionera(rad);
     // A figure no cell can show refuses the row as its cells would.
     if (!rad.resultat.fel.empty()) {

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace dim::test {
@@ -91,8 +92,56 @@ TEST(Skriv_Fil, SkrivskyddadMapp)
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::string fel;
     EXPECT_FALSE(Skriv_Fil(mapp / "ut.csv", "a\n", fel));
-    EXPECT_EQ(fel, "Kan inte skriva ”" + (mapp / "ut.csv") + "”: behörighet saknas.");
+    EXPECT_EQ(fel, "Kan inte skriva ”" + (mapp / "ut.csv") + "”: du får inte skriva i mappen ”" + mapp.sokvag().string() +
+                       "”.");
     EXPECT_TRUE(mapp.innehall().empty());
+}
+
+// A file the user may write, in a folder the user may not: the save makes its new file in
+// the folder, so the message names the folder. Root writes anywhere, so as root the save
+// runs in a child as the user nobody.
+TEST(Skriv_Fil, SkrivbarFilIMappSomInteFarSkrivasNamnerMappen)
+{
+    Tillfalligmapp mapp;
+    const std::string las = mapp / "las";
+    ASSERT_EQ(::mkdir(las.c_str(), 0755), 0);
+    const std::string fil = las + "/ut.csv";
+    Skriv(fil, "gammal\n");
+    ASSERT_EQ(::chmod(fil.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(mapp.sokvag().c_str(), 0755), 0);
+    const bool root = ::geteuid() == 0;
+    if (!root) {
+        ASSERT_EQ(::chmod(las.c_str(), 0555), 0);
+    }
+    std::string fel;
+    if (root) {
+        int ror[2];
+        ASSERT_EQ(::pipe(ror), 0);
+        const pid_t barn = ::fork();
+        ASSERT_GE(barn, 0);
+        if (barn == 0) {
+            ::close(ror[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+            std::string f;
+            const bool klar = Skriv_Fil(fil, "ny\n", f);
+            const ssize_t skrivet = ::write(ror[1], f.data(), f.size());
+            ::_exit(klar ? 1 : skrivet == static_cast<ssize_t>(f.size()) ? 0 : 2);
+        }
+        ::close(ror[1]);
+        char buf[4096];
+        for (ssize_t n; (n = ::read(ror[0], buf, sizeof buf)) > 0;) fel.append(buf, static_cast<std::size_t>(n));
+        ::close(ror[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(barn, &status, 0), barn);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(WEXITSTATUS(status), 3) << "no user nobody to run as";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the save went through: " << fel;
+    } else {
+        EXPECT_FALSE(Skriv_Fil(fil, "ny\n", fel));
+    }
+    EXPECT_EQ(fel, "Kan inte skriva ”" + fil + "”: du får inte skriva i mappen ”" + las +
+                       "”, där filen sparas som en ny fil i dess ställe.");
+    EXPECT_EQ(Las(fil), "gammal\n");
 }
 
 // Until the text is complete the target is untouched and, where the system makes the file

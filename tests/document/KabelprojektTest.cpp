@@ -368,8 +368,10 @@ TEST(Kabelprojekt, OverlangRadOppnasMedFel)
     std::string fel;
     ASSERT_TRUE(p.oppna(mapp / "lang.csv", fel)) << fel;
     ASSERT_EQ(p.antal(), 3);
-    EXPECT_EQ(p.rad(1).fel, For_Lang_Rad(1));
+    EXPECT_EQ(p.rad(1).fel, "Raden är längre än 1 MB och dimensionerades inte; den skrivs tillbaka som den är.");
     EXPECT_EQ(p.rad(1).Beteckning, "K2");
+    // As it says: the row goes back whole.
+    EXPECT_NE(p.text().find("K2;" + std::string(Storsta_Rad + 10, 'x') + ";"), std::string::npos);
     EXPECT_EQ(p.rad(0).fel, "");
     EXPECT_EQ(p.rad(2).fel, "");
     EXPECT_EQ(p.rad(2).val.InmatnText, "16");
