@@ -72,7 +72,8 @@ std::string Utfil::meddelande(const std::string& orsak) const
 std::string Utfil::mappensOrsak(int felnummer) const
 {
     if (felnummer != EACCES && felnummer != EPERM) return Filorsak(felnummer, true);
-    return std::string("du får inte skriva i mappen ") + Citerad(mal_.mapp) + (mal_.finns ? ", där filen sparas som en ny fil i dess ställe" : "");
+    return std::string("du får inte skriva i mappen ") + Citerad(mal_.mapp) +
+           (mal_.finns ? ", där filen sparas som en ny fil i dess ställe" : "");
 }
 
 bool Utfil::oppna(const std::string& sokvag, std::string& fel)

@@ -92,8 +92,8 @@ TEST(Skriv_Fil, SkrivskyddadMapp)
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::string fel;
     EXPECT_FALSE(Skriv_Fil(mapp / "ut.csv", "a\n", fel));
-    EXPECT_EQ(fel, "Kan inte skriva ”" + (mapp / "ut.csv") + "”: du får inte skriva i mappen ”" + mapp.sokvag().string() +
-                       "”.");
+    EXPECT_EQ(fel, "Kan inte skriva ”" + (mapp / "ut.csv") + "”: du får inte skriva i mappen ”" +
+                       mapp.sokvag().string() + "”.");
     EXPECT_TRUE(mapp.innehall().empty());
 }
 
