@@ -225,7 +225,7 @@ TEST(Kabelprojekt, OkandaKolumnerBehallsOchOppnasMedSammaFel)
     EXPECT_EQ(oppnat(p.text()).rad(0), p.rad(0));
 }
 
-// A row past the reader's bound is marked as the list mode marks it and goes back whole.
+// A row past the reader's bound is marked, as in the list mode, and goes back whole.
 TEST(Kabelprojekt, RadOverEnMegabyteMarkerasOchSkrivsTillbakaHel)
 {
     const std::string lang(std::size_t{2} << 20, 'x');
@@ -236,7 +236,10 @@ TEST(Kabelprojekt, RadOverEnMegabyteMarkerasOchSkrivsTillbakaHel)
     std::string fel;
     const Csvtext lista = csv(Dimensionera_Lista(text, fel)->text);
     EXPECT_EQ(p.rad(0).fel.rfind("Raden är längre än 1 MB", 0), 0u) << p.rad(0).fel;
-    EXPECT_EQ(p.rad(0).fel, cell(lista, 1, "Fel"));
+    // The list mode writes back the fields within the bound, the window the whole row, and
+    // each says what it does.
+    EXPECT_EQ(cell(lista, 1, "Fel"), For_Lang_Rad(1));
+    EXPECT_EQ(p.rad(0).fel, For_Lang_Hel_Rad());
     EXPECT_EQ(p.rad(0).Beteckning, "K1");
     EXPECT_EQ(p.rad(0).resultat, Radresultat{});
     EXPECT_EQ(p.rad(1).fel, "");
