@@ -19,5 +19,7 @@ echo "=== Calculation, window model and Qt window"
 build/bench/bench/dim_bench --benchmark_counters_tabular=true "$@"
 echo "=== Cable list: 10^4, 10^5 and 10^6 rows"
 bench/lista.sh build/bench
+echo "=== Installation tree: 10^5 and 10^6 rows"
+bench/nat.sh build/bench
 echo "=== Start-up"
 xvfb-run -a -s "-screen 0 1280x1024x24" bench/start.sh build/bench 10
