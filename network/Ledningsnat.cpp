@@ -103,8 +103,9 @@ struct Natbyggare::Lager {
             ledigText += n;
             ledigtTextutrymme -= n;
         }
-        std::memcpy(plats, a.data(), a.size());
-        std::memcpy(plats + a.size(), b.data(), b.size());
+        // An empty view may have no data at all.
+        if (!a.empty()) std::memcpy(plats, a.data(), a.size());
+        if (!b.empty()) std::memcpy(plats + a.size(), b.data(), b.size());
         return plats;
     }
 

@@ -1,0 +1,40 @@
+#include "network/Natkoppling.h"
+
+#include "conditions/Spanningsfall.h"
+#include "conditions/Utlosning.h"
+
+namespace dim {
+
+Natrad Natrad_For_Fall(const Villkorsfall& v, bool harLangd, bool harStromvarde)
+{
+    Natrad r;
+    r.Fasfaktor = v.Fasfaktor;
+    r.Ik1_Min = v.Ik1;
+    if (harLangd) r.Langd = v.Langd;
+    if (v.Area > 0 && v.Area_PE > 0) r.Area = v.Area;
+    r.Har_Stromvarde = harStromvarde;
+    r.Parallella = v.Parallella;
+    r.Fas = v.Fas;
+    r.Belastning = v.Belastning;
+    if (r.Area) r.Z_Per_Meter = Slingimpedans_Per_Meter(v);
+    if (r.Area && harLangd && harStromvarde) r.Spanningsfall = Spanningsfall_Procent(v, v.Langd);
+    r.Skydd.Typ = v.Skydd;
+    r.Skydd.Varde = v.Skyddsvarde;
+    r.Skydd.Karakteristik = v.Karakteristik;
+    r.Skydd.Momentan = v.Momentan;
+    r.Skydd.Parallella = v.Parallella;
+    return r;
+}
+
+std::optional<Villkorsfall> Villkorsfall_I_Natet(Villkorsfall v, const Natutfall& u)
+{
+    if (u.Lage != Radlage::Kontrollerad) return std::nullopt;
+    if (u.Matare) {
+        v.Ik1 = u.Ik1_Borjan;
+        v.MaxFall -= u.Spanningsfall_Borjan;
+    }
+    v.Tid = Utlosningstid_I_Natet(v.Tid, u.Fordelningskrets);
+    return v;
+}
+
+}  // namespace dim

@@ -1,0 +1,117 @@
+// A board's feeder and a group below it, as conditions cases, through the tree and back into
+// the group's own conditions. The feeder is the conditions' case worked by hand: Cu 25/16 mm²
+// PVC, 50 m, gG 63 A, Ib 63 A, cos φ 0,8, Ik1 min 1000 A at the point of connection:
+//   z = √((0,0225/25 + 0,0225/16)² + 0,00016²) = 0,0023118 Ω/m, own drop 1,0518 %
+//   Z0 218,5 / 1000 = 0,2185; at its end 0,2185 + 50 · 0,0023118 = 0,3341: Ik1 654,0 A,
+//   the figure its own conditions show at its end.
+// With two such cables under one fuse the end is 0,2185 + 50 · 0,0023118 / 2 = 0,2763: 790,8 A.
+#include "network/Natkoppling.h"
+
+#include "conditions/Villkor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dim::test {
+namespace {
+
+Villkorsfall matarfall(double parallella)
+{
+    Villkorsfall v;
+    v.Langd = 50;
+    v.Area = 25;
+    v.Area_PE = 16;
+    v.Belastning = 63;
+    v.Cosfi = 0.8;
+    v.Ik1 = 1000;
+    v.Skydd = Villkorsskydd::Gemensam_Sakring;
+    v.Skyddsvarde = 63;
+    v.Parallella = parallella;
+    return v;
+}
+
+Villkorsfall gruppfall()
+{
+    Villkorsfall v;
+    v.Langd = 20;
+    v.Area = 2.5;
+    v.Area_PE = 2.5;
+    v.Fasfaktor = 2;
+    v.Belastning = 10;
+    v.Skydd = Villkorsskydd::Dvargbrytare;
+    v.Karakteristik = Brytarkarakteristik::B;
+    v.Skyddsvarde = 10;
+    return v;
+}
+
+Ledningsnat byggMed(const Villkorsfall& matare, const Villkorsfall& grupp)
+{
+    Natbyggare b;
+    Natrad m = Natrad_For_Fall(matare, true, true);
+    m.Beteckning = "UC1";
+    Natrad g = Natrad_For_Fall(grupp, true, true);
+    g.Beteckning = "Grupp";
+    g.Matas_Fran = "UC1";
+    g.Ik1_Min.reset();
+    b.laggTill(g);
+    b.laggTill(m);
+    return std::move(b).bygg();
+}
+
+TEST(Natkoppling, MatarensSlutArGruppensBorjan)
+{
+    const Villkorsfall matare = matarfall(1);
+    const Natrad rad = Natrad_For_Fall(matare, true, true);
+    EXPECT_NEAR(rad.Z_Per_Meter, 0.0023118, 5e-8);
+    EXPECT_NEAR(rad.Spanningsfall, 1.0518, 5e-5);
+    ASSERT_TRUE(rad.Langd && rad.Area && rad.Ik1_Min);
+    EXPECT_EQ(rad.Skydd.Varde, 63);
+
+    const Ledningsnat nat = byggMed(matare, gruppfall());
+    const Natutfall uc1 = nat.utfall(1), grupp = nat.utfall(0);
+    ASSERT_TRUE(uc1.Ik1_Slut && grupp.Ik1_Borjan);
+    EXPECT_NEAR(*uc1.Ik1_Slut, 654.0, 0.05);
+    // To the last digits the figure the feeder's own conditions give at its end.
+    EXPECT_NEAR(*grupp.Ik1_Borjan, Ik1_Vid(matare, matare.Langd), 1e-9);
+
+    const std::optional<Villkorsfall> v = Villkorsfall_I_Natet(gruppfall(), grupp);
+    ASSERT_TRUE(v && v->Ik1);
+    EXPECT_NEAR(*v->Ik1, 654.0, 0.05);
+    EXPECT_NEAR(v->MaxFall, 4 - 1.0518, 5e-5);
+    EXPECT_EQ(v->Tid, Utlosningstid::Automatiskt);
+    // The group's own disconnection then starts from the feeder's end.
+    EXPECT_NEAR(Utlosning(*v).Z0, *grupp.Z0_Borjan, 1e-12);
+
+    // The feeder feeds a row: it clears in 5 s; at the point of connection nothing else moves.
+    const std::optional<Villkorsfall> m = Villkorsfall_I_Natet(matare, uc1);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Tid, Utlosningstid::Lang);
+    EXPECT_EQ(m->Ik1, matare.Ik1);
+    EXPECT_EQ(m->MaxFall, matare.MaxFall);
+    EXPECT_EQ(Utlosning(*m).Tid, 5);
+}
+
+TEST(Natkoppling, TvaParallellaUnderEnSakring)
+{
+    const Villkorsfall matare = matarfall(2);
+    const Ledningsnat nat = byggMed(matare, gruppfall());
+    EXPECT_NEAR(*nat.utfall(0).Ik1_Borjan, 790.8, 0.05);
+    EXPECT_NEAR(*nat.utfall(0).Ik1_Borjan, Ik1_Vid(matare, matare.Langd), 1e-9);
+}
+
+TEST(Natkoppling, EnOkontrolleradRadFarIngaVillkor)
+{
+    Villkorsfall matare = matarfall(1);
+    matare.Area_PE = 0;  // no PE area: no loop, so nothing below can be checked
+    const Natrad rad = Natrad_For_Fall(matare, true, true);
+    EXPECT_FALSE(rad.Area);
+    const Ledningsnat nat = byggMed(matare, gruppfall());
+    EXPECT_EQ(nat.orsak(0), "matande ledningen ”UC1” saknar area");
+    EXPECT_FALSE(Villkorsfall_I_Natet(gruppfall(), nat.utfall(0)));
+    EXPECT_FALSE(Natrad_For_Fall(matarfall(1), false, true).Langd);
+    EXPECT_FALSE(Natrad_For_Fall(matarfall(1), true, false).Har_Stromvarde);
+}
+
+}  // namespace
+}  // namespace dim::test
