@@ -79,7 +79,7 @@ struct Natbyggare::Lager {
     std::vector<std::unique_ptr<char[]>> textblock;
     char* ledigText = nullptr;
     std::size_t ledigtTextutrymme = 0;
-    std::vector<std::uint32_t> matade, ordning;
+    std::vector<std::uint32_t> matade, ordning, plats;  // plats: each row's place in ordning
 
     Nod& nod(std::size_t i) { return block[i >> Blockbitar][i & (Blockstorlek - 1)]; }
     const Nod& nod(std::size_t i) const { return block[i >> Blockbitar][i & (Blockstorlek - 1)]; }
@@ -334,6 +334,8 @@ Ledningsnat Natbyggare::bygg() &&
     for (std::size_t i = 0; i < l.antal; ++i)
         if (l.nod(i).matare < 0) l.genomga(i, besokt);
     l.hittaSlingor(besokt);
+    l.plats.resize(l.antal);
+    for (std::size_t k = 0; k < l.ordning.size(); ++k) l.plats[l.ordning[k]] = static_cast<std::uint32_t>(k);
     return Ledningsnat(std::move(lager_));
 }
 
@@ -438,6 +440,16 @@ std::span<const std::uint32_t> Ledningsnat::matade(std::size_t rad) const
 {
     const Nod& n = lager_->nod(rad);
     return std::span<const std::uint32_t>(lager_->matade).subspan(n.forstaMatad, n.antalMatade);
+}
+
+std::span<const std::uint32_t> Ledningsnat::underliggande(std::size_t rad) const
+{
+    const std::vector<std::uint32_t>& o = lager_->ordning;
+    const std::size_t forsta = lager_->plats[rad] + 1;
+    const std::uint32_t djupet = lager_->nod(rad).djup;
+    std::size_t slut = forsta;
+    while (slut < o.size() && lager_->nod(o[slut]).djup > djupet) ++slut;
+    return std::span<const std::uint32_t>(o).subspan(forsta, slut - forsta);
 }
 
 std::optional<Selektivitetsresultat> Ledningsnat::selektivitet(std::size_t rad) const

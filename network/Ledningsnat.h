@@ -95,6 +95,9 @@ public:
     std::span<const std::uint32_t> ordning() const;
     std::size_t djup(std::size_t rad) const;  // 0 at a point of connection
     std::span<const std::uint32_t> matade(std::size_t rad) const;
+    // Every row below a row, directly or further down, in the order above: the rows whose
+    // figures an edit of that row changes besides its own.
+    std::span<const std::uint32_t> underliggande(std::size_t rad) const;
 
     // With the device of the row it is fed from; none at a point of connection or where the
     // row is not checked.

@@ -130,6 +130,23 @@ TEST(Ledningsnat, EnRadUtanEgenLangdHarStartvardenMenIngetSlut)
     EXPECT_FALSE(u.Z0_Slut || u.Ik1_Slut || u.Ik3_Slut || u.Spanningsfall_Totalt);
 }
 
+TEST(Ledningsnat, UnderliggandeRader)
+{
+    std::vector<Testrad> rader = treNivaer();
+    rader.push_back(enkelRad("UC2", "Servis"));
+    rader.push_back(enkelRad("Grupp 2", "UC2"));
+    const Ledningsnat nat = byggNat(rader);
+    const auto namn = [&](std::size_t rad) {
+        std::vector<std::string> ut;
+        for (std::uint32_t i : nat.underliggande(rad)) ut.emplace_back(nat.beteckning(i));
+        return ut;
+    };
+    EXPECT_EQ(namn(0), (std::vector<std::string>{"UC1", "Grupp 1", "UC2", "Grupp 2"}));
+    EXPECT_EQ(namn(1), (std::vector<std::string>{"Grupp 1"}));
+    EXPECT_EQ(namn(3), (std::vector<std::string>{"Grupp 2"}));
+    EXPECT_TRUE(namn(2).empty());
+}
+
 TEST(Ledningsnat, FordelningskretsOchMatadBelastning)
 {
     std::vector<Testrad> rader = treNivaer();
@@ -226,6 +243,26 @@ TEST(Ledningsnat, OrdningenTarMatarenForstOchVarjeRadEnGang)
             EXPECT_EQ(nat.djup(i), nat.djup(*u.Matare) + 1);
             const auto syskon = nat.matade(*u.Matare);
             EXPECT_NE(std::find(syskon.begin(), syskon.end(), i), syskon.end());
+        }
+        // The rows below a row are those whose chain of feeders reaches it; a chain stops at
+        // the first row of a loop.
+        for (std::size_t i = 0; i < nat.antal(); ++i) {
+            std::vector<std::uint32_t> vantat;
+            for (std::size_t j = 0; j < nat.antal(); ++j) {
+                for (std::size_t k = j; nat.utfall(k).Fel != Natfel::Slinga;) {
+                    const std::optional<std::size_t> m = nat.utfall(k).Matare;
+                    if (!m) break;
+                    if (*m == i) {
+                        vantat.push_back(static_cast<std::uint32_t>(j));
+                        break;
+                    }
+                    k = *m;
+                }
+            }
+            const auto under = nat.underliggande(i);
+            std::vector<std::uint32_t> fick(under.begin(), under.end());
+            std::sort(fick.begin(), fick.end());
+            EXPECT_EQ(fick, vantat) << nat.beteckning(i);
         }
         // Preorder: after a row come the rows deeper than it, then one at its depth or above.
         for (std::size_t k = 0; k + 1 < ordning.size(); ++k) {
