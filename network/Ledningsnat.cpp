@@ -26,13 +26,14 @@ struct Nod {
     std::int32_t orsaksrad = -1;
     std::uint32_t forstaMatad = 0, antalMatade = 0;
     std::uint32_t djup = 0;
+    std::uint32_t anslutningspunkt = 0;  // the row at the top of its chain of feeders
     std::uint8_t fasfaktor = 1;
     std::uint8_t flaggor = 0;
     Radlage lage = Radlage::Kontrollerad;
     Natfel fel = Natfel::Inget;
     Brist brist = Brist::Ingen;
-    Villkorsskydd skyddstyp = Villkorsskydd::Gemensam_Sakring;
-    Brytarkarakteristik karakteristik = Brytarkarakteristik::C;
+    std::uint8_t skyddstyp = 0;      // Villkorsskydd
+    std::uint8_t karakteristik = 0;  // Brytarkarakteristik
     double ik1 = 0;         // as given on the row
     double ik3Matning = 0;  // the Ik3 max of the point of connection above the row
     double z = 0, r = 0, x = 0, u = 0;
@@ -43,6 +44,9 @@ struct Nod {
     std::string_view matasFran() const { return {text + namnLangd, matareLangd}; }
     bool har(Flagga f) const { return (flaggor & f) != 0; }
 };
+
+// The layout the memory figures of the list rest on.
+static_assert(sizeof(Nod) <= 128);
 
 constexpr std::size_t Blockbitar = 14;
 constexpr std::size_t Blockstorlek = std::size_t{1} << Blockbitar;
@@ -186,6 +190,7 @@ Natbyggare::Lager::Start Natbyggare::Lager::start(std::size_t i) const
 void Natbyggare::Lager::behandla(std::size_t i)
 {
     Nod& n = nod(i);
+    n.anslutningspunkt = static_cast<std::uint32_t>(i);
     if (n.fel != Natfel::Inget) {
         n.lage = Radlage::Fel;
         return;
@@ -197,6 +202,7 @@ void Natbyggare::Lager::behandla(std::size_t i)
     } else {
         const Nod& m = nod(static_cast<std::size_t>(n.matare));
         n.djup = m.djup + 1;
+        n.anslutningspunkt = m.anslutningspunkt;
         if (n.fasfaktor == 1 && m.fasfaktor == 2)
             n.fel = Natfel::Annat_Nat;
         else if (n.har(Ik1_Angiven))
@@ -315,8 +321,8 @@ void Natbyggare::laggTill(const Natrad& rad)
         n.u = rad.Spanningsfall;
     }
     n.belastning = rad.Belastning;
-    n.skyddstyp = rad.Skydd.Typ;
-    n.karakteristik = rad.Skydd.Karakteristik;
+    n.skyddstyp = static_cast<std::uint8_t>(rad.Skydd.Typ);
+    n.karakteristik = static_cast<std::uint8_t>(rad.Skydd.Karakteristik);
     n.skyddsvarde = rad.Skydd.Varde;
     n.momentan = rad.Skydd.Momentan;
     n.parallella = rad.Skydd.Parallella;
@@ -352,9 +358,9 @@ Skyddsdata Ledningsnat::skydd(std::size_t rad) const
 {
     const Nod& n = lager_->nod(rad);
     Skyddsdata s;
-    s.Typ = n.skyddstyp;
+    s.Typ = static_cast<Villkorsskydd>(n.skyddstyp);
     s.Varde = n.skyddsvarde;
-    s.Karakteristik = n.karakteristik;
+    s.Karakteristik = static_cast<Brytarkarakteristik>(n.karakteristik);
     s.Momentan = n.momentan;
     s.Parallella = n.parallella;
     return s;
@@ -370,6 +376,7 @@ Natutfall Ledningsnat::utfall(std::size_t rad) const
     if (n.matare >= 0) u.Matare = static_cast<std::size_t>(n.matare);
     if (n.orsaksrad >= 0) u.Orsaksrad = static_cast<std::size_t>(n.orsaksrad);
     u.Fordelningskrets = n.antalMatade > 0;
+    if (n.lage == Radlage::Kontrollerad) u.Anslutningspunkt = n.anslutningspunkt;
     for (std::uint32_t b : matade(rad)) u.Matad_Belastning += lager_->nod(b).belastning;
     if (n.lage != Radlage::Kontrollerad) return u;
 

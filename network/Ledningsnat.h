@@ -11,7 +11,7 @@
 // Ik3 max on a fed row. A feeder without a length, an area, a current value or a whole
 // parallel count leaves the rows below it unchecked.
 //
-// The rows are kept compactly (about 130 bytes and the two names per row), in blocks, so
+// The rows are kept compactly (128 bytes and the two names per row), in blocks, so
 // that a list of a million rows grows without copying.
 
 #include "network/Natrad.h"
@@ -40,6 +40,7 @@ struct Natutfall {
     Brist Egen_Brist = Brist::Ingen;       // what the row itself lacks for its end figures
     std::optional<std::size_t> Matare;     // the row it is fed from
     std::optional<std::size_t> Orsaksrad;  // the feeder that is refused or cannot be checked
+    std::optional<std::size_t> Anslutningspunkt;  // on a checked row: the row that gives its Ik1 min and Ik3 max
     bool Fordelningskrets = false;         // it feeds other rows
     double Matad_Belastning = 0;           // the Ib of the rows it feeds, summed
 

@@ -80,6 +80,7 @@ TEST(Ledningsnat, TreNivaerCuOchAlParallellaOchEnfasgruppUnderTrefas)
         {"Grupp 1", 0.1358333, 1608.59, 6286.48, 1.7, 0.4958333, 440.67, 1482.78, 3.7},
     };
     for (const Figurer& f : fall) jamfor(nat, f);
+    for (std::size_t i = 0; i < nat.antal(); ++i) EXPECT_EQ(nat.utfall(i).Anslutningspunkt, 0u);
     // The point of connection starts from the figures as given, not from their round trip.
     EXPECT_EQ(*nat.utfall(0).Ik1_Borjan, 3000);
     EXPECT_EQ(*nat.utfall(0).Ik3_Borjan, 10000);
@@ -96,6 +97,7 @@ TEST(Ledningsnat, TvaNivaerPaEttEnfasnat)
     const Ledningsnat nat = byggNat({kok, hus});
     jamfor(nat, {"Hus", 0.437, 500, 1500, 0, 0.479, 456.16, 1482.21, 0.8});
     jamfor(nat, {"Kök", 0.479, 456.16, 1482.21, 0.8, 0.839, 260.43, 1080.28, 2.3});
+    EXPECT_EQ(nat.utfall(0).Anslutningspunkt, 1u);
 }
 
 TEST(Ledningsnat, UtanIk1OchIk3VidAnslutningspunktenSummerasBaraSpanningsfallet)

@@ -28,6 +28,7 @@ void jamfor(const Ledningsnat& nat, const std::vector<Vantat>& vantat)
             // Nothing is carried to a row that is not checked.
             EXPECT_FALSE(u.Z0_Borjan || u.Ik3_Borjan || u.Z0_Slut || u.Ik3_Slut || u.Spanningsfall_Totalt);
             EXPECT_FALSE(nat.selektivitet(i));
+            EXPECT_FALSE(u.Anslutningspunkt);
         }
     }
 }
