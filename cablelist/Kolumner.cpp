@@ -207,10 +207,12 @@ std::vector<Kolumn> bygg(const NyOverlast& f)
         villkorstal("Belastningsström", "Belastning", Villkorsruta::Belastning, &Radval::Belastning),
         villkorstal("cos φ", "Cosfi", Villkorsruta::Cosfi, &Radval::Cosfi),
         villkorstal("Ik1 min", "Ik1", Villkorsruta::Ik1, &Radval::Ik1),
+        lista("Krets", "Krets", poster(f.Krets), &Radval::Krets),
         lista("Utlösningstid", "Tid", poster(f.Tid), &Radval::Tid),
         lista("Karakteristik", "Karakteristik", poster(f.Karakteristik), &Radval::Karakteristik),
         villkorstal("Momentan utlösning", "Momentan", Villkorsruta::Momentan, &Radval::Momentan),
         villkorstal("I²t", "I2t", Villkorsruta::I2t, &Radval::I2t),
+        villkorstal("Valt skydd", "Vald", Villkorsruta::Vald, &Radval::Vald),
         villkorstal("Max spänningsfall", "MaxFall", Villkorsruta::MaxFall, &Radval::MaxFall),
     };
 }

@@ -133,10 +133,12 @@ void Tillampa(const Radval& val, NyOverlast& f)
     skriv(f.Belastning, val.Belastning);
     skriv(f.Cosfi, val.Cosfi);
     skriv(f.Ik1, val.Ik1);
+    valj(f.Krets, val.Krets);
     valj(f.Tid, val.Tid);
     valj(f.Karakteristik, val.Karakteristik);
     skriv(f.Momentan, val.Momentan);
     skriv(f.I2t, val.I2t);
+    skriv(f.Vald, val.Vald);
     skriv(f.MaxFall, val.MaxFall);
 }
 
@@ -172,21 +174,24 @@ Radval Las_Radval(const NyOverlast& f)
     val.Belastning = f.Belastning.text();
     val.Cosfi = f.Cosfi.text();
     val.Ik1 = f.Ik1.text();
+    val.Krets = valt(f.Krets);
     val.Tid = valt(f.Tid);
     val.Karakteristik = valt(f.Karakteristik);
     val.Momentan = f.Momentan.text();
     val.I2t = f.I2t.text();
+    val.Vald = f.Vald.text();
     val.MaxFall = f.MaxFall.text();
     return val;
 }
 
 std::vector<Kontroll*> Indatakontroller(NyOverlast& f)
 {
-    std::vector<Kontroll*> ut = {&f.SSTab1,    &f.InmatnText,    &f.InmatnBox, &f.Ledning,    &f.Material, &f.Isol,
-                                 &f.Isolberor, &f.Paraledn,      &f.LuftTemp,  &f.Luftkab,    &f.Antrann,  &f.Antsteg,
-                                 &f.MarkTemp,  &f.Resistiv,      &f.ForlDjup,  &f.Markkab,    &f.Markror,  &f.Mark1,
-                                 &f.Mark2,     &f.Langd,         &f.Nat,       &f.Belastning, &f.Cosfi,    &f.Ik1,
-                                 &f.Tid,       &f.Karakteristik, &f.Momentan,  &f.I2t,        &f.MaxFall};
+    std::vector<Kontroll*> ut = {&f.SSTab1,    &f.InmatnText, &f.InmatnBox,     &f.Ledning,    &f.Material, &f.Isol,
+                                 &f.Isolberor, &f.Paraledn,   &f.LuftTemp,      &f.Luftkab,    &f.Antrann,  &f.Antsteg,
+                                 &f.MarkTemp,  &f.Resistiv,   &f.ForlDjup,      &f.Markkab,    &f.Markror,  &f.Mark1,
+                                 &f.Mark2,     &f.Langd,      &f.Nat,           &f.Belastning, &f.Cosfi,    &f.Ik1,
+                                 &f.Krets,     &f.Tid,        &f.Karakteristik, &f.Momentan,   &f.I2t,      &f.Vald,
+                                 &f.MaxFall};
     for (Kryssruta* k : f.DirLuft.alla()) ut.push_back(k);
     for (Kryssruta* k : f.RorLuft.alla()) ut.push_back(k);
     for (Grupp<Alternativknapp>* g : {&f.Rannlok, &f.Rannavst, &f.Stegavst, &f.MarkAvst, &f.RorAvst})

@@ -49,10 +49,12 @@ struct Radval {
     std::optional<std::string> Belastning;
     std::optional<std::string> Cosfi;
     std::optional<std::string> Ik1;
+    std::optional<int> Krets;
     std::optional<int> Tid;
     std::optional<int> Karakteristik;
     std::optional<std::string> Momentan;
     std::optional<std::string> I2t;
+    std::optional<std::string> Vald;
     std::optional<std::string> MaxFall;
 
     friend bool operator==(const Radval&, const Radval&) = default;

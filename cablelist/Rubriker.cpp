@@ -2,6 +2,7 @@
 
 #include "cablelist/Celltext.h"
 #include "cablelist/Nfc.h"
+#include "conditions/Villkorstal.h"
 
 #include <algorithm>
 
@@ -64,6 +65,8 @@ std::string Las_Rad(const Csvrad& rad, const std::vector<Plats>& platser, Radval
         const std::string f = lasCell(platser[k], k, cell, val);
         if (!f.empty()) fel += (fel.empty() ? "" : " ") + f;
     }
+    // A rule between two cells: on the area page the typed setting is the device.
+    if (val.Sida == 1 && val.Vald && !Ar_Tom(*val.Vald)) fel += (fel.empty() ? "" : " ") + Vald_Pa_Areasidan(*val.Vald);
     return fel;
 }
 

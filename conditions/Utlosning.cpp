@@ -59,7 +59,13 @@ double Utlosningstid_Sekunder(const Villkorsfall& v)
     case Utlosningstid::Lang: return 5;
     case Utlosningstid::Automatiskt: break;
     }
-    return v.Skyddsvarde <= 32 ? 0.4 : 5;
+    // IEC 60364-4-41:2005/AMD1:2017, 411.3.2.2 and 411.3.2.3.
+    switch (v.Krets) {
+    case Kretstyp::Fast_Ansluten: return v.Skyddsvarde <= 32 ? 0.4 : 5;
+    case Kretstyp::Med_Uttag: return v.Skyddsvarde <= 63 ? 0.4 : 5;
+    case Kretstyp::Matande_Ledning: break;
+    }
+    return 5;
 }
 
 double Felstromsvagar(const Villkorsfall& v)

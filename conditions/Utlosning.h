@@ -20,7 +20,8 @@ struct Utlosningsresultat {
     bool Uppfyllt = false;
 };
 
-// 0,4 s or 5 s: automatic gives 0,4 s to a device value of at most 32 A.
+// 0,4 s or 5 s: automatic follows the circuit, 0,4 s to a final circuit of fixed equipment
+// up to 32 A and to one with socket-outlets up to 63 A, 5 s to the rest.
 double Utlosningstid_Sekunder(const Villkorsfall& v);
 
 // m: the number of cables that share the fault current.

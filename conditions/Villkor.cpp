@@ -48,9 +48,19 @@ std::int64_t Storsta_Langd(const Villkorsfall& v)
     return L;
 }
 
+Overlastresultat Overlast(const Villkorsfall& v)
+{
+    Overlastresultat r;
+    r.Skyddsvarde = v.Skyddsvarde;
+    r.Tillatet = v.Tillatet.value_or(v.Skyddsvarde);
+    r.Uppfyllt = Hogst(r.Skyddsvarde, r.Tillatet);
+    return r;
+}
+
 Villkorsresultat Kontrollera(const Villkorsfall& v)
 {
     Villkorsresultat r;
+    r.Overlast = Overlast(v);
     r.Spanningsfall = Spanningsfall(v);
     if (v.Ik1) {
         r.Utlosning = Utlosning(v);

@@ -19,7 +19,17 @@ namespace dim {
 // No cable is this long; a case whose drop is next to nothing stops here.
 inline constexpr std::int64_t Storsta_Provade_Langd = 1'000'000'000;
 
+// The overload condition of a chosen device: at most the largest value that the sizing allows.
+struct Overlastresultat {
+    double Skyddsvarde = 0;
+    double Tillatet = 0;
+    bool Uppfyllt = false;
+};
+
+Overlastresultat Overlast(const Villkorsfall& v);
+
 struct Villkorsresultat {
+    Overlastresultat Overlast;
     Spanningsfallsresultat Spanningsfall;
     std::optional<Utlosningsresultat> Utlosning;        // none without Ik1
     std::optional<Kortslutningsresultat> Kortslutning;  // none without Ik1 or without a k

@@ -27,6 +27,7 @@ constexpr Ruta Rutor[] = {
     {&NyOverlast::Ik1, Villkorsruta::Ik1, "Ik1 min"},
     {&NyOverlast::Momentan, Villkorsruta::Momentan, "Momentan utlösning"},
     {&NyOverlast::I2t, Villkorsruta::I2t, "I²t"},
+    {&NyOverlast::Vald, Villkorsruta::Vald, "Valt skydd"},
     {&NyOverlast::MaxFall, Villkorsruta::MaxFall, "Max spänningsfall"},
 };
 
@@ -40,7 +41,15 @@ std::vector<std::string> felaktiga(const NyOverlast& f)
         const std::string fel = Villkorsfel(r.regel, text);
         if (!fel.empty()) ut.push_back(std::string(r.etikett) + ": \u201D" + text + "\u201D " + fel + ".");
     }
+    if (f.SSTab1.flik() == 1 && !Ar_Tom(f.Vald.text())) ut.push_back(Vald_Pa_Areasidan(f.Vald.text()));
     return ut;
+}
+
+// The count as the sizing reads it, where it is a whole number of 1 or more.
+bool heltaligtAntal(const NyOverlast& f)
+{
+    const double n = Las_Tal(f.Paraledn.text());
+    return n == Antal_Parallella(f.Las_Indata()) && n == std::floor(n);
 }
 
 // The figure after "=" in "Max säkr =  63 A", or the leading one of "200 A/kabel".
@@ -64,6 +73,7 @@ std::string utanfor(const NyOverlast& f)
     if (Las_Tal(f.Stromv.text()) <= 0) return "Dimensioneringen ger inget strömvärde.";
     if (f.SSTab1.flik() == 1 && Las_Tal(f.ResText.text()) <= 0) return "Ingen area räcker för inställningen.";
     if (f.T.Kabelarea.tal() <= 0) return "Kabeln har ingen area.";
+    if (!heltaligtAntal(f)) return "Antalet parallella kablar är inget heltal.";
     return {};
 }
 
@@ -100,8 +110,9 @@ void lasKabel(const NyOverlast& f, Villkorsfall& v)
 }
 
 // The device value and the total that an empty Belastning takes: page 1 the typed setting
-// (its share per cable for a fuse on each cable), page 0 the shown device value (times N
-// for a fuse on each cable).
+// (its share per cable for a fuse on each cable), page 0 the chosen device where one is
+// given, else the shown device value (times N for a fuse on each cable). An empty Momentan
+// is 10 times the device's Ir.
 void lasSkydd(const NyOverlast& f, Villkorsfall& v)
 {
     const std::int16_t s = f.InmatnBox.valtIndex();
@@ -112,12 +123,16 @@ void lasSkydd(const NyOverlast& f, Villkorsfall& v)
         total = Las_Tal(f.InmatnText.text());
         v.Skyddsvarde = perKabel ? total / v.Parallella : total;
     } else {
-        v.Skyddsvarde = visatVarde(f.StromInst.text());
+        const double tillatet = visatVarde(f.StromInst.text());
+        v.Skyddsvarde = tillatet;
+        if (const std::optional<double> vald = tal(f.Vald)) {
+            v.Skyddsvarde = *vald;
+            v.Tillatet = tillatet;
+        }
         total = perKabel ? v.Skyddsvarde * v.Parallella : v.Skyddsvarde;
     }
     v.Belastning = tal(f.Belastning).value_or(total);
-    const double maxIr = arBrytare(s) ? visatVarde(f.StromInst.text()) : 0;
-    v.Momentan = tal(f.Momentan).value_or(10 * maxIr);
+    v.Momentan = tal(f.Momentan).value_or(arBrytare(s) ? 10 * v.Skyddsvarde : 0);
 }
 
 void lasIndata(const NyOverlast& f, Villkorsfall& v)
@@ -126,6 +141,9 @@ void lasIndata(const NyOverlast& f, Villkorsfall& v)
     v.Fasfaktor = f.Nat.valtIndex() == 1 ? 2 : 1;
     v.Cosfi = tal(f.Cosfi).value_or(0.8);
     v.Ik1 = tal(f.Ik1);
+    v.Krets = f.Krets.valtIndex() == 1   ? Kretstyp::Med_Uttag
+              : f.Krets.valtIndex() == 2 ? Kretstyp::Matande_Ledning
+                                         : Kretstyp::Fast_Ansluten;
     v.Tid = f.Tid.valtIndex() == 1   ? Utlosningstid::Kort
             : f.Tid.valtIndex() == 2 ? Utlosningstid::Lang
                                      : Utlosningstid::Automatiskt;

@@ -27,4 +27,11 @@ std::string Villkorsfel(Villkorsruta ruta, std::string_view text)
     return *v > 0 ? "" : "ska vara större än 0";
 }
 
+std::string Vald_Pa_Areasidan(std::string_view text)
+{
+    return "Valt skydd: \u201D" + std::string(trimmad(text)) +
+           "\u201D gäller bara fliken Beräkning av ströminställning på skydd; på fliken Beräkning av kabelarea är "
+           "den angivna inställningen skyddet.";
+}
+
 }  // namespace dim

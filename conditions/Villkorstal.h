@@ -9,7 +9,7 @@
 
 namespace dim {
 
-enum class Villkorsruta { Langd, Belastning, Cosfi, Ik1, Momentan, I2t, MaxFall };
+enum class Villkorsruta { Langd, Belastning, Cosfi, Ik1, Momentan, I2t, Vald, MaxFall };
 
 // The number, or none for a text that is blank or no plain decimal number.
 std::optional<double> Las_Villkorstal(std::string_view text);
@@ -19,5 +19,9 @@ bool Ar_Tom(std::string_view text);
 // Why a text is no value of its box ("är inget tal", "ska vara större än 0"); empty for a
 // blank text or a value the box takes.
 std::string Villkorsfel(Villkorsruta ruta, std::string_view text);
+
+// Why a chosen device is refused on the page "Beräkning av kabelarea", where the typed
+// setting already is the device.
+std::string Vald_Pa_Areasidan(std::string_view text);
 
 }  // namespace dim

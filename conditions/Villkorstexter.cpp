@@ -9,6 +9,7 @@ Villkorstexter Las_Villkorstexter(const Villkorsbedomning& b, char decimaltecken
     Villkorstexter t;
     if (b.lage != Villkorsbedomning::Lage::Kontrollerat) return t;
     const Villkorsresultat& r = b.resultat;
+    t.Overlastvillkor = Ja_Nej(r.Overlast.Uppfyllt);
     t.Spanningsfall = Med_Decimaler(r.Spanningsfall.Procent, 2, decimaltecken);
     t.Spanningsfallsvillkor = Ja_Nej(r.Spanningsfall.Uppfyllt);
     if (r.Utlosning) {

@@ -13,6 +13,7 @@
 namespace dim {
 
 struct Villkorstexter {
+    std::string Overlastvillkor;
     std::string Spanningsfall;  // "1,05"
     std::string Ik1_Slut;       // "654"
     std::string Ia;             // "320", "9,2"
@@ -31,6 +32,7 @@ struct Villkorsfalt {
 
 // In the order of the cable list's columns.
 inline constexpr Villkorsfalt Villkorsfalten[] = {
+    {"Överlastvillkor", &Villkorstexter::Overlastvillkor},
     {"Spänningsfall %", &Villkorstexter::Spanningsfall},
     {"Ik1 vid slutet", &Villkorstexter::Ik1_Slut},
     {"Ia", &Villkorstexter::Ia},

@@ -115,10 +115,12 @@ public:
     Textruta Belastning{"Belastning"};
     Textruta Cosfi{"Cosfi"};
     Textruta Ik1{"Ik1"};
+    Kombinationsruta Krets{"Krets"};
     Kombinationsruta Tid{"Tid"};
     Kombinationsruta Karakteristik{"Karakteristik"};
     Textruta Momentan{"Momentan"};
     Textruta I2t{"I2t"};
+    Textruta Vald{"Vald"};
     Textruta MaxFall{"MaxFall"};
 
     // The calculation state, shared by the calculation, the report and the printout.

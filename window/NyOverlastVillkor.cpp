@@ -21,18 +21,25 @@ void NyOverlast::skapaVillkor()
     Belastning.setTooltip("Belastningsström Ib för alla parallella kablar tillsammans; tom: skyddets värde");
     Cosfi.setTooltip("Effektfaktor cos φ, större än 0 och högst 1; tom: 0,8");
     Ik1.setTooltip("Minsta enfasiga felström vid kabelns början; tom: utlösning och kortslutning kontrolleras inte");
-    fyll(Tid, {"Automatiskt", "0,4 s", "5 s"}, 0, "Krävd utlösningstid; automatiskt 0,4 s upp till 32 A, annars 5 s");
+    fyll(Krets, {"Fast ansluten", "Med uttag", "Matande ledning"}, 0,
+         "Slutkrets för fast ansluten utrustning, slutkrets med uttag eller matande ledning; styr automatisk "
+         "utlösningstid");
+    fyll(Tid, {"Automatiskt", "0,4 s", "5 s"}, 0,
+         "Krävd utlösningstid; automatiskt efter kretsen: fast ansluten 0,4 s upp till 32 A, med uttag 0,4 s upp "
+         "till 63 A, annars 5 s");
     fyll(Karakteristik, {"B", "C", "D"}, 1, "Dvärgbrytarens utlösningskarakteristik");
     Momentan.setTooltip("Effektbrytarens momentana utlösning Ii; tom: 10 gånger Max Ir");
     I2t.setTooltip("Skyddets genomsläppta energi I²t vid största felström enligt tillverkaren; tom: används inte");
+    Vald.setTooltip("Det valda skyddets märkström eller inställning (per kabel för individuell säkring, In för "
+                    "dvärgbrytare, Ir för MCCB och effektbrytare); tom: skyddets värde i fönstret");
     MaxFall.setTooltip("Största tillåtna spänningsfall i procent; tom: 4 %");
 
     Villkor.setCaption("Villkor");
     Villkor.setTooltip("Utlösnings-, kortslutnings- och spänningsfallsvillkoren för kabeln");
     Villkor.Click = [this] { Villkor_Click(); };
-    for (Textruta* ruta : {&Langd, &Belastning, &Cosfi, &Ik1, &Momentan, &I2t, &MaxFall})
+    for (Textruta* ruta : {&Langd, &Belastning, &Cosfi, &Ik1, &Momentan, &I2t, &Vald, &MaxFall})
         ruta->Change = [this] { Villkor_Change(); };
-    for (Kombinationsruta* ruta : {&Nat, &Tid, &Karakteristik}) ruta->Click = [this] { Villkor_Change(); };
+    for (Kombinationsruta* ruta : {&Nat, &Krets, &Tid, &Karakteristik}) ruta->Click = [this] { Villkor_Change(); };
 }
 
 void NyOverlast::Villkor_Click()

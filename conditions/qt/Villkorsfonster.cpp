@@ -109,6 +109,8 @@ QWidget* Villkorsfonster::skapaIndata()
     const Inmatning inmatningar[] = {
         {&f_.Langd, "&Längd", "m", "ingen kontroll"},
         {&f_.Nat, "&Nät", "", ""},
+        {&f_.Krets, "K&rets", "", ""},
+        {&f_.Vald, "&Valt skydd", "A", "skyddets värde"},
         {&f_.Belastning, "&Belastningsström Ib", "A", "skyddets värde"},
         {&f_.Cosfi, "&cos φ", "", "0,8"},
         {&f_.Ik1, "&Ik1 min vid kabelns början", "A", "ingen kontroll"},
@@ -128,6 +130,7 @@ QWidget* Villkorsfonster::skapaIndata()
             placering::bredd(edit, 12);
             ruta = edit;
             if (text == &f_.Momentan) momentan_ = edit;
+            if (text == &f_.Vald) vald_ = edit;
         } else {
             QComboBox* lista = skapaKombinationsruta(*static_cast<Kombinationsruta*>(in.kontroll), ram);
             ruta = lista;
@@ -212,6 +215,8 @@ void Villkorsfonster::uppdatera()
         f_.InmatnBox.valtIndex() == Skyddstyp::MCCB || f_.InmatnBox.valtIndex() == Skyddstyp::Effektbrytare;
     karakteristik_->setEnabled(dvarg);
     momentan_->setEnabled(brytare);
+    // On the area page the typed setting is the device.
+    vald_->setEnabled(f_.SSTab1.flik() == 0);
 
     const Villkorsredovisning r = Redovisa_Villkor(f_);
     const bool visa = r.langd && r.ej_kontrollerat.empty();

@@ -54,6 +54,7 @@ private:
     NyOverlast& f_;
     QComboBox* karakteristik_ = nullptr;
     QLineEdit* momentan_ = nullptr;
+    QLineEdit* vald_ = nullptr;
     QLabel* anvant_ = nullptr;
     QLabel* meddelande_ = nullptr;
     std::array<QLabel*, 3> namn_{};

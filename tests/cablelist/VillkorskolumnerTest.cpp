@@ -4,6 +4,7 @@
 #include "tests/cablelist/Listfall.h"
 #include "tests/window/Fonster.h"
 #include "conditions/Villkorsbedomning.h"
+#include "conditions/Villkorstal.h"
 #include "conditions/Villkorstexter.h"
 
 #include <functional>
@@ -35,14 +36,14 @@ TEST(Villkorskolumner, StartfalletRaknatForHand)
 {
     const Utlista ut = Dimensionera(Lista({{"Beteckning", "K1"}, {"Längd", "50"}, {"Ik1 min", "1000"}}));
     EXPECT_EQ(ut.cell(0, "Fel"), "");
-    EXPECT_EQ(las(ut), (Villkorstexter{"1,34", "654", "440", "ja", "ja", "ja", "120"}));
+    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "1,34", "654", "440", "ja", "ja", "ja", "120"}));
 }
 
 TEST(Villkorskolumner, UtanIk1BaraSpanningsfallet)
 {
     const Utlista ut = Dimensionera(Lista({{"Längd", "200"}}));
     // 200 m: 4 × 1,3357 % = 5,34 %; the longest length is Annex G's alone.
-    EXPECT_EQ(las(ut), (Villkorstexter{"5,34", "", "", "", "", "nej", "149"}));
+    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "5,34", "", "", "", "", "nej", "149"}));
 }
 
 TEST(Villkorskolumner, UtanLangdTomma)
@@ -75,6 +76,41 @@ TEST(Villkorskolumner, FelaktigaVardenGerFel)
     EXPECT_EQ(ut.cell(1, "Spänningsfall %"), "") << "a row with an error is not checked";
 }
 
+// A row written before the circuit column existed sizes as "Fast ansluten": a 40 A fuse is
+// then given 5 s (Ia 190 A), where socket-outlets would ask 0,4 s (Ia 310 A).
+TEST(Villkorskolumner, RadUtanKretsArFastAnsluten)
+{
+    const Celler celler = {{"Sida", "area"},
+                           {"Area eller inställning", "40"},
+                           {"Skydd", "Gemensam säkring"},
+                           {"Längd", "30"},
+                           {"Ik1 min", "1000"}};
+    const Utlista utan = Dimensionera(Lista(celler));
+    Celler fast = celler, uttag = celler;
+    fast.push_back({"Krets", "Fast ansluten"});
+    uttag.push_back({"Krets", "Med uttag"});
+    EXPECT_EQ(utan.cell(0, "Fel"), "");
+    EXPECT_EQ(utan.cell(0, "Ia"), "190");
+    EXPECT_EQ(las(utan), las(Dimensionera(Lista(fast))));
+    EXPECT_EQ(Dimensionera(Lista(uttag)).cell(0, "Ia"), "310");
+}
+
+TEST(Villkorskolumner, ValtSkyddPaAreasidanArFel)
+{
+    Listresultat res;
+    const Utlista ut = Dimensionera("Sida;Area eller inställning;Längd;Valt skydd\n"
+                                    "area;63;50;50\n"
+                                    "ström;25;50;100\n"
+                                    ";25;50;63\n",
+                                    &res);
+    EXPECT_EQ(res.felrader, 1);
+    EXPECT_EQ(ut.cell(0, "Fel"), Vald_Pa_Areasidan("50"));
+    EXPECT_EQ(ut.cell(0, "Överlastvillkor"), "");
+    // 25 mm² allows 80 A: a chosen 100 A fails, 63 A holds.
+    EXPECT_EQ(ut.cell(1, "Överlastvillkor"), "nej");
+    EXPECT_EQ(ut.cell(2, "Överlastvillkor"), "ja");
+}
+
 // The short names head the columns as well as the labels.
 TEST(Villkorskolumner, KortnamnenDuger)
 {
@@ -82,7 +118,7 @@ TEST(Villkorskolumner, KortnamnenDuger)
     EXPECT_EQ(med.cell(0, "Fel"), "");
     // 0,4 s at 80 A: Ia 960 A > 654 A, reached only up to (218,5 / 960 − 0,2185) / 0,0023118
     // = 3,9 m; a 1 % limit is passed at 37,4 m.
-    EXPECT_EQ(las(med), (Villkorstexter{"1,34", "654", "960", "nej", "nej", "nej", "3"}));
+    EXPECT_EQ(las(med), (Villkorstexter{"ja", "1,34", "654", "960", "nej", "nej", "nej", "3"}));
 }
 
 struct Villkorsrad {

@@ -235,6 +235,31 @@ TEST(Sakringstabell, StegOchGranser)
     EXPECT_EQ(Ia_Sakring(1250.5, 5), std::nullopt);
 }
 
+// "Automatiskt" by the circuit: fixed equipment 0,4 s up to 32 A, socket-outlets up to 63 A,
+// a distribution circuit always 5 s; a chosen time overrides all three.
+TEST(Utlosningstid, AutomatisktEfterKretsen)
+{
+    struct Fall {
+        Kretstyp krets;
+        double In, tid;
+    };
+    using K = Kretstyp;
+    for (const Fall& c :
+         {Fall{K::Fast_Ansluten, 32, 0.4}, Fall{K::Fast_Ansluten, 35, 5}, Fall{K::Fast_Ansluten, 63, 5},
+          Fall{K::Fast_Ansluten, 80, 5}, Fall{K::Med_Uttag, 32, 0.4}, Fall{K::Med_Uttag, 35, 0.4},
+          Fall{K::Med_Uttag, 63, 0.4}, Fall{K::Med_Uttag, 80, 5}, Fall{K::Matande_Ledning, 32, 5},
+          Fall{K::Matande_Ledning, 35, 5}, Fall{K::Matande_Ledning, 63, 5}, Fall{K::Matande_Ledning, 80, 5}}) {
+        Villkorsfall v = Cu6;
+        v.Krets = c.krets;
+        v.Skyddsvarde = c.In;
+        EXPECT_EQ(Utlosningstid_Sekunder(v), c.tid) << static_cast<int>(c.krets) << " " << c.In;
+        v.Tid = Utlosningstid::Lang;
+        EXPECT_EQ(Utlosningstid_Sekunder(v), 5);
+        v.Tid = Utlosningstid::Kort;
+        EXPECT_EQ(Utlosningstid_Sekunder(v), 0.4);
+    }
+}
+
 TEST(Kfaktor, Tabell43A)
 {
     EXPECT_EQ(K_Varde(I::PVC, M::Cu, 300), 115);

@@ -120,8 +120,82 @@ INSTANTIATE_TEST_SUITE_P(Fall, Skyddsvarde,
                              // Page 1: the typed setting; a fuse on each of two cables carries half of it.
                              Skyddsfall{"Sida1Individuell", 1, Skyddstyp::Individuell_Sakring, "200", "2", 100, 200, 0},
                              Skyddsfall{"Sida1Gemensam", 1, Skyddstyp::Gemensam_Sakring, "63", "1", 63, 63, 0},
-                             Skyddsfall{"Sida1Dvargbrytare", 1, Skyddstyp::Dvargbrytare, "16", "1", 16, 16, 0}),
+                             Skyddsfall{"Sida1Dvargbrytare", 1, Skyddstyp::Dvargbrytare, "16", "1", 16, 16, 0},
+                             // An empty Momentan is 10 × the Ir the user typed.
+                             Skyddsfall{"Sida1MCCB", 1, Skyddstyp::MCCB, "250", "1", 250, 250, 2500}),
                          Namn<Skyddsfall>);
+
+// A chosen device replaces the shown one: per cable for a fuse on each cable, Ir for a
+// breaker (whose empty Ii follows it); the overload condition holds up to the allowed value.
+struct Valtfall {
+    const char* namn;
+    int skydd;
+    const char* parallella;
+    const char* vald;
+    double skyddsvarde, tillatet, belastning, momentan;
+    bool overlast;
+};
+using dim::test::PrintTo;
+
+class ValtSkydd : public Bedomning, public testing::WithParamInterface<Valtfall> {};
+
+TEST_P(ValtSkydd, ErsatterSkyddetsVarde)
+{
+    const Valtfall& c = GetParam();
+    f.InmatnBox.setValtIndex(c.skydd);
+    f.Paraledn.setText(c.parallella);
+    f.Langd.setText("10");
+    f.Vald.setText(c.vald);
+    const Villkorsbedomning b = bedom();
+    ASSERT_EQ(b.lage, L::Kontrollerat) << f.StromInst.text();
+    EXPECT_EQ(b.fall.Skyddsvarde, c.skyddsvarde);
+    EXPECT_EQ(b.fall.Tillatet, c.tillatet);
+    EXPECT_EQ(b.fall.Belastning, c.belastning);
+    EXPECT_EQ(b.fall.Momentan, c.momentan);
+    EXPECT_EQ(b.resultat.Overlast.Uppfyllt, c.overlast);
+    EXPECT_EQ(b.resultat.Overlast.Tillatet, c.tillatet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fall, ValtSkydd,
+                         testing::Values(
+                             // 25 mm² at start-up: "Max säkr =  80 A"; two cables "80 A/kabel"; MCCB "Max Ir = 101 A".
+                             Valtfall{"Under", Skyddstyp::Individuell_Sakring, "1", "63", 63, 80, 63, 0, true},
+                             Valtfall{"Vid", Skyddstyp::Individuell_Sakring, "1", "80", 80, 80, 80, 0, true},
+                             Valtfall{"Over", Skyddstyp::Individuell_Sakring, "1", "100", 100, 80, 100, 0, false},
+                             Valtfall{"PerKabel", Skyddstyp::Individuell_Sakring, "2", "63", 63, 80, 126, 0, true},
+                             Valtfall{"MCCBIr", Skyddstyp::MCCB, "1", "100", 100, 101, 100, 1000, true},
+                             Valtfall{"MCCBOver", Skyddstyp::MCCB, "1", "125", 125, 101, 125, 1250, false}),
+                         Namn<Valtfall>);
+
+TEST_F(Bedomning, UtanValtSkyddArOverlastenUppfylld)
+{
+    f.Langd.setText("10");
+    const Villkorsbedomning b = bedom();
+    EXPECT_EQ(b.fall.Tillatet, std::nullopt);
+    EXPECT_TRUE(b.resultat.Overlast.Uppfyllt);
+    EXPECT_EQ(b.resultat.Overlast.Tillatet, 80);
+}
+
+TEST_F(Bedomning, ValtSkyddPaAreasidanArFel)
+{
+    f.SSTab1.setFlik(1);
+    f.InmatnText.setText("63");
+    f.Langd.setText("10");
+    f.Vald.setText(" 50 ");
+    const Villkorsbedomning b = bedom();
+    EXPECT_EQ(b.lage, L::Felaktig_Indata);
+    EXPECT_EQ(b.orsaker, std::vector<std::string>{Vald_Pa_Areasidan("50")});
+}
+
+TEST_F(Bedomning, KretsenLases)
+{
+    f.Langd.setText("10");
+    EXPECT_EQ(bedom().fall.Krets, Kretstyp::Fast_Ansluten);
+    f.Krets.setValtIndex(1);
+    EXPECT_EQ(bedom().fall.Krets, Kretstyp::Med_Uttag);
+    f.Krets.setValtIndex(2);
+    EXPECT_EQ(bedom().fall.Krets, Kretstyp::Matande_Ledning);
+}
 
 TEST_F(Bedomning, LedarmaterialFasOchPE)
 {
@@ -196,6 +270,8 @@ INSTANTIATE_TEST_SUITE_P(
                             "Oisolerade ledare kontrolleras inte."},
                     Utanfor{"FeAl", [](NyOverlast& f) { f.Material.setValtIndex(Ledarmaterial::FeAl); },
                             "Ledare av AlMg och FeAl kontrolleras inte."},
+                    Utanfor{"ParallellaInteHeltal", [](NyOverlast& f) { f.Paraledn.setText("2,5"); },
+                            "Antalet parallella kablar är inget heltal."},
                     Utanfor{"IngetStromvarde", [](NyOverlast& f) { f.DirLuft(14).setVarde(0); },
                             "Dimensioneringen ger inget strömvärde."},
                     Utanfor{"IngenAreaRacker",

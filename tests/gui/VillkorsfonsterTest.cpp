@@ -178,6 +178,27 @@ TEST_F(Villkorsfonstret, KarakteristikOchMomentanBaraForSittSkydd)
     EXPECT_FALSE(momentan->isEnabled());
 }
 
+// On the area page the typed setting is the device: the chosen device's box is closed there,
+// and a value left in it is named rather than used.
+TEST_F(Villkorsfonstret, ValtSkyddBaraPaStromsidan)
+{
+    oppna();
+    auto* vald = iVillkor<QLineEdit>("Vald");
+    EXPECT_TRUE(vald->isEnabled());
+    skriv("Langd", "50");
+    skriv("Vald", "100");
+    EXPECT_EQ(m.Vald.text(), "100");
+    m.SSTab1.setFlik(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(vald->isEnabled());
+    EXPECT_NE(iVillkor<QLabel>("Meddelande")->text().toStdString().find("Valt skydd: ”100” gäller bara fliken"),
+              std::string::npos)
+        << iVillkor<QLabel>("Meddelande")->text().toStdString();
+    m.SSTab1.setFlik(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(vald->isEnabled());
+}
+
 TEST_F(Villkorsfonstret, TabbordningOchNamn)
 {
     Villkorsfonster* v = oppna();
@@ -186,17 +207,19 @@ TEST_F(Villkorsfonstret, TabbordningOchNamn)
     ASSERT_TRUE(QTest::qWaitForWindowActive(v));
     iVillkor("Langd")->setFocus();
     std::vector<std::string> varv;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 13; ++i) {
         varv.push_back(QApplication::focusWidget()->objectName().toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // Karakteristik is skipped while it does not apply.
-    EXPECT_EQ(varv, (std::vector<std::string>{"Langd", "Nat", "Belastning", "Cosfi", "Ik1", "Tid", "Momentan", "I2t",
-                                              "MaxFall", "Stang", "Langd"}));
+    EXPECT_EQ(varv, (std::vector<std::string>{"Langd", "Nat", "Krets", "Vald", "Belastning", "Cosfi", "Ik1", "Tid",
+                                              "Momentan", "I2t", "MaxFall", "Stang", "Langd"}));
     EXPECT_EQ(iVillkor("Langd")->accessibleName(), QStringLiteral("Längd, m"));
     EXPECT_EQ(iVillkor("Ik1")->accessibleName(), QStringLiteral("Ik1 min vid kabelns början, A"));
     EXPECT_EQ(iVillkor("MaxFall")->accessibleName(), QStringLiteral("Max spänningsfall, %"));
-    for (const char* namn : {"Langd", "Belastning", "Cosfi", "Ik1", "Momentan", "I2t", "MaxFall", "Nat", "Tid"})
+    EXPECT_EQ(iVillkor("Vald")->accessibleName(), QStringLiteral("Valt skydd, A"));
+    for (const char* namn :
+         {"Langd", "Belastning", "Cosfi", "Ik1", "Momentan", "I2t", "Vald", "MaxFall", "Nat", "Krets", "Tid"})
         EXPECT_FALSE(iVillkor(namn)->toolTip().isEmpty()) << namn;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(hjalp.anrop, 1) << "F1 opens the help here too";

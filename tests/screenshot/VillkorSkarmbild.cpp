@@ -140,7 +140,9 @@ TEST_P(VillkorSkarmbild, InnehalletRullarBaraPaLagSkarm)
     QWidget* sista = v->findChild<QLabel*>(QStringLiteral("Antagande"));
     ASSERT_TRUE(forsta && sista);
     for (QWidget* w : {sista, forsta}) {
-        rull->ensureWidgetVisible(w, 0, 0);
+        // The whole box, not only a line edit's cursor, which ensureWidgetVisible settles for.
+        const QPoint mitt = w->mapTo(rull->widget(), w->rect().center());
+        rull->ensureVisible(mitt.x(), mitt.y(), w->width() / 2 + 1, w->height() / 2 + 1);
         QApplication::processEvents();
         const QRect plats(w->mapTo(rull->viewport(), QPoint(0, 0)), w->size());
         EXPECT_TRUE(rull->viewport()->rect().contains(plats)) << w->objectName().toStdString() << " out of reach";
