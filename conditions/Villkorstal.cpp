@@ -7,6 +7,13 @@ namespace {
 
 bool arBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+std::string_view trimmad(std::string_view s)
+{
+    while (!s.empty() && arBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && arBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
 }  // namespace
 
 bool Ar_Tom(std::string_view text)
