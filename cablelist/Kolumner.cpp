@@ -214,6 +214,9 @@ std::vector<Kolumn> bygg(const NyOverlast& f)
         villkorstal("I²t", "I2t", Villkorsruta::I2t, &Radval::I2t),
         villkorstal("Valt skydd", "Vald", Villkorsruta::Vald, &Radval::Vald),
         villkorstal("Max spänningsfall", "MaxFall", Villkorsruta::MaxFall, &Radval::MaxFall),
+        {std::string(Kolumn_Anteckning), "",
+         [](std::string_view, const std::string&, Radval&) { return std::string(); },
+         [](const Radval&) { return std::string(); }},
     };
 }
 

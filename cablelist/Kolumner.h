@@ -27,6 +27,8 @@ struct Kolumn {
 
 // The circuit's name, carried through untouched.
 inline constexpr std::string_view Kolumn_Beteckning = "Beteckning";
+// A note per circuit, carried through untouched as the name is.
+inline constexpr std::string_view Kolumn_Anteckning = "Anteckning";
 // The results, in the order they are written, and the error column after them.
 struct Resultatkolumn {
     std::string_view rubrik;

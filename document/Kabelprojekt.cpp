@@ -68,9 +68,11 @@ Projektrad lasProjektrad(const Lastrad& in, const std::vector<Plats>& platser)
     Projektrad rad;
     if (!in.forLang && Ar_Tom(cells)) return rad;
     for (std::size_t k = 0; k < platser.size() && k < cells.size(); ++k)
-        // The name is the user's, blanks and all.
-        if (platser[k].slag == Plats::Slag::Indata && platser[k].kolumn->rubrik == Kolumn_Beteckning)
-            rad.Beteckning = cells[k];
+        // The name and the note are the user's, blanks and all.
+        if (platser[k].slag == Plats::Slag::Indata) {
+            if (platser[k].kolumn->rubrik == Kolumn_Beteckning) rad.Beteckning = cells[k];
+            if (platser[k].kolumn->rubrik == Kolumn_Anteckning) rad.Anteckning = cells[k];
+        }
     // The document reads long rows whole, so it writes them back whole.
     rad.fel = in.forLang ? For_Lang_Hel_Rad() : Las_Rad(cells, platser, rad.val);
     if (rad.fel.empty()) dimensionera(rad);
@@ -95,7 +97,9 @@ Csvrad skrivRad(const Projektrad& rad, const std::vector<Plats>& platser)
         else if (p.slag != Plats::Slag::Indata || !rad.fel.empty())
             ut[k] = cellen(rad, k);
         else
-            ut[k] = p.kolumn->rubrik == Kolumn_Beteckning ? rad.Beteckning : p.kolumn->skriv(rad.val);
+            ut[k] = p.kolumn->rubrik == Kolumn_Beteckning   ? rad.Beteckning
+                    : p.kolumn->rubrik == Kolumn_Anteckning ? rad.Anteckning
+                                                            : p.kolumn->skriv(rad.val);
     }
     // Only a program can put bytes that are not UTF-8 into a box; the file stays readable.
     for (std::string& c : ut) c = Som_Utf8(c);
@@ -258,9 +262,21 @@ void Kabelprojekt::setBeteckning(int i, std::string beteckning)
 {
     Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
     rad.Beteckning = std::move(beteckning);
+    setCell(rad, Kolumn_Beteckning, rad.Beteckning);
+}
+
+void Kabelprojekt::setAnteckning(int i, std::string anteckning)
+{
+    Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
+    rad.Anteckning = std::move(anteckning);
+    setCell(rad, Kolumn_Anteckning, rad.Anteckning);
+}
+
+void Kabelprojekt::setCell(Projektrad& rad, std::string_view rubrik, const std::string& text) const
+{
+    // A row kept as read writes its cells: the one of this column follows.
     for (std::size_t k = 0; k < platser_.size() && k < rad.celler.size(); ++k)
-        if (platser_[k].slag == Plats::Slag::Indata && platser_[k].kolumn->rubrik == Kolumn_Beteckning)
-            rad.celler[k] = rad.Beteckning;
+        if (platser_[k].slag == Plats::Slag::Indata && platser_[k].kolumn->rubrik == rubrik) rad.celler[k] = text;
 }
 
 void Kabelprojekt::ersatt(int i, Projektrad rad) { rader_.at(static_cast<std::size_t>(i)) = std::move(rad); }

@@ -58,6 +58,7 @@ public:
     // The row trades places with its neighbour above (-1) or below (+1); false at an end.
     bool flytta(int i, int steg);
     void setBeteckning(int i, std::string beteckning);
+    void setAnteckning(int i, std::string anteckning);
     void ersatt(int i, Projektrad rad);
     // The row takes these inputs (medInmatning). False, and nothing changes, when they are
     // its inputs already.
@@ -72,6 +73,7 @@ public:
 
 private:
     bool las(Kalla& kalla, std::string& fel);
+    void setCell(Projektrad& rad, std::string_view rubrik, const std::string& text) const;
     // The row's line in the file, its line end included.
     std::string radtext(const Projektrad& rad) const;
     bool oppnaFil(const std::string& sokvag, std::string& fel);

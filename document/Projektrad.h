@@ -15,6 +15,7 @@ namespace dim {
 
 struct Projektrad {
     std::string Beteckning;
+    std::string Anteckning;
     Radval val;
     Radresultat resultat;
     std::string fel;
@@ -23,7 +24,7 @@ struct Projektrad {
     std::vector<std::string> celler;
 
     // A row of blank cells: no inputs of its own, no results.
-    bool tom() const { return Beteckning.empty() && fel.empty() && val == Radval{}; }
+    bool tom() const { return Beteckning.empty() && Anteckning.empty() && fel.empty() && val == Radval{}; }
     friend bool operator==(const Projektrad&, const Projektrad&) = default;
 };
 

@@ -147,8 +147,8 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
     connect(tabell_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Kabellistafonster::radVald);
     connect(rubriker, &QHeaderView::sectionClicked, this, &Kabellistafonster::sorteringAndrad);
     connect(tabell_, &QWidget::customContextMenuRequested, this, &Kabellistafonster::visaMeny);
-    connect(&modell_, &Listmodell::namnAndras, this, [this](int rad, const QString& namn) {
-        historik_.push(new Namnbyte(modell_, markering_, rad, namn.toStdString()));
+    connect(&modell_, &Listmodell::textAndras, this, [this](int rad, bool anteckning, const QString& text) {
+        historik_.push(new Namnbyte(modell_, markering_, rad, text.toStdString(), anteckning));
     });
     connect(&historik_, &QUndoStack::indexChanged, this, &Kabellistafonster::uppdateraKnappar);
     connect(&modell_, &QAbstractItemModel::modelReset, this, &Kabellistafonster::uppdateraKnappar);

@@ -8,8 +8,10 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// A row with an error stands out in the colour of the result boxes' warnings.
+// A row with an error stands out in the colour of the result boxes' warnings; a failing
+// verdict is in the conditions window's red.
 const QColor Felfarg(255, 220, 220);
+const QColor Underkand(200, 0, 0);
 
 }  // namespace
 
@@ -18,7 +20,13 @@ Listmodell::Listmodell(Kabelprojekt& projekt, QObject* forelder) : QAbstractTabl
     lasKolumner();
 }
 
-void Listmodell::lasKolumner() { kolumner_ = Sammanfattning(projekt_); }
+void Listmodell::lasKolumner()
+{
+    kolumner_ = Listkolumner(projekt_);
+    anteckning_ = -1;
+    for (std::size_t k = 0; k < kolumner_.size(); ++k)
+        if (kolumner_[k].rubrik == Kolumn_Anteckning) anteckning_ = static_cast<int>(k);
+}
 
 int Listmodell::rowCount(const QModelIndex& forelder) const { return forelder.isValid() ? 0 : projekt_.antal(); }
 
@@ -47,6 +55,8 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
     case Qt::EditRole: return k < kolumner_.size() ? q(kolumner_[k].text(rad)) : q(rad.fel);
     case Qt::ToolTipRole: return fel ? QVariant(q(rad.fel)) : QVariant();
     case Qt::BackgroundRole: return fel ? QVariant(QBrush(Felfarg)) : QVariant();
+    case Qt::ForegroundRole:
+        return k < kolumner_.size() && kolumner_[k].text(rad) == Underkant ? QVariant(QBrush(Underkand)) : QVariant();
     default: return {};
     }
 }
@@ -54,15 +64,18 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
 Qt::ItemFlags Listmodell::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0) f |= Qt::ItemIsEditable;
+    if (index.column() == 0 || index.column() == anteckning_) f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool Listmodell::setData(const QModelIndex& index, const QVariant& varde, int roll)
 {
-    if (!index.isValid() || index.column() != 0 || roll != Qt::EditRole) return false;
-    const QString namn = varde.toString();
-    if (namn.toStdString() != projekt_.rad(index.row()).Beteckning) emit namnAndras(index.row(), namn);
+    const bool anteckning = index.column() == anteckning_;
+    if (!index.isValid() || (index.column() != 0 && !anteckning) || roll != Qt::EditRole) return false;
+    const QString text = varde.toString();
+    const Projektrad& rad = projekt_.rad(index.row());
+    if (text.toStdString() != (anteckning ? rad.Anteckning : rad.Beteckning))
+        emit textAndras(index.row(), anteckning, text);
     return true;
 }
 
@@ -100,16 +113,24 @@ bool Listmodell::flytta(int i, int steg)
     return true;
 }
 
+void Listmodell::radAndrad(int i) { emit dataChanged(index(i, 0), index(i, columnCount() - 1)); }
+
 void Listmodell::setBeteckning(int i, std::string beteckning)
 {
     projekt_.setBeteckning(i, std::move(beteckning));
-    emit dataChanged(index(i, 0), index(i, columnCount() - 1));
+    radAndrad(i);
+}
+
+void Listmodell::setAnteckning(int i, std::string anteckning)
+{
+    projekt_.setAnteckning(i, std::move(anteckning));
+    radAndrad(i);
 }
 
 void Listmodell::ersatt(int i, Projektrad rad)
 {
     projekt_.ersatt(i, std::move(rad));
-    emit dataChanged(index(i, 0), index(i, columnCount() - 1));
+    radAndrad(i);
 }
 
 void Listmodell::byt(Kabelprojekt nytt)

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 
@@ -32,6 +33,7 @@ namespace dim {
 namespace {
 
 const char* const Senastenyckel = "Kabellista/Senaste";
+const char* const Listplatsnyckel = "Kabellista/Plats";
 constexpr int Antal_Senaste = 8;
 const char* const Filter = "Kabellista (*.csv);;Alla filer (*)";
 
@@ -68,6 +70,15 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
     vanta_->setInterval(300);
     connect(vakt_, &QFileSystemWatcher::fileChanged, vanta_, qOverload<>(&QTimer::start));
     connect(vanta_, &QTimer::timeout, this, &Projektstyrning::kontrolleraFilen);
+    // The main window's keys for the conditions, the review and the help work in the list
+    // window as well.
+    const auto tangent = [this](QKeySequence k, auto gor) {
+        auto* t = new QShortcut(k, lista_);
+        connect(t, &QShortcut::activated, this, gor);
+    };
+    tangent(QKeySequence(Qt::ALT | Qt::Key_V), [this] { f_.Villkor_Click(); });
+    tangent(QKeySequence(Qt::ALT | Qt::Key_G), [this] { f_.Granska_Click(); });
+    tangent(QKeySequence(Qt::Key_F1), [this] { f_.Command2_Click(); });
     // One filter for the main window's closing and for the keys of its boxes.
     qApp->installEventFilter(this);
     koppling_.valj(0);
@@ -106,7 +117,10 @@ void Projektstyrning::Angra() { lista_->angra(); }
 
 void Projektstyrning::GorOm() { lista_->gorOm(); }
 
-Projektstyrning::~Projektstyrning() = default;
+Projektstyrning::~Projektstyrning()
+{
+    if (lista_->isVisible()) minnsListplats();
+}
 
 QAction* Projektstyrning::kommando(QMenu* meny, const char* text, const char* namn, const QKeySequence& tangent)
 {
@@ -426,25 +440,52 @@ void Projektstyrning::SparaAllaPdf()
 void Projektstyrning::VisaLista()
 {
     if (!lista_->isVisible() && !listaPlacerad_) {
-        // The first time over the main window's lower right, on its screen, leaving the
-        // command row along the main window's foot in view.
         listaPlacerad_ = true;
-        lista_->setScreen(huvud_->screen());
-        const QRect yta = huvud_->screen()->availableGeometry();
-        const QRect huvud = huvud_->geometry();
-        QRect plats(QPoint(0, 0), lista_->size());
-        const int kommandorad = 64;
-        plats.moveBottomRight(
-            QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - kommandorad));
-        plats.moveTop(std::max(plats.top(), yta.top()));
-        lista_->move(plats.topLeft());
+        placeraLista();
     }
     lista_->show();
     lista_->raise();
+    // Ctrl+L is the way to the list from the keyboard: the keys go to the table next.
+    lista_->activateWindow();
+    lista_->tabell()->setFocus(Qt::ShortcutFocusReason);
+}
+
+void Projektstyrning::placeraLista()
+{
+    const QByteArray minne = installningar().value(QString::fromLatin1(Listplatsnyckel)).toByteArray();
+    if (!minne.isEmpty() && lista_->restoreGeometry(minne)) return;
+    // Beside the main window where the screen has room for it, so that it covers no input:
+    // right, below, left, above; where none has, over the main window's lower right, leaving
+    // the command row along its foot in view.
+    lista_->setScreen(huvud_->screen());
+    const QRect yta = huvud_->screen()->availableGeometry();
+    const QRect huvud = huvud_->frameGeometry();
+    const QSize storlek = lista_->size();
+    const int ram = 8;  // the frame a window manager draws around the list
+    const QPoint platser[] = {
+        {huvud.right() + 1 + ram, huvud.top()},
+        {huvud.left(), huvud.bottom() + 1 + ram},
+        {huvud.left() - storlek.width() - 2 * ram, huvud.top()},
+        {huvud.left(), huvud.top() - storlek.height() - 2 * ram - 32},
+    };
+    for (const QPoint& p : platser)
+        if (yta.contains(QRect(p, storlek).marginsAdded(QMargins(ram, 32, ram, ram)))) return lista_->move(p);
+    QRect plats(QPoint(0, 0), storlek);
+    const int kommandorad = 64;
+    plats.moveBottomRight(
+        QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - kommandorad));
+    plats.moveTop(std::max(plats.top(), yta.top()));
+    lista_->move(plats.topLeft());
+}
+
+void Projektstyrning::minnsListplats()
+{
+    if (listaPlacerad_) installningar().setValue(QString::fromLatin1(Listplatsnyckel), lista_->saveGeometry());
 }
 
 bool Projektstyrning::eventFilter(QObject* objekt, QEvent* handelse)
 {
+    if (objekt == lista_ && handelse->type() == QEvent::Hide) minnsListplats();
     if (objekt == huvud_ && handelse->type() == QEvent::Close) {
         lista_->avslutaRedigering();
         if (!fragaOmSpara()) {

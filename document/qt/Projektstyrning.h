@@ -91,6 +91,8 @@ private:
     // last saved, or the user chose to write over the other program's change.
     bool fragaOmAnnanSkrivare(bool& sparaSom);
     void bevaka(const QString& sokvag);
+    void placeraLista();
+    void minnsListplats();
     void visaSenaste();
     void minnsFil(const QString& sokvag);
     void uppdateraTitlar();

@@ -71,23 +71,25 @@ void Radflyttning::undo()
     v_.folj(rad_);
 }
 
-Namnbyte::Namnbyte(Listmodell& m, Markering& v, int rad, std::string namn)
-    : QUndoCommand(radnamn(QStringLiteral("Byt namn på"), rad)), m_(m), v_(v), rad_(rad),
-      fore_(m.projekt().rad(rad).Beteckning), efter_(std::move(namn))
+Namnbyte::Namnbyte(Listmodell& m, Markering& v, int rad, std::string text, bool anteckning)
+    : QUndoCommand(radnamn(anteckning ? QStringLiteral("Anteckning på") : QStringLiteral("Byt namn på"), rad)), m_(m),
+      v_(v), rad_(rad), anteckning_(anteckning),
+      fore_(anteckning ? m.projekt().rad(rad).Anteckning : m.projekt().rad(rad).Beteckning), efter_(std::move(text))
 {
 }
 
-void Namnbyte::redo()
+void Namnbyte::satt(const std::string& text)
 {
-    m_.setBeteckning(rad_, efter_);
+    if (anteckning_)
+        m_.setAnteckning(rad_, text);
+    else
+        m_.setBeteckning(rad_, text);
     v_.folj(rad_);
 }
 
-void Namnbyte::undo()
-{
-    m_.setBeteckning(rad_, fore_);
-    v_.folj(rad_);
-}
+void Namnbyte::redo() { satt(efter_); }
+
+void Namnbyte::undo() { satt(fore_); }
 
 Radredigering::Radredigering(Listmodell& m, Markering& v, Radandring andring, int skrivpass)
     : QUndoCommand(radnamn(QStringLiteral("Ändra"), andring.rad)), m_(m), v_(v), a_(std::move(andring)),

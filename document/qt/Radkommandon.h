@@ -65,9 +65,10 @@ private:
     int steg_;
 };
 
+// A new name, or with anteckning a new note.
 class Namnbyte : public QUndoCommand {
 public:
-    Namnbyte(Listmodell& m, Markering& v, int rad, std::string namn);
+    Namnbyte(Listmodell& m, Markering& v, int rad, std::string text, bool anteckning = false);
     void redo() override;
     void undo() override;
 
@@ -75,8 +76,10 @@ private:
     Listmodell& m_;
     Markering& v_;
     int rad_;
+    bool anteckning_;
     std::string fore_;
     std::string efter_;
+    void satt(const std::string& text);
 };
 
 // An edit in the main window. The keys typed into one box, while it keeps the focus, are

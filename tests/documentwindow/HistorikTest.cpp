@@ -187,7 +187,7 @@ TEST_F(Historik, NyRadEfterSistaRadenKontrollerasSomEnRedigerad)
     skriv(m.InmatnText, "80");
     ASSERT_EQ(rader(), 1);
     EXPECT_EQ(cell(0, "Fel"), QString::fromUtf8("Längd: ”-5” ska vara större än 0."));
-    EXPECT_EQ(cell(0, "Strömvärde"), "");
+    EXPECT_EQ(cell(0, "Ström"), "");
     const QByteArray fil = sparat();
     Kabelprojekt igen;
     std::string fel;

@@ -37,7 +37,7 @@ TEST_F(ProjektTest, EnRadAndrasIFonstretSparasOchFinnsKvarEfterOmoppning)
     ASSERT_EQ(rader(), 3);
     EXPECT_TRUE(styrning->listfonster()->isVisible());
     EXPECT_EQ(titel().toStdString(), Sparad);
-    EXPECT_EQ(cell(0, "Strömvärde"), "245");
+    EXPECT_EQ(cell(0, "Ström"), "490 A") << "both cables together, as the main window shows it";
 
     valjRad(1);
     EXPECT_EQ(styrning->koppling().vald(), 1);
@@ -116,7 +116,7 @@ TEST_F(ProjektTest, TaBortFragarForstOchAngraTarTillbakaRaden)
     klicka("Angra");
     ASSERT_EQ(rader(), 3);
     EXPECT_EQ(cell(0, "Beteckning"), "Matning UC1");
-    EXPECT_EQ(cell(0, "Strömvärde"), "245");
+    EXPECT_EQ(cell(0, "Ström"), "490 A") << "both cables together, as the main window shows it";
 
     klicka("Ner");
     EXPECT_EQ(cell(1, "Beteckning"), "Matning UC1");
@@ -130,10 +130,10 @@ TEST_F(ProjektTest, LaggTillStartfalletEllerEnKopia)
     styrning->listfonster()->laggTill(true);
     ASSERT_EQ(rader(), 4);
     EXPECT_EQ(cell(1, "Beteckning"), "Matning UC1");
-    EXPECT_EQ(cell(1, "Strömvärde"), "245");
+    EXPECT_EQ(cell(1, "Ström"), "490 A") << "both cables together, as the main window shows it";
     EXPECT_EQ(styrning->koppling().vald(), 1);
     styrning->listfonster()->laggTill(false);
-    EXPECT_EQ(cell(2, "Strömvärde"), "101");
+    EXPECT_EQ(cell(2, "Ström"), "101 A");
     EXPECT_EQ(text(m.InmatnText), "25") << "the start-up case is loaded";
 }
 
@@ -222,19 +222,19 @@ TEST_F(ProjektTest, RadMedFelOppnasMarkeradOchKanRattas)
     EXPECT_TRUE(fel.startsWith(QString::fromUtf8("Kabeltyp: okänt värde ”Flerledar”"))) << fel.toStdString();
     EXPECT_EQ(data(0, "Beteckning", Qt::ToolTipRole).toString(), fel);
     EXPECT_NE(data(0, "Kabel", Qt::BackgroundRole), data(1, "Kabel", Qt::BackgroundRole)) << "the row stands out";
-    EXPECT_EQ(cell(0, "Strömvärde"), "");
+    EXPECT_EQ(cell(0, "Ström"), "");
 
     valjRad(0);
     EXPECT_EQ(text(m.Paraledn), "2") << "what the row could read is loaded";
     valjIListan(m.Ledning, QStringLiteral("Enledare plan"));
     EXPECT_EQ(cell(0, "Fel"), "");
-    EXPECT_FALSE(cell(0, "Strömvärde").isEmpty());
+    EXPECT_FALSE(cell(0, "Ström").isEmpty());
     EXPECT_EQ(data(0, "Kabel", Qt::BackgroundRole), data(1, "Kabel", Qt::BackgroundRole));
 
     // A length the list would refuse on the next open marks the row as it is typed.
     m.Langd.setText("-5");
     EXPECT_EQ(cell(0, "Fel"), QString::fromUtf8("Längd: ”-5” ska vara större än 0."));
-    EXPECT_EQ(cell(0, "Strömvärde"), "");
+    EXPECT_EQ(cell(0, "Ström"), "");
     EXPECT_NE(data(0, "Kabel", Qt::BackgroundRole), data(1, "Kabel", Qt::BackgroundRole));
 }
 
@@ -308,7 +308,7 @@ TEST_F(ProjektTest, EfterSistaRadenBlirInmatningEnNyRad)
     QTest::keyClicks(hitta(m.InmatnText), "80");
     ASSERT_EQ(rader(), 1);
     EXPECT_EQ(styrning->projekt().rad(0).val.InmatnText, "80");
-    EXPECT_FALSE(cell(0, "Strömvärde").isEmpty()) << "the new row is sized";
+    EXPECT_FALSE(cell(0, "Ström").isEmpty()) << "the new row is sized";
     EXPECT_EQ(styrning->koppling().vald(), 0);
 
     klicka("Angra");

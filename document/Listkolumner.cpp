@@ -1,0 +1,88 @@
+#include "document/Listkolumner.h"
+
+#include "cablelist/Celltext.h"
+#include "document/Kabelprojekt.h"
+
+#include <cctype>
+
+namespace dim {
+namespace {
+
+bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
+
+std::string cell(const Kolumner& kolumner, const Projektrad& rad, const char* rubrik)
+{
+    return Text_Ur_Cell(kolumner.hitta(rubrik)->skriv(rad.val));
+}
+
+bool sidaForArea(const Projektrad& rad) { return rad.val.Sida.value_or(0) == 1; }
+
+// The parallel count as typed, where it is a whole number above one: "2 × ".
+std::string parallella(const Projektrad& rad)
+{
+    const std::string n = Trimmad(rad.val.Paraledn.value_or(""));
+    if (n.empty() || n.size() > 3) return {};
+    for (char c : n)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return {};
+    return std::stoi(n) > 1 ? n + " \u00D7 " : std::string();
+}
+
+std::string kabel(const Kolumner& k, const Projektrad& rad)
+{
+    // On the page for the device setting the area is the result.
+    const std::string area =
+        sidaForArea(rad) ? rad.resultat.dimensionering.ResText : cell(k, rad, "Area eller inställning") + " mm²";
+    return parallella(rad) + area + " " + cell(k, rad, "Material") + " " + cell(k, rad, "Isolering") + " " +
+           cell(k, rad, "Kabeltyp");
+}
+
+// The main window's current: on the current page its result, the whole current of every
+// cable together; on the area page the current value, per cable where there are several.
+std::string strom(const Projektrad& rad)
+{
+    const Resultattexter& r = rad.resultat.dimensionering;
+    if (!sidaForArea(rad)) return r.ResText;
+    if (r.Stromv.empty()) return {};
+    return parallella(rad) + r.Stromv + " A";
+}
+
+// The device as chosen: on the area page the setting typed, with the device type; on the
+// current page the setting found for it.
+std::string skydd(const Kolumner& k, const Projektrad& rad)
+{
+    const std::string typ = cell(k, rad, "Skydd");
+    const std::string installning =
+        sidaForArea(rad) ? cell(k, rad, "Area eller inställning") + " A" : rad.resultat.dimensionering.StromInst;
+    return typ.empty() ? installning : installning + " " + typ;
+}
+
+std::string medEnhet(const std::string& text, const char* enhet) { return text.empty() ? text : text + enhet; }
+
+}  // namespace
+
+std::vector<Sammanfattningskolumn> Listkolumner(const Kabelprojekt& projekt)
+{
+    const Kolumner* k = &projekt.kolumner();
+    const auto villkor = [](std::string Villkorstexter::*falt) {
+        return [falt](const Projektrad& rad) { return visas(rad) ? rad.resultat.villkor.*falt : std::string(); };
+    };
+    const auto om = [](auto text) {
+        return [text](const Projektrad& rad) { return visas(rad) ? text(rad) : std::string(); };
+    };
+    return {
+        {"Beteckning", [](const Projektrad& rad) { return rad.Beteckning; }},
+        {"Kabel", om([k](const Projektrad& rad) { return kabel(*k, rad); })},
+        {"Förläggningssätt", om([](const Projektrad& rad) { return rad.resultat.dimensionering.Forlsatt; })},
+        {"Ström", om(strom)},
+        {"Skydd", om([k](const Projektrad& rad) { return skydd(*k, rad); })},
+        {"Längd", om([k](const Projektrad& rad) { return medEnhet(cell(*k, rad, "Längd"), " m"); })},
+        {"Ik1 vid slutet", om([](const Projektrad& rad) { return medEnhet(rad.resultat.villkor.Ik1_Slut, " A"); })},
+        {"Utlösning", villkor(&Villkorstexter::Utlosningsvillkor)},
+        {"Kortslutning", villkor(&Villkorstexter::Kortslutningsvillkor)},
+        {"Spänningsfall", villkor(&Villkorstexter::Spanningsfallsvillkor)},
+        {"Δu %", villkor(&Villkorstexter::Spanningsfall)},
+        {"Anteckning", [](const Projektrad& rad) { return rad.Anteckning; }},
+    };
+}
+
+}  // namespace dim
