@@ -25,7 +25,7 @@ Csvrad ensam(const std::string& rubrik, const std::string& rad)
 
 TEST(Kabellista, FelaktigaRaderBarFelStallOchDeAndraDimensioneras)
 {
-    const std::string rubrik = "Beteckning;Kabeltyp;Förläggning;Anteckning";
+    const std::string rubrik = "Beteckning;Kabeltyp;Förläggning;Kommentar";
     const std::string bra1 = "K1;Flerledare;DirLuft11;";
     const std::string bra2 = "K4;Enledare plan;RorLuft3+Mark1;";
     Listresultat res;
@@ -46,13 +46,13 @@ TEST(Kabellista, FelaktigaRaderBarFelStallOchDeAndraDimensioneras)
               "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”).");
     EXPECT_EQ(ut.cell(2, "Fel"), "Förläggning: okänd förläggning ”DirLuft16” (giltiga: DirLuft1 till DirLuft15, "
                                  "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +, eller ingen).");
-    EXPECT_EQ(ut.cell(4, "Fel"), "Okänd kolumn ”Anteckning” med värdet ”ny kabel”.");
+    EXPECT_EQ(ut.cell(4, "Fel"), "Okänd kolumn ”Kommentar” med värdet ”ny kabel”.");
     // Every fault of a row is named, not only the first.
     EXPECT_EQ(ut.cell(5, "Fel"), "Kabeltyp: okänt värde ”Kabel” (giltiga: ”Flerledare”, ”Enledare triangel”, "
                                  "”Enledare plan”, ”Hängspiral ALUS”, ”Luftledn. vågrätt”, ”Luftledn. lodrätt”). "
                                  "Förläggning: okänd förläggning ”Mark3” (giltiga: DirLuft1 till DirLuft15, "
                                  "RorLuft1 till RorLuft7, Mark1 och Mark2, förenade med +, eller ingen). "
-                                 "Okänd kolumn ”Anteckning” med värdet ”x”.");
+                                 "Okänd kolumn ”Kommentar” med värdet ”x”.");
     for (std::size_t rad : {1u, 2u, 4u, 5u})
         for (const char* r : {"Strömvärde", "Förläggningssätt", "Reduktionsfaktor", "Resultat", "Skyddets inställning"})
             EXPECT_EQ(ut.cell(rad, r), "") << "a row with an error is not calculated: row " << rad << ", " << r;
@@ -83,11 +83,22 @@ TEST(Kabellista, FelISjalvaVardetNamnerKolumnenSomFilenSkriverDen)
 TEST(Kabellista, OkandKolumnUtanVardeStorInte)
 {
     Listresultat res;
-    const Utlista ut = Dimensionera("Beteckning;Anteckning;Kabeltyp\nK1;;Flerledare\nK2;  ;\n", &res);
+    const Utlista ut = Dimensionera("Beteckning;Kommentar;Kabeltyp\nK1;;Flerledare\nK2;  ;\n", &res);
     EXPECT_EQ(res.felrader, 0);
     EXPECT_EQ(ut.cell(0, "Fel"), "");
     EXPECT_EQ(ut.cell(1, "Strömvärde"), "101");
-    EXPECT_EQ(ut.rubriker.at(1), "Anteckning") << "an unknown column is carried like any other";
+    EXPECT_EQ(ut.rubriker.at(1), "Kommentar") << "an unknown column is carried like any other";
+}
+
+// A note per circuit is carried through untouched, as the name is, and the row is sized.
+TEST(Kabellista, AnteckningFoljerMedOchRadenDimensioneras)
+{
+    Listresultat res;
+    const Utlista ut = Dimensionera("Beteckning;Anteckning;Kabeltyp\nK1; kolla mot ritning ;Flerledare\n", &res);
+    EXPECT_EQ(res.felrader, 0);
+    EXPECT_EQ(ut.cell(0, "Fel"), "");
+    EXPECT_EQ(ut.cell(0, "Anteckning"), " kolla mot ritning ");
+    EXPECT_EQ(ut.cell(0, "Strömvärde"), "101");
 }
 
 TEST(Kabellista, DubblettOchFaltUtanRubrikArFel)
@@ -207,14 +218,14 @@ TEST(Kabellista, RadOverGransenArRadensFel)
 {
     Listresultat res;
     const Utlista ut =
-        Dimensionera("Beteckning;Kabeltyp;Anteckning\nK1;Flerledare;\nK2;Flerledare;" + std::string(Storsta_Rad, 'x') +
+        Dimensionera("Beteckning;Kabeltyp;Kommentar\nK1;Flerledare;\nK2;Flerledare;" + std::string(Storsta_Rad, 'x') +
                          "\n" + std::string(Storsta_Rad + 1, 'y') + "\nK3;Flerledare;\n",
                      &res);
     ASSERT_EQ(ut.rader.size(), 4u);
     EXPECT_EQ(res.felrader, 2);
     EXPECT_EQ(ut.rader[1].size(), ut.rubriker.size());
     EXPECT_EQ(ut.cell(1, "Beteckning"), "K2");
-    EXPECT_EQ(ut.cell(1, "Anteckning"), "");
+    EXPECT_EQ(ut.cell(1, "Kommentar"), "");
     EXPECT_EQ(ut.cell(1, "Strömvärde"), "");
     EXPECT_EQ(ut.cell(1, "Fel"),
               "Raden är längre än 1 MB och dimensionerades inte; bara dess 2 första fält skrivs tillbaka.");
