@@ -7,7 +7,11 @@ namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
-bool Maste_Citeras(const std::string& falt) { return falt.find_first_of(";\"\r\n") != std::string::npos; }
+// A field that begins with U+FEFF would, as the file's first, be read as its byte order mark.
+bool Maste_Citeras(const std::string& falt)
+{
+    return falt.find_first_of(";\"\r\n") != std::string::npos || falt.starts_with(Bom);
+}
 
 void Skriv_Falt(std::string& ut, const std::string& falt)
 {

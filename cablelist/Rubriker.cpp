@@ -59,10 +59,14 @@ bool Ar_Tom(const Csvrad& rad)
 std::string Las_Rad(const Csvrad& rad, const std::vector<Plats>& platser, Radval& val)
 {
     std::string fel;
+    // A field is numbered as the list mode writes it, without the result columns, which it
+    // moves to the end: so the text is the same when the written list is sized again.
+    std::size_t nummer = 0;
     for (std::size_t k = 0; k < rad.size() && k < platser.size(); ++k) {
+        if (platser[k].slag != Plats::Slag::Utdata) ++nummer;
         const std::string cell = Nfc(Trimmad(rad[k]));
         if (cell.empty()) continue;
-        const std::string f = lasCell(platser[k], k, cell, val);
+        const std::string f = lasCell(platser[k], nummer - 1, cell, val);
         if (!f.empty()) fel += (fel.empty() ? "" : " ") + f;
     }
     // A rule between two cells: on the area page the typed setting is the device.

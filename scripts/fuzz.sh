@@ -14,7 +14,7 @@ cmake --build --preset fuzz
 
 fynd=build/fuzz/fynd
 mkdir -p "$fynd"
-for mal in LasTal Talformer Berakna; do
+for mal in LasTal Talformer Berakna Lista Dokument; do
   arbete=$(mktemp -d)
   flaggor=(-max_total_time="$sekunder" -timeout=10 -rss_limit_mb=2048 -print_final_stats=0
            -artifact_prefix="$fynd/$mal-")

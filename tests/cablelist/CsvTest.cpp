@@ -118,6 +118,20 @@ TEST(CsvSkriv, LastTillbakaGerSammaText)
     EXPECT_EQ(Skriv_Csv(*csv), text);
 }
 
+// A first field that begins with U+FEFF is quoted, or the file written without a byte order
+// mark would read back with the field's first character taken for one.
+TEST(CsvSkriv, FaltSomBorjarMedBomCiteras)
+{
+    for (const bool bom : {false, true}) {
+        const Csvtext csv{{{"\xEF\xBB\xBF" "Beteckning", "Skydd"}, {"\xEF\xBB\xBF", "x"}}, bom, "\n", {}};
+        Csvfel fel;
+        const std::optional<Csvtext> igen = Las_Csv(Skriv_Csv(csv), fel);
+        ASSERT_TRUE(igen) << fel.text;
+        EXPECT_EQ(igen->rader, csv.rader) << bom;
+        EXPECT_EQ(igen->bom, bom);
+    }
+}
+
 struct Trasig {
     const char* namn;
     std::string text;

@@ -101,6 +101,22 @@ TEST(Kabellista, AnteckningFoljerMedOchRadenDimensioneras)
     EXPECT_EQ(ut.cell(0, "Strömvärde"), "101");
 }
 
+// A list sized before carries its result columns, which a new run moves to the end: a field
+// without heading after one is numbered where it is written, so sizing the output again
+// gives the same output.
+TEST(Kabellista, FaltUtanRubrikEfterResultatkolumnNumrerasSomDetSkrivs)
+{
+    std::string fel;
+    const std::optional<Listresultat> forsta = Dimensionera_Lista("Kabeltyp;Fel\nFlerledare;gammalt;extra\n", fel);
+    ASSERT_TRUE(forsta) << fel;
+    const Utlista ut = Dimensionera(forsta->text);
+    EXPECT_EQ(ut.cell(0, "Fel"), "Fält 2 har värdet ”extra” men ingen kolumnrubrik.");
+    EXPECT_EQ(ut.rader.at(0).at(1), "extra");
+    const std::optional<Listresultat> andra = Dimensionera_Lista(forsta->text, fel);
+    ASSERT_TRUE(andra) << fel;
+    EXPECT_EQ(andra->text, forsta->text);
+}
+
 TEST(Kabellista, DubblettOchFaltUtanRubrikArFel)
 {
     Listresultat res;
