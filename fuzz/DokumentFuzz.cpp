@@ -20,7 +20,8 @@ using namespace dim;
 
 [[noreturn]] void Fel(const char* vad, std::string_view detalj = {})
 {
-    std::fprintf(stderr, "%s\n%.*s\n", vad, static_cast<int>(std::min<std::size_t>(detalj.size(), 2000)), detalj.data());
+    std::fprintf(stderr, "%s\n%.*s\n", vad, static_cast<int>(std::min<std::size_t>(detalj.size(), 2000)),
+                 detalj.data());
     std::abort();
 }
 

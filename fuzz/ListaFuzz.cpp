@@ -31,7 +31,8 @@ public:
     Bitkalla(std::string_view text, std::string_view monster) : text_(text), monster_(monster) {}
     std::optional<std::size_t> las(char* buf, std::size_t n, std::string&) override
     {
-        const std::size_t bit = monster_.empty() ? 1 : 1 + static_cast<unsigned char>(monster_[nasta_++ % monster_.size()]) % 7;
+        const std::size_t bit =
+            monster_.empty() ? 1 : 1 + static_cast<unsigned char>(monster_[nasta_++ % monster_.size()]) % 7;
         const std::size_t m = text_.copy(buf, std::min(n, bit), plats_);
         plats_ += m;
         return m;
@@ -77,7 +78,8 @@ Lasning las(Kalla& kalla, bool hela)
 
 [[noreturn]] void Fel(const char* vad, std::string_view detalj = {})
 {
-    std::fprintf(stderr, "%s\n%.*s\n", vad, static_cast<int>(std::min<std::size_t>(detalj.size(), 2000)), detalj.data());
+    std::fprintf(stderr, "%s\n%.*s\n", vad, static_cast<int>(std::min<std::size_t>(detalj.size(), 2000)),
+                 detalj.data());
     std::abort();
 }
 

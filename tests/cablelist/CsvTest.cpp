@@ -123,7 +123,13 @@ TEST(CsvSkriv, LastTillbakaGerSammaText)
 TEST(CsvSkriv, FaltSomBorjarMedBomCiteras)
 {
     for (const bool bom : {false, true}) {
-        const Csvtext csv{{{"\xEF\xBB\xBF" "Beteckning", "Skydd"}, {"\xEF\xBB\xBF", "x"}}, bom, "\n", {}};
+        const Csvtext csv{{{"\xEF\xBB\xBF"
+                            "Beteckning",
+                            "Skydd"},
+                           {"\xEF\xBB\xBF", "x"}},
+                          bom,
+                          "\n",
+                          {}};
         Csvfel fel;
         const std::optional<Csvtext> igen = Las_Csv(Skriv_Csv(csv), fel);
         ASSERT_TRUE(igen) << fel.text;
