@@ -4,7 +4,7 @@
 #include "dimensioning/Parallella.h"
 #include "records/Listindex.h"
 #include "conditions/Villkorstal.h"
-#include "window/Aterledare.h"
+#include "dimensioning/Aterledare.h"
 #include "window/NyOverlast.h"
 
 #include <algorithm>
@@ -101,7 +101,9 @@ Villkorsisolering isolering(std::int16_t i)
 void lasKabel(const NyOverlast& f, Villkorsfall& v)
 {
     v.Area = f.T.Kabelarea.tal();
-    v.Area_PE = Area_Aterledare(f).tal();
+    v.Area_PE = Area_Aterledare(f.Ledning.valtIndex(), f.Material.valtIndex(), f.Isol.valtIndex(),
+                                f.Isolberor.ikryssad(), f.T.Kabelarea)
+                    .tal();
     const std::int16_t material = f.T.Ledarmaterial;
     v.Fas = material == Ledarmaterial::Cu_Cu ? Ledarmetall::Cu : Ledarmetall::Al;
     v.PE = material == Ledarmaterial::Al_Al ? Ledarmetall::Al : Ledarmetall::Cu;

@@ -7,6 +7,7 @@
 #include "dimensioning/Parallella.h"
 #include "dimensioning/Skyddssteg.h"
 #include "dimensioning/Totalfaktor.h"
+#include "dimensioning/Visattal.h"
 #include "records/Listindex.h"
 
 #include <string>
@@ -20,6 +21,7 @@ void Gemensam_Sakring(Berakningstillstand& t, Resultat& r, float strom)
 {
     Max_Sakring(strom, t.Skydd_Varde);
     r.StromInst = "Max säkr = " + Med_Tecken(t.Skydd_Varde) + " A";
+    r.Skyddsvarde = Visat_Tal(Varde(t.Skydd_Varde));
 }
 
 // A fuse for each cable: with several cables the rating is per cable.
@@ -28,12 +30,14 @@ void Individuell_Sakring(Berakningstillstand& t, Resultat& r, float strom, doubl
     if (N <= 1) return Gemensam_Sakring(t, r, strom);
     Max_Sakring(strom, t.Skydd_Varde);
     r.StromInst = GenerelltTal(Varde(t.Skydd_Varde), decimaltecken) + " A/kabel";
+    r.Skyddsvarde = Visat_Tal(Varde(t.Skydd_Varde));
 }
 
 void Dvargbrytare(Berakningstillstand& t, Resultat& r, float strom)
 {
     Max_Dvarg(strom, t.Skydd_Varde);
     r.StromInst = "Märkström In = " + Med_Tecken(t.Skydd_Varde) + " A";
+    r.Skyddsvarde = Visat_Tal(Varde(t.Skydd_Varde));
 }
 
 // Page 0: the current value of the typed area and the device setting it allows.
@@ -41,15 +45,22 @@ Indataandringar Strom_For_Area(Berakningstillstand& t, const Indata& in, Resulta
 {
     t.Kabelarea = Las_Tal(in.InmatnText);
     if (Indataandringar a = Lagsta_Strom(t, in, r); !a.empty()) return a;
-    const double S = Las_Tal(r.Stromv);
+    // During start-up the search writes nothing, and the figure shown stands.
+    const double S = t.Uppstart == 1 ? r.Strom : Strom_Per_Kabel(t);
+    r.Strom = S;
     const double N = Antal_Parallella(in);
     r.ResText = GenerelltTal(Varde(S * N), decimaltecken) + " A";
+    // The devices for the whole take the total as ResText shows it.
+    const double total = Visat_Tal(Varde(S * N));
     switch (in.InmatnBox) {
     case Skyddstyp::Individuell_Sakring: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
-    case Skyddstyp::Gemensam_Sakring: Gemensam_Sakring(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
-    case Skyddstyp::Dvargbrytare: Dvargbrytare(t, r, static_cast<float>(Las_Tal(r.ResText))); break;
+    case Skyddstyp::Gemensam_Sakring: Gemensam_Sakring(t, r, static_cast<float>(total)); break;
+    case Skyddstyp::Dvargbrytare: Dvargbrytare(t, r, static_cast<float>(total)); break;
     case Skyddstyp::MCCB:
-    case Skyddstyp::Effektbrytare: r.StromInst = "Max Ir = " + r.ResText; break;
+    case Skyddstyp::Effektbrytare:
+        r.StromInst = "Max Ir = " + r.ResText;
+        r.Skyddsvarde = total;
+        break;
     default: break;
     }
     r.RedtionFaktor = Totalfaktor_Text(t, decimaltecken);
@@ -60,14 +71,18 @@ Indataandringar Strom_For_Area(Berakningstillstand& t, const Indata& in, Resulta
 Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
 {
     if (Indataandringar a = Berakna_Area(t, in, r, decimaltecken); !a.empty()) return a;
-    const double S = Las_Tal(r.Stromv);
+    const double S = Strom_Per_Kabel(t);
+    r.Strom = S;
     const double N = Antal_Parallella(in);
     switch (in.InmatnBox) {
     case Skyddstyp::Individuell_Sakring: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
     case Skyddstyp::Gemensam_Sakring: Gemensam_Sakring(t, r, static_cast<float>(S)); break;
     case Skyddstyp::Dvargbrytare: Dvargbrytare(t, r, static_cast<float>(S * N)); break;
     case Skyddstyp::MCCB:
-    case Skyddstyp::Effektbrytare: r.StromInst = "Max Ir = " + SignedText(Varde(S * N)) + " A"; break;
+    case Skyddstyp::Effektbrytare:
+        r.StromInst = "Max Ir = " + SignedText(Varde(S * N)) + " A";
+        r.Skyddsvarde = Visat_Tal(Varde(S * N));
+        break;
     default: break;
     }
     r.RedtionFaktor = Totalfaktor_Text(t, decimaltecken);

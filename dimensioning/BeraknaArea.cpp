@@ -75,7 +75,7 @@ Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char 
         const float area = omrade->lista[t.Area_Nr];
         t.Kabelarea = area;
         if (Indataandringar a = Lagsta_Strom(t, in, r, minne); !a.empty()) return a;
-        if (Las_Tal(r.Stromv) >= t.Skydd_Varde) {
+        if (Strom_Per_Kabel(t) >= t.Skydd_Varde) {
             r.ResText = GenerelltTal(Varde(area), decimaltecken) + " mm²";
             break;
         }

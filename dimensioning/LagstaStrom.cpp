@@ -363,12 +363,12 @@ private:
         // the reported reduction.
         if (t_.Isoleringstyp == Isoleringstyp::Mineral_70 && Markerad(in_.Isolberor))
             t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * 0.9;
-        const auto hela = static_cast<long long>(std::floor(t_.Lagsta_Varde.tal() + 0.5));
+        const double hela = Strom_Per_Kabel(t_);
         // A winner of less than half an ampere shows 0 A, which reads as no result; a method
         // beside it would claim a rating there is not. Every other candidate was higher, so
         // none takes its place.
         if (hela == 0) return ingenVinnare();
-        r_.Stromv = std::to_string(hela);
+        r_.Stromv = std::to_string(static_cast<long long>(hela));
         fargaVinnaren();
     }
 
@@ -392,6 +392,12 @@ private:
 };
 
 }  // namespace
+
+double Strom_Per_Kabel(const Berakningstillstand& t)
+{
+    if (!(t.Lagsta_Varde.tal() < Inget_Resultat)) return 0;
+    return static_cast<double>(static_cast<long long>(std::floor(t.Lagsta_Varde.tal() + 0.5)));
+}
 
 Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Indata& in)
 {

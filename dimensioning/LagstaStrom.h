@@ -22,4 +22,8 @@ Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat&
 // inputs alone, not on the area, so a calculation can ask first and then write freely.
 Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Indata& in);
 
+// The current value per cable that Stromv shows after a search: the lowest corrected value in
+// whole amperes, 0 where no variant gave one.
+double Strom_Per_Kabel(const Berakningstillstand& t);
+
 }  // namespace dim

@@ -46,12 +46,15 @@ template <std::size_t Rader>
 inline constexpr bool Alla_Resultattexter = Rader * sizeof(std::string) == sizeof(Resultattexter);
 static_assert(Alla_Resultattexter<std::size(Resultatfalten)>, "a result text without its row in Resultatfalten");
 
-// The texts and the colour of every installation box.
+// The texts and the colour of every installation box, and the figures behind two of the
+// texts, each the number its box shows.
 struct Resultat : Resultattexter {
     std::array<std::uint32_t, 16> DirLuft_Farg{};  // index 1..15
     std::array<std::uint32_t, 8> RorLuft_Farg{};   // index 1..7
     std::uint32_t Mark1_Farg = 0;
     std::uint32_t Mark2_Farg = 0;
+    double Strom = 0;        // Stromv: the current value per cable in whole amperes
+    double Skyddsvarde = 0;  // StromInst: per cable for a fuse on each of several cables, Max Ir for breakers
 };
 
 // A change of the window's own inputs that the calculation asks for (a cable that can only

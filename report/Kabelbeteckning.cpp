@@ -3,7 +3,7 @@
 #include "common/Talformer.h"
 #include "dimensioning/BeraknaArea.h"
 #include "dimensioning/Parallella.h"
-#include "window/Aterledare.h"
+#include "dimensioning/Aterledare.h"
 #include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
@@ -23,7 +23,10 @@ Kabelbeteckning Las_Kabelbeteckning(const NyOverlast& f)
         k.prefix = "Enkel kabel ";
     }
 
-    k.beteckning = SignedText(f.T.Kabelarea) + "/" + SignedText(Area_Aterledare(f)) + " mm²  ";
+    k.beteckning = SignedText(f.T.Kabelarea) + "/" +
+                   SignedText(Area_Aterledare(f.Ledning.valtIndex(), f.Material.valtIndex(), f.Isol.valtIndex(),
+                                              f.Isolberor.ikryssad(), f.T.Kabelarea)) +
+                   " mm²  ";
     if (f.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         k.beteckning += "ALUS";
     else

@@ -1,7 +1,7 @@
 #include "report/Rapport.h"
 
 #include "dimensioning/Parallella.h"
-#include "window/Aterledare.h"
+#include "dimensioning/Aterledare.h"
 #include "report/Kabelbeteckning.h"
 #include "report/Rapportform.h"
 #include "report/Rapportrader.h"
@@ -18,7 +18,8 @@ void Forbered_Fallet_For_Rapport(NyOverlast& f)
     if (Antal_Parallella(f.Las_Indata()) <= 1) f.Paraledn.setText("1");
     // Only now: the recalculation above resets the grouping counts, and the area search may
     // then settle on another area than before.
-    f.T.Area_Aterledare = Area_Aterledare(f);
+    f.T.Area_Aterledare = Area_Aterledare(f.Ledning.valtIndex(), f.Material.valtIndex(), f.Isol.valtIndex(),
+                                          f.Isolberor.ikryssad(), f.T.Kabelarea);
 }
 
 void Rita_Rapport(const NyOverlast& f, Rityta& yta, const Rapportform& form)

@@ -13,6 +13,7 @@
 
 #include "records/Berakningstillstand.h"
 #include "records/Indata.h"
+#include "records/Kabelfall.h"
 #include "dimensioning/Resultat.h"
 #include "window/Grupp.h"
 #include "window/Kontroll.h"
@@ -135,6 +136,8 @@ public:
     int Antal_Berakningar() const { return antalBerakningar_; }
     // The calculation's view of the controls.
     Indata Las_Indata() const;
+    // Every input the controls hold, as one value.
+    Kabelfall Las_Kabelfall() const;
     // What the result boxes show.
     Resultattexter Las_Resultattexter() const;
     // Why no ticked installation gives a current value, where the reason is a temperature
@@ -216,6 +219,9 @@ private:
     Villkorsvisare* villkorsvisare_ = nullptr;
     char decimaltecken_;
     int antalBerakningar_ = 0;
+    // The figures behind the result boxes, kept with their texts.
+    double visadStrom_ = 0;
+    double visatSkyddsvarde_ = 0;
 };
 
 }  // namespace dim

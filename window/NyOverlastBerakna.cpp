@@ -118,6 +118,8 @@ Resultat NyOverlast::lasResultat() const
     lasFarger(RorLuft, r.RorLuft_Farg);
     r.Mark1_Farg = Mark1.forgrundsfarg();
     r.Mark2_Farg = Mark2.forgrundsfarg();
+    r.Strom = visadStrom_;
+    r.Skyddsvarde = visatSkyddsvarde_;
     return r;
 }
 
@@ -148,6 +150,8 @@ void NyOverlast::skrivResultat(const Resultat& r)
     skrivFarger(RorLuft, r.RorLuft_Farg);
     Mark1.setForgrundsfarg(r.Mark1_Farg);
     Mark2.setForgrundsfarg(r.Mark2_Farg);
+    visadStrom_ = r.Strom;
+    visatSkyddsvarde_ = r.Skyddsvarde;
 }
 
 void NyOverlast::tillampa(const Indataandringar& andringar)

@@ -71,11 +71,12 @@ TEST_F(Berakna_Fall, IngenEllerNegativArealGerIngetResultat)
     }
 }
 
-// During start-up the search writes nothing; the mode still reads what Stromv shows.
+// During start-up the search writes nothing; the mode still takes the figure Stromv shows.
 TEST_F(Berakna_Fall, UnderUppstartLasesStromvSomDenStar)
 {
     t.Uppstart = 1;
     r.Stromv = "101";
+    r.Strom = 101;
     r.Forlsatt = "x";
     ASSERT_TRUE(berakna().empty());
     EXPECT_EQ(r.Forlsatt, "x");

@@ -394,6 +394,7 @@ protected:
         EXPECT_EQ(f.Isolberor.synlig(), beroring) << "Isolberor";
 
         if (!tomtAntalMedFokus() && handlingar % Jamforelseintervall == 0) jamforMedNytt();
+        if (!tomtAntal(f)) jamforMedDimensionera(f);
     }
 
     void jamforMedNytt()

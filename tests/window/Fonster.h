@@ -2,6 +2,7 @@
 // The window model as the tests drive it: a window that has run its start-up, and the
 // user's actions as the presentation forwards them.
 
+#include "dimensioning/Dimensionera.h"
 #include "tests/window/FalskaTjanster.h"
 #include "window/NyOverlast.h"
 
@@ -52,6 +53,42 @@ inline std::vector<std::uint32_t> farger(const NyOverlast& f)
     return ut;
 }
 
+// The colours of an Utfall in the same order.
+inline std::vector<std::uint32_t> farger(const Utfall& u)
+{
+    std::vector<std::uint32_t> ut(u.visat.DirLuft_Farg.begin() + 1, u.visat.DirLuft_Farg.end());
+    ut.insert(ut.end(), u.visat.RorLuft_Farg.begin() + 1, u.visat.RorLuft_Farg.end());
+    ut.push_back(u.visat.Mark1_Farg);
+    ut.push_back(u.visat.Mark2_Farg);
+    return ut;
+}
+
+// While a count box is empty its refill rule waits for the focus to leave, and the window
+// shows what it showed before: no case of its inputs.
+inline bool tomtAntal(const NyOverlast& f)
+{
+    return f.Paraledn.text().empty() || f.Luftkab.text().empty() || f.Markkab.text().empty() ||
+           f.Markror.text().empty();
+}
+
+// The case sized without a window gives what the window shows for the same inputs: the
+// case itself (the window's inputs are already as the rules leave them), the five texts,
+// the colours, the winner and the factor.
+inline void jamforMedDimensionera(const NyOverlast& f)
+{
+    const Kabelfall fall = f.Las_Kabelfall();
+    const Utfall u = Dimensionera(fall, f.decimaltecken());
+    EXPECT_TRUE(u.fall == fall) << "the rules changed a case the window holds";
+    EXPECT_EQ(static_cast<const Resultattexter&>(u.visat), f.Las_Resultattexter()) << "texts differ from the window's";
+    EXPECT_EQ(farger(u), farger(f)) << "colours differ from the window's";
+    EXPECT_EQ(u.T.Vald_DirLuft, f.T.Vald_DirLuft);
+    EXPECT_EQ(u.T.Vald_RorLuft, f.T.Vald_RorLuft);
+    EXPECT_EQ(u.T.Vald_Mark1, f.T.Vald_Mark1);
+    EXPECT_EQ(u.T.Vald_Mark2, f.T.Vald_Mark2);
+    EXPECT_EQ(u.T.Tot_Faktor, f.T.Tot_Faktor) << "total factor";
+    EXPECT_EQ(u.Area(), f.T.Kabelarea.tal()) << "area";
+}
+
 // A case of a parameter table prints as its name; each test file brings this into the
 // namespace of its tables with a using-declaration.
 template <class T>
@@ -79,6 +116,14 @@ protected:
 class Fonster : public Utformat {
 protected:
     void SetUp() override { f.Form_Load(); }
+#ifdef DIM_FONSTERFALL_DIMENSIONERAS
+    // Every case a test of the window leaves it in is also sized without it. Tests of the
+    // readers set the calculation state by hand, which no case gives.
+    void TearDown() override
+    {
+        if (!tomtAntal(f)) jamforMedDimensionera(f);
+    }
+#endif
 
     static void skriv(Textruta& ruta, const std::string& text) { ruta.setText(text); }
     static void lamna(Textruta& ruta) { ruta.tappaFokus(); }

@@ -1,7 +1,6 @@
-#include "window/Aterledare.h"
+#include "dimensioning/Aterledare.h"
 
 #include "records/Listindex.h"
-#include "window/NyOverlast.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -29,10 +28,7 @@ std::int16_t alCu(double a)
 }
 
 // A full-screen cable's own list ends at 240 mm²; larger ones take the ordinary Al/Cu value.
-std::int16_t alCuFullskarm(double a)
-{
-    return a < 241 ? ur({{51, 29}, {96, 57}, {151, 88}}, 146, a) : alCu(a);
-}
+std::int16_t alCuFullskarm(double a) { return a < 241 ? ur({{51, 29}, {96, 57}, {151, 88}}, 146, a) : alCu(a); }
 
 std::int16_t koppar(double a)
 {
@@ -41,13 +37,11 @@ std::int16_t koppar(double a)
 
 }  // namespace
 
-Varde Area_Aterledare(const NyOverlast& f)
+Varde Area_Aterledare(int ledning, int material, int isol, bool fullskarm, const Varde& kabelarea)
 {
-    const int ledning = f.Ledning.valtIndex();
-    const int material = f.Material.valtIndex();
-    const double area = f.T.Kabelarea.tal();
-    if (area < 16 || ledning >= Ledningstyp::Enledare_Triangel || material == Ledarmaterial::Al_Al) return f.T.Kabelarea;
-    if (f.Isolberor.ikryssad() && f.Isol.valtIndex() == Isoleringstyp::PEX_EPR && material == Ledarmaterial::Al_Cu) return alCuFullskarm(area);
+    const double area = kabelarea.tal();
+    if (area < 16 || ledning >= Ledningstyp::Enledare_Triangel || material == Ledarmaterial::Al_Al) return kabelarea;
+    if (fullskarm && isol == Isoleringstyp::PEX_EPR && material == Ledarmaterial::Al_Cu) return alCuFullskarm(area);
     if (material == Ledarmaterial::Al_Cu) return alCu(area);
     return koppar(area);
 }

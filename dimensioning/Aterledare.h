@@ -7,8 +7,7 @@
 
 namespace dim {
 
-class NyOverlast;
-
-Varde Area_Aterledare(const NyOverlast& f);
+// ledning, material, isol: the list indexes; fullskarm: the box Isolberor ticked.
+Varde Area_Aterledare(int ledning, int material, int isol, bool fullskarm, const Varde& kabelarea);
 
 }  // namespace dim
