@@ -101,9 +101,4 @@ std::optional<Selektivitetsresultat> Ledningsnat::selektivitet(std::size_t rad) 
     return Selektivitet(skydd(static_cast<std::size_t>(n.matare)), skydd(rad), utfall(rad).Ik3_Borjan);
 }
 
-Utlosningstid Utlosningstid_I_Natet(Utlosningstid tid, bool fordelningskrets)
-{
-    return fordelningskrets && tid == Utlosningstid::Automatiskt ? Utlosningstid::Lang : tid;
-}
-
 }  // namespace dim

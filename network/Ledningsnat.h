@@ -110,7 +110,4 @@ private:
     std::unique_ptr<Natbyggare::Lager> lager_;
 };
 
-// A distribution circuit clears in 5 s, also where its time is "Automatiskt".
-Utlosningstid Utlosningstid_I_Natet(Utlosningstid tid, bool fordelningskrets);
-
 }  // namespace dim

@@ -33,8 +33,15 @@ std::optional<Villkorsfall> Villkorsfall_I_Natet(Villkorsfall v, const Natutfall
         v.Ik1 = u.Ik1_Borjan;
         v.MaxFall -= u.Spanningsfall_Borjan;
     }
-    v.Tid = Utlosningstid_I_Natet(v.Tid, u.Fordelningskrets);
+    if (u.Fordelningskrets) v.Krets = Kretstyp::Matande_Ledning;
     return v;
+}
+
+std::string Kretsnotis(const Villkorsfall& v, const Natutfall& u)
+{
+    if (!u.Fordelningskrets || v.Krets == Kretstyp::Matande_Ledning) return {};
+    return "Raden matar andra rader och räknas därför som matande ledning, med 5 s vid Automatiskt, fast Krets "
+           "inte är ”Matande ledning”.";
 }
 
 }  // namespace dim

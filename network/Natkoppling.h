@@ -9,6 +9,7 @@
 #include "conditions/Villkorsfall.h"
 
 #include <optional>
+#include <string>
 
 namespace dim {
 
@@ -18,8 +19,11 @@ Natrad Natrad_For_Fall(const Villkorsfall& v, bool harLangd, bool harStromvarde)
 
 // None where the tree leaves the row unchecked. On a fed row Ik1 at the start is the
 // feeder's at its end, and the room left for the row's own drop is the limit less the drop
-// at its start, so that the voltage drop and the longest length hold along the path. A
-// distribution circuit clears in 5 s where its time is "Automatiskt".
+// at its start, so that the voltage drop and the longest length hold along the path. A row
+// that feeds others is a distribution circuit, "Matande ledning", whose "Automatiskt" is 5 s.
 std::optional<Villkorsfall> Villkorsfall_I_Natet(Villkorsfall v, const Natutfall& u);
+
+// The notice on a row that feeds others while its Krets says another kind; empty otherwise.
+std::string Kretsnotis(const Villkorsfall& v, const Natutfall& u);
 
 }  // namespace dim

@@ -162,10 +162,6 @@ TEST(Ledningsnat, FordelningskretsOchMatadBelastning)
     EXPECT_TRUE(nat.utfall(0).Fordelningskrets);
     EXPECT_FALSE(nat.utfall(2).Fordelningskrets);
     EXPECT_DOUBLE_EQ(nat.utfall(2).Matad_Belastning, 0);
-
-    EXPECT_EQ(Utlosningstid_I_Natet(Utlosningstid::Automatiskt, true), Utlosningstid::Lang);
-    EXPECT_EQ(Utlosningstid_I_Natet(Utlosningstid::Automatiskt, false), Utlosningstid::Automatiskt);
-    EXPECT_EQ(Utlosningstid_I_Natet(Utlosningstid::Kort, true), Utlosningstid::Kort);
 }
 
 // A small installation with two branches, a refused row and a loop: every order of its rows

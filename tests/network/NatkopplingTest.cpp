@@ -79,17 +79,46 @@ TEST(Natkoppling, MatarensSlutArGruppensBorjan)
     ASSERT_TRUE(v && v->Ik1);
     EXPECT_NEAR(*v->Ik1, 654.0, 0.05);
     EXPECT_NEAR(v->MaxFall, 4 - 1.0518, 5e-5);
-    EXPECT_EQ(v->Tid, Utlosningstid::Automatiskt);
+    EXPECT_EQ(v->Krets, Kretstyp::Fast_Ansluten);
+    EXPECT_EQ(Kretsnotis(*v, grupp), "");
     // The group's own disconnection then starts from the feeder's end.
     EXPECT_NEAR(Utlosning(*v).Z0, *grupp.Z0_Borjan, 1e-12);
 
-    // The feeder feeds a row: it clears in 5 s; at the point of connection nothing else moves.
+    // At the point of connection nothing moves but the kind of circuit.
     const std::optional<Villkorsfall> m = Villkorsfall_I_Natet(matare, uc1);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->Tid, Utlosningstid::Lang);
     EXPECT_EQ(m->Ik1, matare.Ik1);
     EXPECT_EQ(m->MaxFall, matare.MaxFall);
+    EXPECT_EQ(m->Krets, Kretstyp::Matande_Ledning);
+}
+
+// A feeder typed as a circuit with socket-outlets of 63 A would clear in 0,4 s; feeding a
+// board it is a distribution circuit, 5 s, and the notice says why. A time typed by hand
+// stays as typed.
+TEST(Natkoppling, EnMatandeRadArEnFordelningskrets)
+{
+    Villkorsfall matare = matarfall(1);
+    matare.Krets = Kretstyp::Med_Uttag;
+    EXPECT_EQ(Utlosningstid_Sekunder(matare), 0.4);
+    const Natutfall uc1 = byggMed(matare, gruppfall()).utfall(1);
+    ASSERT_TRUE(uc1.Fordelningskrets);
+    const std::optional<Villkorsfall> m = Villkorsfall_I_Natet(matare, uc1);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(Utlosningstid_Sekunder(*m), 5);
     EXPECT_EQ(Utlosning(*m).Tid, 5);
+    EXPECT_EQ(Kretsnotis(matare, uc1), "Raden matar andra rader och räknas därför som matande ledning, med 5 s vid "
+                                       "Automatiskt, fast Krets inte är ”Matande ledning”.");
+
+    matare.Tid = Utlosningstid::Kort;
+    EXPECT_EQ(Utlosningstid_Sekunder(*Villkorsfall_I_Natet(matare, uc1)), 0.4);
+    matare.Krets = Kretstyp::Matande_Ledning;
+    EXPECT_EQ(Kretsnotis(matare, uc1), "");
+    // A row that feeds none keeps its kind and has no notice.
+    Villkorsfall grupp = gruppfall();
+    grupp.Krets = Kretstyp::Med_Uttag;
+    const Natutfall ensam = byggMed(matare, grupp).utfall(0);
+    EXPECT_EQ(Villkorsfall_I_Natet(grupp, ensam)->Krets, Kretstyp::Med_Uttag);
+    EXPECT_EQ(Kretsnotis(grupp, ensam), "");
 }
 
 TEST(Natkoppling, TvaParallellaUnderEnSakring)
