@@ -1,5 +1,6 @@
 #include "network/Selektivitet.h"
 
+#include "common/Talformer.h"
 #include "conditions/Jamforelse.h"
 
 #include <cmath>
@@ -44,8 +45,7 @@ std::string Selektivitetstext(const Selektivitetsresultat& r)
     switch (r.Grad) {
     case Selektivitetsgrad::Selektivt: return "Selektivt";
     case Selektivitetsgrad::Ej_Selektivt: return "Ej selektivt";
-    case Selektivitetsgrad::Selektivt_Upp_Till:
-        return "Selektivt upp till " + std::to_string(static_cast<long long>(r.Upp_Till)) + " A";
+    case Selektivitetsgrad::Selektivt_Upp_Till: return "Selektivt upp till " + Hela(r.Upp_Till) + " A";
     case Selektivitetsgrad::Ej_Bedomd: break;
     }
     return {};
