@@ -11,7 +11,7 @@ Natbyggare::Lager::Start Natbyggare::Lager::start(std::size_t i) const
     const Natnod& n = nod(i);
     Start s;
     if (n.matare < 0) {
-        if (n.har(Natnod::Ik1_Angiven)) s.z0 = Spanningsfaktor_Min * Fasspanning / n.ik1;
+        if (n.har(Natnod::Z0_Kand)) s.z0 = Spanningsfaktor_Min * Fasspanning / n.ik1;
         return s;
     }
     const Natnod& m = nod(static_cast<std::size_t>(n.matare));

@@ -10,10 +10,13 @@
 namespace dim {
 namespace {
 
+// A figure of the supply carries down only as a current above 0.
+bool arStrom(double a) { return std::isfinite(a) && a > 0; }
+
 Brist bristPa(const Natrad& rad)
 {
-    if (!rad.Langd) return Brist::Langd;
-    if (!rad.Area || !(*rad.Area > 0)) return Brist::Area;
+    if (!rad.Langd || !std::isfinite(*rad.Langd) || !(*rad.Langd >= 0)) return Brist::Langd;
+    if (!rad.Area || !std::isfinite(*rad.Area) || !(*rad.Area > 0)) return Brist::Area;
     if (!rad.Har_Stromvarde) return Brist::Stromvarde;
     if (!(rad.Parallella >= 1) || rad.Parallella != std::floor(rad.Parallella)) return Brist::Parallella;
     return Brist::Ingen;
@@ -76,8 +79,8 @@ void Natbyggare::Lager::behandla(std::size_t i)
     }
     if (n.matare < 0) {
         n.lage = Radlage::Kontrollerad;
-        if (n.har(Natnod::Ik1_Angiven)) n.flaggor |= Natnod::Z0_Kand;
-        if (n.har(Natnod::Ik3_Angiven)) n.flaggor |= Natnod::Ik3_Kand;
+        if (n.har(Natnod::Ik1_Angiven) && arStrom(n.ik1)) n.flaggor |= Natnod::Z0_Kand;
+        if (n.har(Natnod::Ik3_Angiven) && arStrom(n.ik3Matning)) n.flaggor |= Natnod::Ik3_Kand;
     } else {
         const Natnod& m = nod(static_cast<std::size_t>(n.matare));
         n.djup = m.djup + 1;

@@ -167,5 +167,26 @@ TEST(Natfel, EgetFelGarForeMatarensOchFelGarForeOkontrollerat)
                  {"Under okänd", D, std::nullopt, "Matas från: matande ledningen ”Okänd” har ett fel."}});
 }
 
+// A supply figure of 0 or below gives nothing to carry; on a fed row it is still a figure
+// given where none may be. A negative length is no length.
+TEST(Natfel, MatningsvardenUtanStromOchNegativLangd)
+{
+    Testrad servis = matning("Servis");
+    servis.rad.Ik1_Min = 0;
+    servis.rad.Ik3_Max = -6000;
+    Testrad medIk1 = enkelRad("Med Ik1", "Servis");
+    medIk1.rad.Ik1_Min = 0;
+    Testrad negativ = enkelRad("Negativ", "Servis");
+    negativ.rad.Langd = -5;
+    const Ledningsnat nat = byggNat({servis, medIk1, negativ, enkelRad("Under", "Negativ")});
+    const Natutfall s = nat.utfall(0);
+    EXPECT_EQ(s.Lage, Radlage::Kontrollerad);
+    EXPECT_FALSE(s.Z0_Borjan || s.Ik1_Borjan || s.Ik3_Borjan || s.Z0_Slut || s.Ik3_Slut);
+    EXPECT_NEAR(*s.Spanningsfall_Totalt, 0.1, 1e-12);
+    EXPECT_EQ(nat.felcell(1), Felcell::Ik1_Min);
+    EXPECT_EQ(nat.utfall(2).Egen_Brist, Brist::Langd);
+    EXPECT_EQ(nat.orsak(3), "matande ledningen ”Negativ” saknar längd");
+}
+
 }  // namespace
 }  // namespace dim::test
