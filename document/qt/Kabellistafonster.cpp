@@ -140,7 +140,7 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
 
     connect(start, &QAction::triggered, this, [this] { laggTill(false); });
     connect(kopia, &QAction::triggered, this, [this] { laggTill(true); });
-    connect(taBort_, &QPushButton::clicked, this, &Kabellistafonster::taBort);
+    connect(taBort_, &QPushButton::clicked, this, [this] { taBort(); });
     connect(angra_, &QPushButton::clicked, this, &Kabellistafonster::angra);
     connect(upp_, &QPushButton::clicked, this, [this] { flytta(-1); });
     connect(ner_, &QPushButton::clicked, this, [this] { flytta(1); });
@@ -277,11 +277,12 @@ void Kabellistafonster::laggTill(bool kopia)
     historik_.push(new Radinfogning(modell_, markering_, plats, kopia ? p.rad(vald) : p.startrad()));
 }
 
-void Kabellistafonster::taBort()
+void Kabellistafonster::taBort(bool fragaForst)
 {
     avslutaRedigering();
     const int vald = koppling_.vald();
     if (vald < 0) return;
+    if (!fragaForst) return historik_.push(new Radborttagning(modell_, markering_, vald));
     const std::string namn = modell_.projekt().rad(vald).Beteckning;
     QMessageBox fraga(QMessageBox::Question, QStringLiteral("Ta bort"),
                       namn.empty() ? QString::fromUtf8("Ta bort rad %1 ur listan?").arg(vald + 1)

@@ -41,7 +41,8 @@ public:
 
     // The commands, as their buttons run them.
     void laggTill(bool kopia);
-    void taBort();
+    // fragaForst: asks first, as the button does.
+    void taBort(bool fragaForst = true);
     void angra();
     void gorOm();
     void flytta(int steg);

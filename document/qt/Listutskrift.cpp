@@ -3,6 +3,7 @@
 #include "cablelist/Radmodell.h"
 #include "document/Kabelprojekt.h"
 #include "document/Sammanfattning.h"
+#include "document/Sammanstallningssida.h"
 #include "report/Rapport.h"
 #include "report/Sidfot.h"
 #include "report/qt/Malaryta.h"
@@ -27,10 +28,8 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-// Places on the page in twips, as the report's own page measures them.
-constexpr int Huvudhojd = 700;  // the head above the report, which begins 1000 twips down
-constexpr int Tabelltopp = 1100;
-constexpr int Sidmarginal = 1000;  // the report page's margin, above its footer too
+// The circuit pages' margin, above their footer too.
+constexpr int Sidmarginal = 1000;
 constexpr double Tabellpunkter = 8;
 
 struct Mall {
@@ -49,18 +48,20 @@ QFont arial(double punkter)
     return f;
 }
 
-int radhojd(QPainter& p, double skala)
+// The page inside the circuit pages' margins, measured in the table's font on this device.
+Sidmall sidmall(QPainter& p, int bredd, int hojd)
 {
-    return static_cast<int>(QFontMetrics(p.font(), p.device()).lineSpacing() / skala) + 20;
-}
-
-void huvud(Mall& m, const QString& namn, const QString& fil)
-{
-    m.p.setFont(arial(9));
-    const QRect rad(0, m.px(300), m.px(m.bredd), m.px(Huvudhojd - 300));
-    m.p.drawText(rad, Qt::AlignLeft | Qt::AlignTop, namn);
-    m.p.drawText(rad, Qt::AlignRight | Qt::AlignTop, fil);
-    m.p.drawLine(0, m.px(Huvudhojd), m.px(m.bredd), m.px(Huvudhojd));
+    p.setFont(arial(Tabellpunkter));
+    const QFontMetrics fm(p.font(), p.device());
+    const double perTwip = p.device()->logicalDpiX() / 1440.0;
+    Sidmall m;
+    m.bredd = bredd - 2 * Sidmarginal;
+    m.hojd = hojd - 2 * Sidmarginal;
+    m.radhojd = Malaryta::Radhojd(p.font(), p.device()) + 20;
+    m.textbredd = [fm, perTwip](const std::string& t) {
+        return static_cast<int>(std::ceil(fm.horizontalAdvance(q(t)) / perTwip));
+    };
+    return m;
 }
 
 // The report's own footer, "… – Sida n av m", where the report's page puts it.
@@ -72,83 +73,18 @@ void sidfot(QPainter& p, const std::string& text)
     Rita_Sidfot(yta, {0, sidhojd - 2 * Sidmarginal - Malaryta::Radhojd(p.font(), p.device())}, text);
 }
 
-int raderPerSida(QPainter& p, double skala, int hojd)
+void huvud(Mall& m, const std::string& namn, const QString& fil)
 {
-    p.setFont(arial(Tabellpunkter));
-    // Room below for the footer and its margin.
-    return std::max(1, (hojd - Tabelltopp - 2 * Sidmarginal - 3 * radhojd(p, skala)) / radhojd(p, skala));
-}
-
-// The columns' widths from their widest text, shrunk alike where the page is narrower.
-std::vector<int> bredder(Mall& m, const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner)
-{
-    const QFontMetrics fm(m.p.font(), m.p.device());
-    QFont fet = m.p.font();
-    fet.setBold(true);
-    const QFontMetrics rubrik(fet, m.p.device());
-    std::vector<int> ut;
-    for (const Sammanfattningskolumn& k : kolumner) {
-        int b = rubrik.horizontalAdvance(q(k.rubrik));
-        for (const Projektrad& rad : projekt.rader()) b = std::max(b, fm.horizontalAdvance(q(k.text(rad))));
-        ut.push_back(static_cast<int>(b / m.skala) + 200);
-    }
-    int summa = 0;
-    for (int b : ut) summa += b;
-    // The widest column (the cable) gives up room first, down to a third of itself; the
-    // texts it then cuts end in "…".
-    if (summa > m.bredd) {
-        int& storsta = *std::max_element(ut.begin(), ut.end());
-        const int minskning = std::min(summa - m.bredd, storsta * 2 / 3);
-        storsta -= minskning;
-        summa -= minskning;
-    }
-    if (summa > m.bredd)
-        for (int& b : ut) b = b * m.bredd / summa;
-    return ut;
-}
-
-// The conditions' columns only where some row checks them.
-std::vector<Sammanfattningskolumn> kolumnerFor(const Kabelprojekt& projekt)
-{
-    std::vector<Sammanfattningskolumn> ut;
-    for (Sammanfattningskolumn& k : Sammanfattning(projekt)) {
-        const bool ifylld = std::any_of(projekt.rader().begin(), projekt.rader().end(),
-                                        [&](const Projektrad& r) { return !k.text(r).empty(); });
-        if (ut.size() < 5 || ifylld) ut.push_back(std::move(k));
-    }
-    return ut;
+    const Sidmall mall = sidmall(m.p, m.bredd, m.hojd);
+    Malaryta yta(m.p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
+    Rita_Sidhuvud(yta, namn, fil.toStdString(), mall);
 }
 
 void sammanstallning(Mall& m, const Kabelprojekt& projekt, int forsta, int antal)
 {
-    const std::vector<Sammanfattningskolumn> kolumner = kolumnerFor(projekt);
-    m.p.setFont(arial(Tabellpunkter));
-    const std::vector<int> b = bredder(m, projekt, kolumner);
-    const int h = radhojd(m.p, m.skala);
-    const auto rad = [&](int y, const auto& text) {
-        int x = 0;
-        for (std::size_t k = 0; k < kolumner.size(); ++k) {
-            const QRect ruta(m.px(x), m.px(y), m.px(b[k] - 100), m.px(h));
-            m.p.drawText(ruta, Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetrics(m.p.font(), m.p.device()).elidedText(text(k), Qt::ElideRight, ruta.width()));
-            x += b[k];
-        }
-    };
-    QFont fet = arial(Tabellpunkter);
-    fet.setBold(true);
-    m.p.setFont(fet);
-    rad(Tabelltopp, [&](std::size_t k) { return q(kolumner[k].rubrik); });
-    m.p.drawLine(0, m.px(Tabelltopp + h), m.px(m.bredd), m.px(Tabelltopp + h));
-    m.p.setFont(arial(Tabellpunkter));
-    for (int i = 0; i < antal; ++i) {
-        const Projektrad& r = projekt.rad(forsta + i);
-        rad(Tabelltopp + (i + 1) * h + 40, [&](std::size_t k) {
-            QString t = q(kolumner[k].text(r));
-            // A row that could not be read says so where its results would stand.
-            if (k == 1 && !r.fel.empty()) t = QStringLiteral("Fel i raden");
-            return t;
-        });
-    }
+    const Sidmall mall = sidmall(m.p, m.bredd, m.hojd);
+    Malaryta yta(m.p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
+    Rita_Sammanstallning(yta, projekt, forsta, antal, mall);
 }
 
 void felsida(Mall& m, const Projektrad& rad)
@@ -174,9 +110,9 @@ struct Sidindelning {
     int sidor;
 };
 
-Sidindelning dela(const Kabelprojekt& projekt, QPainter& p, double skala, int hojd)
+Sidindelning dela(const Kabelprojekt& projekt, QPainter& p, int bredd, int hojd)
 {
-    const int per = raderPerSida(p, skala, hojd);
+    const int per = Rader_Per_Sida(sidmall(p, bredd, hojd));
     const int sammanstallningar = std::max(1, (projekt.antal() + per - 1) / per);
     return {per, sammanstallningar, sammanstallningar + projekt.antal()};
 }
@@ -191,7 +127,7 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
     if (!p.begin(&enhet)) return false;
     const double skala = skalaFor(enhet);
     Mall m{p, skala, static_cast<int>(enhet.width() / skala), static_cast<int>(enhet.height() / skala)};
-    const Sidindelning s = dela(projekt, p, skala, m.hojd);
+    const Sidindelning s = dela(projekt, p, m.bredd, m.hojd);
     int sida = 0;
     bool ritat = false;
     const std::string datum = Dagens_Datum();
@@ -206,7 +142,7 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
     for (int i = 0; i < s.sammanstallningar; ++i) {
         const std::optional<std::string> fot = nySida();
         if (!fot) continue;
-        huvud(m, QString::fromUtf8("Sammanställning"), filnamn);
+        huvud(m, "Sammanställning", filnamn);
         const int forsta = i * s.rader_per_sida;
         sammanstallning(m, projekt, forsta, std::min(s.rader_per_sida, projekt.antal() - forsta));
         sidfot(p, *fot);
@@ -215,7 +151,7 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
         const std::optional<std::string> fot = nySida();
         if (!fot) continue;
         const Projektrad& rad = projekt.rad(i);
-        const QString namn = rad.Beteckning.empty() ? QStringLiteral("Rad %1").arg(i + 1) : q(rad.Beteckning);
+        const std::string namn = rad.Beteckning.empty() ? "Rad " + std::to_string(i + 1) : rad.Beteckning;
         p.save();
         huvud(m, namn, filnamn);
         p.restore();
@@ -239,7 +175,8 @@ int Antal_Sidor(const Kabelprojekt& projekt, const QPagedPaintDevice& enhet)
     QPainter p;
     if (!p.begin(&matt)) return 0;
     const double skala = skalaFor(matt);
-    const int sidor = dela(projekt, p, skala, static_cast<int>(matt.height() / skala)).sidor;
+    const int sidor =
+        dela(projekt, p, static_cast<int>(matt.width() / skala), static_cast<int>(matt.height() / skala)).sidor;
     p.end();
     return sidor;
 }
