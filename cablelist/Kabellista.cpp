@@ -5,7 +5,7 @@
 #include "cablelist/Csvlasare.h"
 #include "cablelist/Kolumner.h"
 #include "cablelist/Nfc.h"
-#include "cablelist/Radmodell.h"
+#include "cablelist/Radfall.h"
 #include "cablelist/Rubriker.h"
 
 #include <algorithm>

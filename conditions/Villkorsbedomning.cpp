@@ -5,7 +5,7 @@
 #include "records/Listindex.h"
 #include "conditions/Villkorstal.h"
 #include "dimensioning/Aterledare.h"
-#include "window/NyOverlast.h"
+#include "records/Kabelfalt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,65 +15,60 @@ namespace dim {
 namespace {
 
 struct Ruta {
-    const Textruta NyOverlast::*kontroll;
+    std::string Kabelfall::*falt;
     Villkorsruta regel;
-    const char* etikett;
+    std::string_view namn;  // the field's, whose heading names the box in a message
 };
 
 constexpr Ruta Rutor[] = {
-    {&NyOverlast::Langd, Villkorsruta::Langd, "Längd"},
-    {&NyOverlast::Belastning, Villkorsruta::Belastning, "Belastningsström"},
-    {&NyOverlast::Cosfi, Villkorsruta::Cosfi, "cos φ"},
-    {&NyOverlast::Ik1, Villkorsruta::Ik1, "Ik1 min"},
-    {&NyOverlast::Momentan, Villkorsruta::Momentan, "Momentan utlösning"},
-    {&NyOverlast::I2t, Villkorsruta::I2t, "I²t"},
-    {&NyOverlast::Vald, Villkorsruta::Vald, "Valt skydd"},
-    {&NyOverlast::MaxFall, Villkorsruta::MaxFall, "Max spänningsfall"},
+    {&Kabelfall::Langd, Villkorsruta::Langd, "Langd"},
+    {&Kabelfall::Belastning, Villkorsruta::Belastning, "Belastning"},
+    {&Kabelfall::Cosfi, Villkorsruta::Cosfi, "Cosfi"},
+    {&Kabelfall::Ik1, Villkorsruta::Ik1, "Ik1"},
+    {&Kabelfall::Momentan, Villkorsruta::Momentan, "Momentan"},
+    {&Kabelfall::I2t, Villkorsruta::I2t, "I2t"},
+    {&Kabelfall::Vald, Villkorsruta::Vald, "Vald"},
+    {&Kabelfall::MaxFall, Villkorsruta::MaxFall, "MaxFall"},
 };
 
-std::optional<double> tal(const Textruta& ruta) { return Las_Villkorstal(ruta.text()); }
+std::string etikett(const Ruta& r) { return std::string(Hitta_Kabelfalt(r.namn)->rubrik); }
 
-std::vector<std::string> felaktiga(const NyOverlast& f)
+std::optional<double> tal(const std::string& text) { return Las_Villkorstal(text); }
+
+std::vector<std::string> felaktiga(const Kabelfall& f)
 {
     std::vector<std::string> ut;
     for (const Ruta& r : Rutor) {
-        const std::string& text = (f.*r.kontroll).text();
+        const std::string& text = f.*r.falt;
         const std::string fel = Villkorsfel(r.regel, text);
-        if (!fel.empty()) ut.push_back(std::string(r.etikett) + ": \u201D" + text + "\u201D " + fel + ".");
+        if (!fel.empty()) ut.push_back(etikett(r) + ": \u201D" + text + "\u201D " + fel + ".");
     }
-    if (f.SSTab1.flik() == 1 && !Ar_Tom(f.Vald.text())) ut.push_back(Vald_Pa_Areasidan(f.Vald.text()));
+    if (f.Sida == 1 && !Ar_Tom(f.Vald)) ut.push_back(Vald_Pa_Areasidan(f.Vald));
     return ut;
 }
 
 // The count as the sizing reads it, where it is a whole number of 1 or more.
-bool heltaligtAntal(const NyOverlast& f)
+bool heltaligtAntal(const Kabelfall& f)
 {
-    const double n = Las_Tal(f.Paraledn.text());
-    return n == Antal_Parallella(f.Las_Indata()) && n == std::floor(n);
-}
-
-// The figure after "=" in "Max säkr =  63 A", or the leading one of "200 A/kabel".
-double visatVarde(const std::string& text)
-{
-    const std::size_t lika = text.find('=');
-    return Las_Tal(lika == std::string::npos ? text : text.substr(lika + 1));
+    const double n = Las_Tal(f.Paraledn);
+    return n == Antal_Parallella(f.Paraledn) && n == std::floor(n);
 }
 
 bool arBrytare(std::int16_t skydd) { return skydd == Skyddstyp::MCCB || skydd == Skyddstyp::Effektbrytare; }
 
 // What the conditions cannot judge, in words; empty where they can.
-std::string utanfor(const NyOverlast& f)
+std::string utanfor(const Utfall& u)
 {
-    const std::int16_t ledning = f.T.Ledningstyp;
+    const std::int16_t ledning = u.T.Ledningstyp;
     if (ledning == Ledningstyp::Luftledning_Vagratt || ledning == Ledningstyp::Luftledning_Lodratt)
         return "Luftledningar kontrolleras inte.";
-    if (f.T.Isoleringstyp == Isoleringstyp::Oisolerad) return "Oisolerade ledare kontrolleras inte.";
-    if (f.T.Ledarmaterial == Ledarmaterial::AlMg || f.T.Ledarmaterial == Ledarmaterial::FeAl)
+    if (u.T.Isoleringstyp == Isoleringstyp::Oisolerad) return "Oisolerade ledare kontrolleras inte.";
+    if (u.T.Ledarmaterial == Ledarmaterial::AlMg || u.T.Ledarmaterial == Ledarmaterial::FeAl)
         return "Ledare av AlMg och FeAl kontrolleras inte.";
-    if (Las_Tal(f.Stromv.text()) <= 0) return "Dimensioneringen ger inget strömvärde.";
-    if (f.SSTab1.flik() == 1 && Las_Tal(f.ResText.text()) <= 0) return "Ingen area räcker för inställningen.";
-    if (f.T.Kabelarea.tal() <= 0) return "Kabeln har ingen area.";
-    if (!heltaligtAntal(f)) return "Antalet parallella kablar är inget heltal.";
+    if (u.Strom() <= 0) return "Dimensioneringen ger inget strömvärde.";
+    if (u.fall.Sida == 1 && !u.Area_Hittad()) return "Ingen area räcker för inställningen.";
+    if (u.Area() <= 0) return "Kabeln har ingen area.";
+    if (!heltaligtAntal(u.fall)) return "Antalet parallella kablar är inget heltal.";
     return {};
 }
 
@@ -98,34 +93,34 @@ Villkorsisolering isolering(std::int16_t i)
     }
 }
 
-void lasKabel(const NyOverlast& f, Villkorsfall& v)
+void lasKabel(const Utfall& u, Villkorsfall& v)
 {
-    v.Area = f.T.Kabelarea.tal();
-    v.Area_PE = Area_Aterledare(f.Ledning.valtIndex(), f.Material.valtIndex(), f.Isol.valtIndex(),
-                                f.Isolberor.ikryssad(), f.T.Kabelarea)
-                    .tal();
-    const std::int16_t material = f.T.Ledarmaterial;
+    const Kabelfall& f = u.fall;
+    v.Area = u.Area();
+    v.Area_PE = Area_Aterledare(f.Ledning, f.Material, f.Isol, f.Isolberor == 1, u.T.Kabelarea).tal();
+    const std::int16_t material = u.T.Ledarmaterial;
     v.Fas = material == Ledarmaterial::Cu_Cu ? Ledarmetall::Cu : Ledarmetall::Al;
     v.PE = material == Ledarmaterial::Al_Al ? Ledarmetall::Al : Ledarmetall::Cu;
-    v.Isolering = isolering(f.T.Isoleringstyp);
-    v.Parallella = Antal_Parallella(f.Las_Indata());
+    v.Isolering = isolering(u.T.Isoleringstyp);
+    v.Parallella = Antal_Parallella(f.Paraledn);
 }
 
 // The device value and the total that an empty Belastning takes: page 1 the typed setting
 // (its share per cable for a fuse on each cable), page 0 the chosen device where one is
 // given, else the shown device value (times N for a fuse on each cable). An empty Momentan
 // is 10 times the device's Ir.
-void lasSkydd(const NyOverlast& f, Villkorsfall& v)
+void lasSkydd(const Utfall& u, Villkorsfall& v)
 {
-    const std::int16_t s = f.InmatnBox.valtIndex();
+    const Kabelfall& f = u.fall;
+    const auto s = static_cast<std::int16_t>(f.InmatnBox);
     v.Skydd = skydd(s);
     const bool perKabel = v.Skydd == Villkorsskydd::Individuell_Sakring;
     double total = 0;
-    if (f.SSTab1.flik() == 1) {
-        total = Las_Tal(f.InmatnText.text());
+    if (f.Sida == 1) {
+        total = Las_Tal(f.InmatnText);
         v.Skyddsvarde = perKabel ? total / v.Parallella : total;
     } else {
-        const double tillatet = visatVarde(f.StromInst.text());
+        const double tillatet = u.Skyddsvarde();
         v.Skyddsvarde = tillatet;
         if (const std::optional<double> vald = tal(f.Vald)) {
             v.Skyddsvarde = *vald;
@@ -137,21 +132,17 @@ void lasSkydd(const NyOverlast& f, Villkorsfall& v)
     v.Momentan = tal(f.Momentan).value_or(arBrytare(s) ? 10 * v.Skyddsvarde : 0);
 }
 
-void lasIndata(const NyOverlast& f, Villkorsfall& v)
+void lasIndata(const Kabelfall& f, Villkorsfall& v)
 {
     v.Langd = *tal(f.Langd);
-    v.Fasfaktor = f.Nat.valtIndex() == 1 ? 2 : 1;
+    v.Fasfaktor = f.Nat == 1 ? 2 : 1;
     v.Cosfi = tal(f.Cosfi).value_or(0.8);
     v.Ik1 = tal(f.Ik1);
-    v.Krets = f.Krets.valtIndex() == 1   ? Kretstyp::Med_Uttag
-              : f.Krets.valtIndex() == 2 ? Kretstyp::Matande_Ledning
-                                         : Kretstyp::Fast_Ansluten;
-    v.Tid = f.Tid.valtIndex() == 1   ? Utlosningstid::Kort
-            : f.Tid.valtIndex() == 2 ? Utlosningstid::Lang
-                                     : Utlosningstid::Automatiskt;
-    v.Karakteristik = f.Karakteristik.valtIndex() == 0   ? Brytarkarakteristik::B
-                      : f.Karakteristik.valtIndex() == 2 ? Brytarkarakteristik::D
-                                                         : Brytarkarakteristik::C;
+    v.Krets = f.Krets == 1 ? Kretstyp::Med_Uttag : f.Krets == 2 ? Kretstyp::Matande_Ledning : Kretstyp::Fast_Ansluten;
+    v.Tid = f.Tid == 1 ? Utlosningstid::Kort : f.Tid == 2 ? Utlosningstid::Lang : Utlosningstid::Automatiskt;
+    v.Karakteristik = f.Karakteristik == 0   ? Brytarkarakteristik::B
+                      : f.Karakteristik == 2 ? Brytarkarakteristik::D
+                                             : Brytarkarakteristik::C;
     v.I2t = tal(f.I2t);
     v.MaxFall = tal(f.MaxFall).value_or(4);
 }
@@ -163,14 +154,14 @@ constexpr double Storsta_Figur = 1e15;
 
 bool visbar(double x) { return std::isfinite(x) && std::fabs(x) < Storsta_Figur; }
 
-std::vector<std::string> figurfel(const NyOverlast& f, const Villkorsresultat& r)
+std::vector<std::string> figurfel(const Kabelfall& f, const Villkorsresultat& r)
 {
     struct Figur {
         const char* namn;
         bool visbar;
-        std::vector<const Textruta NyOverlast::*> rutor;
+        std::vector<std::string Kabelfall::*> rutor;
     };
-    using N = NyOverlast;
+    using N = Kabelfall;
     std::vector<Figur> figurer = {{"spänningsfallet",
                                    visbar(r.Spanningsfall.Volt) && visbar(r.Spanningsfall.Procent),
                                    {&N::Langd, &N::Belastning}}};
@@ -188,11 +179,11 @@ std::vector<std::string> figurfel(const NyOverlast& f, const Villkorsresultat& r
     for (const Figur& fig : figurer) {
         if (fig.visbar) continue;
         for (const Ruta& ruta : Rutor) {
-            const std::string& text = (f.*ruta.kontroll).text();
+            const std::string& text = f.*ruta.falt;
             const bool bakom =
-                std::find(fig.rutor.begin(), fig.rutor.end(), ruta.kontroll) != fig.rutor.end() && !Ar_Tom(text);
-            const std::string orsak = std::string(ruta.etikett) + ": \u201D" + text + "\u201D ger " + fig.namn +
-                                      " ett värde som inte kan visas.";
+                std::find(fig.rutor.begin(), fig.rutor.end(), ruta.falt) != fig.rutor.end() && !Ar_Tom(text);
+            const std::string orsak =
+                etikett(ruta) + ": \u201D" + text + "\u201D ger " + fig.namn + " ett värde som inte kan visas.";
             if (bakom && std::find(ut.begin(), ut.end(), orsak) == ut.end()) ut.push_back(orsak);
         }
     }
@@ -201,23 +192,24 @@ std::vector<std::string> figurfel(const NyOverlast& f, const Villkorsresultat& r
 
 }  // namespace
 
-Villkorsbedomning Bedom_Villkor(const NyOverlast& f)
+Villkorsbedomning Bedom_Villkor(const Utfall& u)
 {
     using L = Villkorsbedomning::Lage;
+    const Kabelfall& f = u.fall;
     Villkorsbedomning b;
-    if (Ar_Tom(f.Langd.text())) return b;
+    if (Ar_Tom(f.Langd)) return b;
     b.orsaker = felaktiga(f);
     if (!b.orsaker.empty()) {
         b.lage = L::Felaktig_Indata;
         return b;
     }
-    if (std::string orsak = utanfor(f); !orsak.empty()) {
+    if (std::string orsak = utanfor(u); !orsak.empty()) {
         b.lage = L::Ej_Kontrollerat;
         b.orsaker.push_back(std::move(orsak));
         return b;
     }
-    lasKabel(f, b.fall);
-    lasSkydd(f, b.fall);
+    lasKabel(u, b.fall);
+    lasSkydd(u, b.fall);
     lasIndata(f, b.fall);
     if (b.fall.Skyddsvarde <= 0) {
         b.lage = L::Ej_Kontrollerat;

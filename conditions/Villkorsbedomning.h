@@ -7,13 +7,12 @@
 
 #include "conditions/Villkor.h"
 #include "conditions/Villkorsfall.h"
+#include "dimensioning/Utfall.h"
 
 #include <string>
 #include <vector>
 
 namespace dim {
-
-class NyOverlast;
 
 struct Villkorsbedomning {
     enum class Lage {
@@ -29,6 +28,7 @@ struct Villkorsbedomning {
     Villkorsresultat resultat;
 };
 
-Villkorsbedomning Bedom_Villkor(const NyOverlast& f);
+// u: a case as sized, from Dimensionera or from what the window shows.
+Villkorsbedomning Bedom_Villkor(const Utfall& u);
 
 }  // namespace dim

@@ -3,7 +3,7 @@
 #include "conditions/Villkorsbedomning.h"
 #include "conditions/Villkorstal.h"
 #include "conditions/Villkorstexter.h"
-#include "window/NyOverlast.h"
+#include "records/Kabelfalt.h"
 
 namespace dim {
 namespace {
@@ -26,7 +26,7 @@ struct Format {
     }
 };
 
-bool tom(const Textruta& ruta) { return Ar_Tom(ruta.text()); }
+bool tom(const std::string& text) { return Ar_Tom(text); }
 
 const char* forval(bool tomRuta) { return tomRuta ? " (förval)" : ""; }
 
@@ -45,11 +45,18 @@ std::string skyddstext(const Villkorsfall& v, const Format& t)
     return {};
 }
 
-std::vector<std::string> indata(const NyOverlast& f, const Villkorsfall& v, const Format& t)
+std::string post(std::span<const std::string_view> poster, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
+                                                                 : std::string();
+}
+
+std::vector<std::string> indata(const Kabelfall& f, const Villkorsfall& v, const Format& t)
 {
     std::vector<std::string> ut;
-    ut.push_back("Längd " + t.kort(v.Langd) + " m, " + f.Nat.post(f.Nat.valtIndex()) + ", cos φ " + t.kort(v.Cosfi) +
-                 forval(tom(f.Cosfi)) + ", spänningsfall högst " + t.kort(v.MaxFall) + " %" + forval(tom(f.MaxFall)));
+    ut.push_back("Längd " + t.kort(v.Langd) + " m, " + post(kabelfaltposter::Nat, f.Nat) + ", cos φ " +
+                 t.kort(v.Cosfi) + forval(tom(f.Cosfi)) + ", spänningsfall högst " + t.kort(v.MaxFall) + " %" +
+                 forval(tom(f.MaxFall)));
     std::string skydd = "Skydd " + skyddstext(v, t);
     if (v.Skydd == Villkorsskydd::Effektbrytare)
         skydd += ", momentan utlösning Ii " + t.kort(v.Momentan) + " A" + (tom(f.Momentan) ? " (10 × Max Ir)" : "");
@@ -123,18 +130,18 @@ std::string Villkorsutfall::utslag() const
     return {};
 }
 
-Villkorsredovisning Redovisa_Villkor(const NyOverlast& f)
+Villkorsredovisning Redovisa_Villkor(const Utfall& u, char decimaltecken)
 {
     using L = Villkorsbedomning::Lage;
-    const Villkorsbedomning b = Bedom_Villkor(f);
+    const Villkorsbedomning b = Bedom_Villkor(u);
     Villkorsredovisning r;
     r.langd = b.lage != L::Ingen_Langd;
     if (b.lage != L::Kontrollerat) {
         r.ej_kontrollerat = b.orsaker;
         return r;
     }
-    const Format t{f.decimaltecken()};
-    r.indata = indata(f, b.fall, t);
+    const Format t{decimaltecken};
+    r.indata = indata(u.fall, b.fall, t);
     r.villkor = {utlosning(b.resultat, t), kortslutning(b.fall, b.resultat, t),
                  spanningsfall(b.fall, b.resultat.Spanningsfall, t)};
     r.storsta_langd = std::to_string(b.resultat.Storsta_Langd) + " m";

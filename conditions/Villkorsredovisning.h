@@ -3,6 +3,8 @@
 // shows them and the report prints them: the inputs (with the defaults named), each
 // condition with its figures and its verdict, and the longest length.
 
+#include "dimensioning/Utfall.h"
+
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ struct Villkorsredovisning {
     std::string storsta_langd;            // "120 m"
 };
 
-Villkorsredovisning Redovisa_Villkor(const NyOverlast& f);
+Villkorsredovisning Redovisa_Villkor(const Utfall& u, char decimaltecken);
 
 // What the figures assume, in one line.
 inline constexpr const char* Villkorsantagande =

@@ -91,6 +91,12 @@ Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resulta
 
 }  // namespace
 
+Indataandringar Berakna_Andringar(const Berakningstillstand& t, const Indata& in)
+{
+    if (in.Sida == 1) return Berakna_Area_Andringar(t, in);
+    return Lagsta_Strom_Andringar(t, in);
+}
+
 Indataandringar Berakna(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
 {
     // Berakna_Area itself writes nothing when it asks for input changes.

@@ -16,4 +16,7 @@ namespace dim {
 // means the calculation wrote nothing: the window applies the changes, which recalculates.
 Indataandringar Berakna(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken);
 
+// The changes Berakna would ask for first, without calculating.
+Indataandringar Berakna_Andringar(const Berakningstillstand& t, const Indata& in);
+
 }  // namespace dim

@@ -67,6 +67,7 @@ Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char 
     // Said in the result box, so that the largest area tried, which the other boxes show,
     // is never taken for the answer.
     r.ResText = Ingen_Area_Racker;
+    r.Area_Hittad = false;
     const std::optional<Sokomrade> omrade = Omrade(t, in);
     if (!omrade) return {};
     // Only the area changes from one pass to the next.
@@ -77,6 +78,7 @@ Indataandringar Sok(Berakningstillstand& t, const Indata& in, Resultat& r, char 
         if (Indataandringar a = Lagsta_Strom(t, in, r, minne); !a.empty()) return a;
         if (Strom_Per_Kabel(t) >= t.Skydd_Varde) {
             r.ResText = GenerelltTal(Varde(area), decimaltecken) + " mm²";
+            r.Area_Hittad = true;
             break;
         }
     }
@@ -97,6 +99,11 @@ Indataandringar Andringar_Forst(const Berakningstillstand& t, const Indata& in)
 }
 
 }  // namespace
+
+Indataandringar Berakna_Area_Andringar(const Berakningstillstand& t, const Indata& in)
+{
+    return Andringar_Forst(t, in);
+}
 
 Indataandringar Berakna_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
 {

@@ -27,4 +27,7 @@ inline constexpr const char* Ingen_Area_Racker = "Ingen area räcker";
 // then untouched.
 Indataandringar Berakna_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken);
 
+// The changes Berakna_Area asks for first, without searching.
+Indataandringar Berakna_Area_Andringar(const Berakningstillstand& t, const Indata& in);
+
 }  // namespace dim

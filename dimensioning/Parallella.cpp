@@ -6,13 +6,19 @@
 #include <cmath>
 
 namespace dim {
+namespace {
 
-double Antal_Parallella(const Indata& in)
+double antal(double n)
 {
-    const double n = Las_Tal(in.Paraledn);
     // A count so large that N times the largest current is no number ("1e400", "1e308")
     // would turn the totals into infinity, and their device steps into 0 A.
     return n >= 1 && std::isfinite(n * Inget_Resultat) ? n : 1.0;
 }
+
+}  // namespace
+
+double Antal_Parallella(const Indata& in) { return antal(Las_Tal(in.Paraledn)); }
+
+double Antal_Parallella(std::string_view paraledn) { return antal(Las_Tal(paraledn)); }
 
 }  // namespace dim

@@ -6,8 +6,12 @@
 
 #include "records/Indata.h"
 
+#include <string_view>
+
 namespace dim {
 
 double Antal_Parallella(const Indata& in);
+// The same for the text of the count box.
+double Antal_Parallella(std::string_view paraledn);
 
 }  // namespace dim

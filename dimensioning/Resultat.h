@@ -55,6 +55,7 @@ struct Resultat : Resultattexter {
     std::uint32_t Mark2_Farg = 0;
     double Strom = 0;        // Stromv: the current value per cable in whole amperes
     double Skyddsvarde = 0;  // StromInst: per cable for a fuse on each of several cables, Max Ir for breakers
+    bool Area_Hittad = false;  // page 1: ResText names an area, not Ingen_Area_Racker
 };
 
 // A change of the window's own inputs that the calculation asks for (a cable that can only

@@ -18,6 +18,7 @@ struct Utfall {
     double Skyddsvarde() const { return visat.Skyddsvarde; }  // the figure StromInst shows
     double Area() const { return T.Kabelarea.tal(); }         // typed on page 0, found on page 1
     float Tot_Faktor() const { return T.Tot_Faktor; }
+    bool Area_Hittad() const { return visat.Area_Hittad; }  // page 1: a standard area meets the setting
     bool Har_Vinnare() const { return T.Vald_RorLuft || T.Vald_DirLuft || T.Vald_Mark1 || T.Vald_Mark2; }
 };
 

@@ -7,7 +7,8 @@
 #include "cablelist/Filkalla.h"
 #include "cablelist/Filorsak.h"
 #include "cablelist/Kalla.h"
-#include "cablelist/Radmodell.h"
+#include "cablelist/Radfall.h"
+#include "dimensioning/Dimensionera.h"
 #include "cablelist/Rubriker.h"
 #include "cablelist/Teckenkodning.h"
 
@@ -28,10 +29,9 @@ std::atomic<long> dimensioneringar{0};
 void dimensionera(Projektrad& rad)
 {
     ++dimensioneringar;
-    Radmodell m;
-    Tillampa(rad.val, m.fonster());
-    rad.val = Las_Radval(m.fonster());
-    rad.resultat = Las_Radresultat(m.fonster());
+    const Utfall u = Dimensionera(Mata_In(rad.val));
+    rad.val = Radval_For(u.fall);
+    rad.resultat = Radresultat_For(u);
 }
 
 std::string cellen(const Projektrad& rad, std::size_t k)
@@ -134,8 +134,7 @@ Csvrad dokumentrubriker(Csvrad rubriker, std::size_t bredd, const Kolumner& kolu
 
 Kabelprojekt::Kabelprojekt()
 {
-    Radmodell m;
-    start_ = Las_Radval(m.fonster());
+    start_ = Radval_For(Kabelfall{});
     rubriker_ = dokumentrubriker({}, 0, kolumner_);
     platser_ = Tolka_Rubriker(rubriker_, rubriker_.size(), kolumner_);
     rader_.push_back(startrad());

@@ -5,7 +5,7 @@
 // written back so, until the user sets it in the window. Cells in columns the list does not
 // know stay with the row either way, and go back into their columns.
 
-#include "cablelist/Radmodell.h"
+#include "cablelist/Radfall.h"
 #include "cablelist/Radval.h"
 
 #include <string>

@@ -46,10 +46,12 @@ struct Kabelfall {
     std::string Belastning;
     std::string Cosfi;
     std::string Ik1;
+    int Krets = 0;
     int Tid = 0;
     int Karakteristik = 1;
     std::string Momentan;
     std::string I2t;
+    std::string Vald;
     std::string MaxFall;
 
     friend bool operator==(const Kabelfall&, const Kabelfall&) = default;

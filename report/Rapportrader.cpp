@@ -95,7 +95,7 @@ std::vector<std::string> obs(bool villkorNedan)
 
 std::vector<std::string> Rapportrader(const NyOverlast& f, const Kabelbeteckning& k)
 {
-    const std::vector<std::string> villkor = Villkorsrader(Redovisa_Villkor(f));
+    const std::vector<std::string> villkor = Villkorsrader(Redovisa_Villkor(f.Las_Utfall(), f.decimaltecken()));
     std::vector<std::string> r = obs(!villkor.empty());
     forutsattningarOchResultat(f, k, r);
     lagg(r, {"", "DETALJERADE UPPGIFTER", "Individuella strömvärdet: " + SignedText(Varde(f.Stromv.text())) + " A"});

@@ -15,6 +15,7 @@
 #include "records/Indata.h"
 #include "records/Kabelfall.h"
 #include "dimensioning/Resultat.h"
+#include "dimensioning/Utfall.h"
 #include "window/Grupp.h"
 #include "window/Kontroll.h"
 #include "window/Tjanster.h"
@@ -138,6 +139,8 @@ public:
     Indata Las_Indata() const;
     // Every input the controls hold, as one value.
     Kabelfall Las_Kabelfall() const;
+    // That case with what the window shows for it and the calculation state behind it.
+    Utfall Las_Utfall() const;
     // What the result boxes show.
     Resultattexter Las_Resultattexter() const;
     // Why no ticked installation gives a current value, where the reason is a temperature
@@ -222,6 +225,7 @@ private:
     // The figures behind the result boxes, kept with their texts.
     double visadStrom_ = 0;
     double visatSkyddsvarde_ = 0;
+    bool visadArea_ = false;
 };
 
 }  // namespace dim

@@ -120,6 +120,7 @@ Resultat NyOverlast::lasResultat() const
     r.Mark2_Farg = Mark2.forgrundsfarg();
     r.Strom = visadStrom_;
     r.Skyddsvarde = visatSkyddsvarde_;
+    r.Area_Hittad = visadArea_;
     return r;
 }
 
@@ -152,6 +153,7 @@ void NyOverlast::skrivResultat(const Resultat& r)
     Mark2.setForgrundsfarg(r.Mark2_Farg);
     visadStrom_ = r.Strom;
     visatSkyddsvarde_ = r.Skyddsvarde;
+    visadArea_ = r.Area_Hittad;
 }
 
 void NyOverlast::tillampa(const Indataandringar& andringar)

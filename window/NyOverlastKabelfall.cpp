@@ -53,12 +53,16 @@ Kabelfall NyOverlast::Las_Kabelfall() const
     k.Belastning = Belastning.text();
     k.Cosfi = Cosfi.text();
     k.Ik1 = Ik1.text();
+    k.Krets = Krets.valtIndex();
     k.Tid = Tid.valtIndex();
     k.Karakteristik = Karakteristik.valtIndex();
     k.Momentan = Momentan.text();
     k.I2t = I2t.text();
+    k.Vald = Vald.text();
     k.MaxFall = MaxFall.text();
     return k;
 }
+
+Utfall NyOverlast::Las_Utfall() const { return {Las_Kabelfall(), lasResultat(), T}; }
 
 }  // namespace dim

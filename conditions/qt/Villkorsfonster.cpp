@@ -218,7 +218,7 @@ void Villkorsfonster::uppdatera()
     // On the area page the typed setting is the device.
     vald_->setEnabled(f_.SSTab1.flik() == 0);
 
-    const Villkorsredovisning r = Redovisa_Villkor(f_);
+    const Villkorsredovisning r = Redovisa_Villkor(f_.Las_Utfall(), f_.decimaltecken());
     const bool visa = r.langd && r.ej_kontrollerat.empty();
     resultat_->setVisible(visa);
     meddelande_->setVisible(!visa);

@@ -139,7 +139,7 @@ class SammaSomFonstret : public Fonster, public testing::WithParamInterface<Vill
 TEST_P(SammaSomFonstret, Villkorstexterna)
 {
     GetParam().forHand(f);
-    const Villkorsbedomning b = Bedom_Villkor(f);
+    const Villkorsbedomning b = Bedom_Villkor(f.Las_Utfall());
     ASSERT_EQ(b.lage, Villkorsbedomning::Lage::Kontrollerat);
     const Utlista ut = Dimensionera(Lista(GetParam().celler));
     EXPECT_EQ(ut.cell(0, "Fel"), "");

@@ -37,7 +37,7 @@ TEST_F(Fonster, HjalpensExempelArRapportensRader)
     html << fil.rdbuf();
     f.Langd.setText("50");
     f.Ik1.setText("1000");
-    std::vector<std::string> rader = Villkorsrader(Redovisa_Villkor(f));
+    std::vector<std::string> rader = Villkorsrader(Redovisa_Villkor(f.Las_Utfall(), f.decimaltecken()));
     ASSERT_FALSE(rader.empty());
     rader.erase(rader.begin());  // the blank line before the section
     EXPECT_EQ(exempelrader(html.str()), rader);

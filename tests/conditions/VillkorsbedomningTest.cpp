@@ -15,7 +15,7 @@ using L = Villkorsbedomning::Lage;
 
 class Bedomning : public Fonster {
 protected:
-    Villkorsbedomning bedom() const { return Bedom_Villkor(f); }
+    Villkorsbedomning bedom() const { return Bedom_Villkor(f.Las_Utfall()); }
 };
 
 TEST_F(Bedomning, UtanLangdKontrollerasIngenting)

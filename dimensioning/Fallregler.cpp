@@ -1,0 +1,110 @@
+#include "dimensioning/Fallregler.h"
+
+#include "common/LasTal.h"
+#include "dimensioning/Berakna.h"
+#include "dimensioning/Dimensionera.h"
+#include "records/Listindex.h"
+
+#include <cstdint>
+
+namespace dim {
+namespace {
+
+// Each round leaves fewer boxes to untick and the materials in place.
+constexpr int Storsta_Antal_Varv = 8;
+
+// Every forced change needs ALUS, or a bare conductor with "hängkabel, isolator" ticked;
+// without either the calculation asks for none, and nothing need be read.
+bool kanTvingas(const Kabelfall& f)
+{
+    return f.Ledning == Ledningstyp::Hangspiral_ALUS || (f.DirLuft[15] == 1 && f.Isol == Isoleringstyp::Oisolerad);
+}
+
+template <std::size_t N>
+bool kryssa(std::array<int, N>& rutor, int index, int varde)
+{
+    if (index < 1 || static_cast<std::size_t>(index) >= N) return false;
+    int& v = rutor[static_cast<std::size_t>(index)];
+    if (v == varde) return false;
+    v = varde;
+    return true;
+}
+
+bool valj(Kabelfall& fall, int Kabelfall::*falt, int varde)
+{
+    if (fall.*falt == varde) return false;
+    fall.*falt = varde;
+    Tvinga(fall);
+    return true;
+}
+
+}  // namespace
+
+void Tvinga(Kabelfall& fall)
+{
+    for (int varv = 0; varv < Storsta_Antal_Varv && kanTvingas(fall); ++varv) {
+        Berakningstillstand t;
+        t.Ledningstyp = static_cast<std::int16_t>(fall.Ledning);
+        t.Ledarmaterial = static_cast<std::int16_t>(fall.Material);
+        t.Isoleringstyp = static_cast<std::int16_t>(fall.Isol);
+        const Indataandringar a = Berakna_Andringar(t, Indata_For(fall));
+        if (a.empty()) return;
+        Tillampa_Andringar(fall, a);
+    }
+}
+
+bool Valj_Ledning(Kabelfall& fall, int ledning)
+{
+    if (fall.Ledning == ledning) return false;
+    fall.Ledning = ledning;
+    Kryssa_DirLuft(fall, 15, ledning >= Ledningstyp::Hangspiral_ALUS ? 1 : 0);
+    Tvinga(fall);
+    return true;
+}
+
+bool Valj_Material(Kabelfall& fall, int material) { return valj(fall, &Kabelfall::Material, material); }
+bool Valj_Isol(Kabelfall& fall, int isol) { return valj(fall, &Kabelfall::Isol, isol); }
+bool Valj_Sida(Kabelfall& fall, int sida) { return valj(fall, &Kabelfall::Sida, sida); }
+
+bool Kryssa_DirLuft(Kabelfall& fall, int index, int varde)
+{
+    if (!kryssa(fall.DirLuft, index, varde)) return false;
+    Tvinga(fall);
+    return true;
+}
+
+bool Kryssa_RorLuft(Kabelfall& fall, int index, int varde)
+{
+    if (!kryssa(fall.RorLuft, index, varde)) return false;
+    Tvinga(fall);
+    return true;
+}
+
+bool Kryssa_Mark1(Kabelfall& fall, int varde)
+{
+    if (fall.Mark1 == varde) return false;
+    fall.Mark1 = varde;
+    fall.MarkAvst = 0;
+    Tvinga(fall);
+    return true;
+}
+
+bool Kryssa_Mark2(Kabelfall& fall, int varde)
+{
+    if (fall.Mark2 == varde) return false;
+    fall.Mark2 = varde;
+    fall.RorAvst = 0;
+    Tvinga(fall);
+    return true;
+}
+
+bool Skriv_Paraledn(Kabelfall& fall, const std::string& text)
+{
+    if (fall.Paraledn == text) return false;
+    fall.Paraledn = text;
+    if (text.empty()) return false;
+    fall.Luftkab = fall.Markkab = fall.Markror = text;
+    return true;
+}
+
+}  // namespace dim

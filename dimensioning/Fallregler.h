@@ -1,0 +1,34 @@
+#pragma once
+// The input rules on a case: each change as the window's handler makes it, the rule that
+// follows the change, and the forced changes the calculation asks for after it. A list
+// row is brought to its case through these, as a user would bring the window there.
+
+#include "records/Kabelfall.h"
+
+#include <string>
+
+namespace dim {
+
+// The calculation's forced changes, until it asks for none: ALUS as Al/Al PEX/EPR, and
+// ALUS or a bare conductor on "hängkabel, isolator" with every other box unticked.
+void Tvinga(Kabelfall& fall);
+
+// Each sets its input where it differs and then runs its rule and the forced changes; true
+// where it differed, which in the window runs a calculation.
+// The cable type ticks "hängkabel, isolator" for ALUS and the overhead lines after it, and
+// unticks it for the others.
+bool Valj_Ledning(Kabelfall& fall, int ledning);
+bool Valj_Material(Kabelfall& fall, int material);
+bool Valj_Isol(Kabelfall& fall, int isol);
+bool Valj_Sida(Kabelfall& fall, int sida);
+// An installation box: DirLuft 1..15, RorLuft 1..7; a ground box's spacing starts over
+// whenever the box is ticked or unticked.
+bool Kryssa_DirLuft(Kabelfall& fall, int index, int varde);
+bool Kryssa_RorLuft(Kabelfall& fall, int index, int varde);
+bool Kryssa_Mark1(Kabelfall& fall, int varde);
+bool Kryssa_Mark2(Kabelfall& fall, int varde);
+// A parallel count typed: copied into the three grouping counts unless it is empty; an
+// empty count calculates nothing.
+bool Skriv_Paraledn(Kabelfall& fall, const std::string& text);
+
+}  // namespace dim
