@@ -2,11 +2,10 @@
 
 #include "common/Talgrammatik.h"
 #include "cablelist/Celltext.h"
-#include "cablelist/Radmodell.h"
 #include "cablelist/Talceller.h"
 #include "conditions/Villkorstal.h"
 #include "conditions/Villkorstexter.h"
-#include "window/NyOverlast.h"
+#include "records/Kabelfalt.h"
 
 #include <algorithm>
 #include <optional>
@@ -97,14 +96,12 @@ Kolumn villkorstal(const char* rubrik, const char* kortnamn, Villkorsruta regel,
             [falt](const Radval& val) { return val.*falt ? Textcell(*(val.*falt)) : std::string(); }};
 }
 
-Poster poster(const Kombinationsruta& ruta) { return ruta.poster(); }
-
-template <class T>
-Poster captions(const Grupp<T>& grupp)
+// A list input by its field: heading, short name and items as the field table gives them.
+Kolumn lista(std::string_view namn, std::optional<int> Radval::*falt)
 {
-    Poster ut;
-    for (const T* k : grupp.alla()) ut.push_back(k->caption());
-    return ut;
+    const Kabelfalt& k = *Hitta_Kabelfalt(namn);
+    return lista(std::string(k.rubrik).c_str(), std::string(k.namn).c_str(), Poster(k.poster.begin(), k.poster.end()),
+                 falt, k.efterVarde);
 }
 
 struct Rutnamn {
@@ -112,12 +109,12 @@ struct Rutnamn {
     Forlaggningsruta ruta;
 };
 
-std::vector<Rutnamn> rutnamn(const NyOverlast& f)
+std::vector<Rutnamn> rutnamn()
 {
     using G = Forlaggningsruta::Grupp;
     std::vector<Rutnamn> ut;
-    for (int i : f.DirLuft.index()) ut.push_back({"DirLuft" + std::to_string(i), {G::DirLuft, i}});
-    for (int i : f.RorLuft.index()) ut.push_back({"RorLuft" + std::to_string(i), {G::RorLuft, i}});
+    for (int i = 1; i <= 15; ++i) ut.push_back({"DirLuft" + std::to_string(i), {G::DirLuft, i}});
+    for (int i = 1; i <= 7; ++i) ut.push_back({"RorLuft" + std::to_string(i), {G::RorLuft, i}});
     ut.push_back({"Mark1", {G::Mark1}});
     ut.push_back({"Mark2", {G::Mark2}});
     return ut;
@@ -173,43 +170,43 @@ Kolumn forlaggning(std::vector<Rutnamn> namn)
             [namn](const Radval& val) { return skrivForlaggning(namn, val); }};
 }
 
-std::vector<Kolumn> bygg(const NyOverlast& f)
+std::vector<Kolumn> bygg()
 {
     return {
         {std::string(Kolumn_Beteckning), "",
          [](std::string_view, const std::string&, Radval&) { return std::string(); },
          [](const Radval&) { return std::string(); }},
-        lista("Sida", "SSTab1", {"ström", "area"}, &Radval::Sida),
+        lista("SSTab1", &Radval::Sida),
         ruta("Area eller inställning", "InmatnText", &Radval::InmatnText, Las_Talcell),
-        lista("Skydd", "InmatnBox", poster(f.InmatnBox), &Radval::InmatnBox),
-        lista("Kabeltyp", "Ledning", poster(f.Ledning), &Radval::Ledning),
-        lista("Material", "Material", poster(f.Material), &Radval::Material),
-        lista("Isolering", "Isol", poster(f.Isol), &Radval::Isol),
-        lista("Beröring", "Isolberor", {"nej", "ja"}, &Radval::Isolberor),
+        lista("InmatnBox", &Radval::InmatnBox),
+        lista("Ledning", &Radval::Ledning),
+        lista("Material", &Radval::Material),
+        lista("Isol", &Radval::Isol),
+        lista("Isolberor", &Radval::Isolberor),
         ruta("Parallella", "Paraledn", &Radval::Paraledn, Las_Antalscell),
-        lista("Lufttemperatur", "LuftTemp", poster(f.LuftTemp), &Radval::LuftTemp),
+        lista("LuftTemp", &Radval::LuftTemp),
         ruta("Anhopning luft", "Luftkab", &Radval::Luftkab, Las_Antalscell),
-        forlaggning(rutnamn(f)),
-        lista("Rännor läge", "Rannlok", captions(f.Rannlok), &Radval::Rannlok),
-        lista("Rännor avstånd", "Rannavst", captions(f.Rannavst), &Radval::Rannavst),
-        lista("Antal rännor", "Antrann", poster(f.Antrann), &Radval::Antrann),
-        lista("Stegar avstånd", "Stegavst", captions(f.Stegavst), &Radval::Stegavst),
-        lista("Antal stegar", "Antsteg", poster(f.Antsteg), &Radval::Antsteg),
-        lista("Marktemperatur", "MarkTemp", poster(f.MarkTemp), &Radval::MarkTemp),
-        lista("Värmeresistivitet", "Resistiv", poster(f.Resistiv), &Radval::Resistiv, true),
-        lista("Förläggningsdjup", "ForlDjup", poster(f.ForlDjup), &Radval::ForlDjup),
+        forlaggning(rutnamn()),
+        lista("Rannlok", &Radval::Rannlok),
+        lista("Rannavst", &Radval::Rannavst),
+        lista("Antrann", &Radval::Antrann),
+        lista("Stegavst", &Radval::Stegavst),
+        lista("Antsteg", &Radval::Antsteg),
+        lista("MarkTemp", &Radval::MarkTemp),
+        lista("Resistiv", &Radval::Resistiv),
+        lista("ForlDjup", &Radval::ForlDjup),
         ruta("Anhopning mark", "Markkab", &Radval::Markkab, Las_Antalscell),
-        lista("Avstånd mark", "MarkAvst", captions(f.MarkAvst), &Radval::MarkAvst),
+        lista("MarkAvst", &Radval::MarkAvst),
         ruta("Anhopning rör", "Markror", &Radval::Markror, Las_Antalscell),
-        lista("Avstånd rör", "RorAvst", captions(f.RorAvst), &Radval::RorAvst),
+        lista("RorAvst", &Radval::RorAvst),
         villkorstal("Längd", "Langd", Villkorsruta::Langd, &Radval::Langd),
-        lista("Nät", "Nat", poster(f.Nat), &Radval::Nat),
+        lista("Nat", &Radval::Nat),
         villkorstal("Belastningsström", "Belastning", Villkorsruta::Belastning, &Radval::Belastning),
         villkorstal("cos φ", "Cosfi", Villkorsruta::Cosfi, &Radval::Cosfi),
         villkorstal("Ik1 min", "Ik1", Villkorsruta::Ik1, &Radval::Ik1),
-        lista("Krets", "Krets", poster(f.Krets), &Radval::Krets),
-        lista("Utlösningstid", "Tid", poster(f.Tid), &Radval::Tid),
-        lista("Karakteristik", "Karakteristik", poster(f.Karakteristik), &Radval::Karakteristik),
+        lista("Krets", &Radval::Krets),
+        lista("Tid", &Radval::Tid),
+        lista("Karakteristik", &Radval::Karakteristik),
         villkorstal("Momentan utlösning", "Momentan", Villkorsruta::Momentan, &Radval::Momentan),
         villkorstal("I²t", "I2t", Villkorsruta::I2t, &Radval::I2t),
         villkorstal("Valt skydd", "Vald", Villkorsruta::Vald, &Radval::Vald),
@@ -222,11 +219,7 @@ std::vector<Kolumn> bygg(const NyOverlast& f)
 
 }  // namespace
 
-Kolumner::Kolumner()
-{
-    Radmodell ref;
-    kolumner_ = bygg(ref.fonster());
-}
+Kolumner::Kolumner() { kolumner_ = bygg(); }
 
 const Kolumn* Kolumner::hitta(std::string_view rubrik) const
 {

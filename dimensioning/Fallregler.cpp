@@ -40,6 +40,8 @@ bool valj(Kabelfall& fall, int Kabelfall::*falt, int varde)
 
 }  // namespace
 
+int Hangkabel_For(int ledning) { return ledning >= Ledningstyp::Hangspiral_ALUS ? 1 : 0; }
+
 void Tvinga(Kabelfall& fall)
 {
     for (int varv = 0; varv < Storsta_Antal_Varv && kanTvingas(fall); ++varv) {
@@ -57,7 +59,7 @@ bool Valj_Ledning(Kabelfall& fall, int ledning)
 {
     if (fall.Ledning == ledning) return false;
     fall.Ledning = ledning;
-    Kryssa_DirLuft(fall, 15, ledning >= Ledningstyp::Hangspiral_ALUS ? 1 : 0);
+    Kryssa_DirLuft(fall, 15, Hangkabel_For(ledning));
     Tvinga(fall);
     return true;
 }

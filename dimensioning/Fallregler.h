@@ -9,14 +9,17 @@
 
 namespace dim {
 
+// The value of "hängkabel, isolator" a cable type sets: ticked for ALUS and the overhead
+// lines after it in the list, unticked for the others.
+int Hangkabel_For(int ledning);
+
 // The calculation's forced changes, until it asks for none: ALUS as Al/Al PEX/EPR, and
 // ALUS or a bare conductor on "hängkabel, isolator" with every other box unticked.
 void Tvinga(Kabelfall& fall);
 
 // Each sets its input where it differs and then runs its rule and the forced changes; true
 // where it differed, which in the window runs a calculation.
-// The cable type ticks "hängkabel, isolator" for ALUS and the overhead lines after it, and
-// unticks it for the others.
+// The cable type sets the hanging box (Hangkabel_For).
 bool Valj_Ledning(Kabelfall& fall, int ledning);
 bool Valj_Material(Kabelfall& fall, int material);
 bool Valj_Isol(Kabelfall& fall, int isol);

@@ -1,5 +1,6 @@
 // The input rules: what each handler stores, re-captions or refills before it recalculates.
 #include "common/LasTal.h"
+#include "dimensioning/Fallregler.h"
 #include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
@@ -26,7 +27,7 @@ void NyOverlast::Ledning_Click()
 {
     T.Ledningstyp = static_cast<std::int16_t>(Ledning.valtIndex());
     // ALUS and the overhead lines after it in the list hang in free air.
-    DirLuft(15).setVarde(T.Ledningstyp >= Ledningstyp::Hangspiral_ALUS ? 1 : 0);
+    DirLuft(15).setVarde(Hangkabel_For(T.Ledningstyp));
     // The material snaps back and a tray is refused while ALUS is chosen: the user is told why.
     Alusregel.setSynlig(T.Ledningstyp == Ledningstyp::Hangspiral_ALUS);
     Isol_Click();
