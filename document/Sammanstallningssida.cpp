@@ -1,16 +1,14 @@
 #include "document/Sammanstallningssida.h"
 
 #include "document/Kabelprojekt.h"
+#include "report/Sidhuvud.h"
 
 #include <algorithm>
 
 namespace dim {
 namespace {
 
-// Twips from the margin's top: the head above it, as on the circuit pages, the table just
-// below it.
-constexpr int Huvudtopp = -700;
-constexpr int Huvudlinje = -300;
+// Twips from the margin's top: the table just below it.
 constexpr int Tabelltopp = 100;
 constexpr int Kolumnmellanrum = 120;
 
@@ -119,12 +117,8 @@ int Rader_Per_Sida(const Sidmall& mall)
 
 void Rita_Sidhuvud(Rityta& yta, const std::string& namn, const std::string& fil, const Sidmall& mall)
 {
-    yta.Satt_Position({0, Huvudtopp});
-    yta.Skriv_Rad(namn);
     const std::string filnamn = Kortad(fil, mall.bredd - mall.textbredd(namn) - Kolumnmellanrum, mall);
-    yta.Satt_Position({mall.bredd - mall.textbredd(filnamn), Huvudtopp});
-    yta.Skriv_Rad(filnamn);
-    yta.Linje({0, Huvudlinje}, {mall.bredd, Huvudlinje});
+    Rita_Sidhuvud(yta, Sidhuvud{namn, filnamn}, mall.bredd, mall.textbredd);
 }
 
 void Rita_Sammanstallning(Rityta& yta, const Kabelprojekt& projekt, int forsta, int antal, const Sidmall& mall)

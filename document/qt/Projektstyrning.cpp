@@ -4,6 +4,7 @@
 #include "document/qt/Listmodell.h"
 #include "document/qt/Listutskrift.h"
 #include "report/qt/PdfFil.h"
+#include "report/qt/Sida.h"
 #include "window/NyOverlast.h"
 
 #include <QApplication>
@@ -63,6 +64,14 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
         ++skrivpass_;
     });
     skapaMeny();
+    // A page printed or saved of the row in the window names the circuit and the file, as
+    // the pages of the whole list do; a new list that nothing has changed is no list yet.
+    Satt_Sidhuvudkalla([this]() -> Sidhuvud {
+        const int rad = koppling_.vald();
+        if ((sokvag_.isEmpty() && !andrad()) || rad < 0) return {};
+        const std::string& namn = projekt_.rad(rad).Beteckning;
+        return {namn.empty() ? "Rad " + std::to_string(rad + 1) : namn, filnamn(sokvag_).toStdString()};
+    });
     vakt_ = new QFileSystemWatcher(this);
     vanta_ = new QTimer(this);
     vanta_->setSingleShot(true);
@@ -119,6 +128,7 @@ void Projektstyrning::GorOm() { lista_->gorOm(); }
 
 Projektstyrning::~Projektstyrning()
 {
+    Satt_Sidhuvudkalla({});
     if (lista_->isVisible()) minnsListplats();
 }
 

@@ -23,7 +23,7 @@ QSettings installningar() { return QSettings(QStringLiteral("Dimensionering"), Q
 
 QString valjFil(const NyOverlast& f, QWidget* agare)
 {
-    const QString forslag = QDir(Pdfmapp()).filePath(QString::fromStdString(Dokumentnamn(f)) + QStringLiteral(".pdf"));
+    const QString forslag = QDir(Pdfmapp()).filePath(QString::fromStdString(Sidans_Namn(f)) + QStringLiteral(".pdf"));
     return Valj_Sparfil(agare, QStringLiteral("Spara som PDF"), forslag, QStringLiteral("PDF-dokument (*.pdf)"),
                         QStringLiteral("pdf"), QStringLiteral("SparaPdfDialog"));
 }
@@ -59,7 +59,7 @@ bool Spara_Pdf(NyOverlast& f, const QString& fil)
     if (!ut.open(QIODevice::WriteOnly)) return false;
     {
         QPdfWriter pdf(&ut);
-        pdf.setTitle(QString::fromStdString(Dokumentnamn(f)));
+        pdf.setTitle(QString::fromStdString(Sidans_Namn(f)));
         pdf.setCreator(QStringLiteral("Dimensionering av lågspänningsledning"));
         pdf.setResolution(1200);
         // With the writer's own margins, the printable area that a printout on a PDF queue gets.

@@ -1,5 +1,6 @@
 #include "report/qt/Sida.h"
 
+#include "report/Dokumentnamn.h"
 #include "report/Rapport.h"
 #include "report/Rapportform.h"
 #include "report/Sidfot.h"
@@ -7,6 +8,7 @@
 
 #include <QDate>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -17,7 +19,41 @@ namespace {
 
 constexpr int Sidmarginal = 1000;
 
+std::function<Sidhuvud()>& sidhuvudkalla()
+{
+    static std::function<Sidhuvud()> kalla;
+    return kalla;
+}
+
+void ritaHuvud(QPainter& p, const Sidhuvud& huvud)
+{
+    if (huvud.tomt()) return;
+    p.save();
+    QFont liten(QStringLiteral("Arial"));
+    liten.setPointSizeF(8);
+    p.setFont(liten);
+    const QFontMetrics fm(p.font(), p.device());
+    const double perTwip = p.device()->logicalDpiX() / 1440.0;
+    const int bredd =
+        static_cast<int>(std::lround(p.device()->width() * 1440.0 / p.device()->logicalDpiX())) - 2 * Sidmarginal;
+    Malaryta huvudyta(p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
+    Rita_Sidhuvud(huvudyta, huvud, bredd, [&](const std::string& t) {
+        return static_cast<int>(std::ceil(fm.horizontalAdvance(QString::fromStdString(t)) / perTwip));
+    });
+    p.restore();
+}
+
 }  // namespace
+
+void Satt_Sidhuvudkalla(std::function<Sidhuvud()> kalla) { sidhuvudkalla() = std::move(kalla); }
+
+Sidhuvud Aktuellt_Sidhuvud() { return sidhuvudkalla() ? sidhuvudkalla()() : Sidhuvud{}; }
+
+std::string Sidans_Namn(const NyOverlast& f)
+{
+    const Sidhuvud huvud = Aktuellt_Sidhuvud();
+    return huvud.tomt() ? Dokumentnamn(f) : Dokumentnamn_For_Rad(huvud.namn, Dokumentnamn(f));
+}
 
 void Rita_Sida(const NyOverlast& f, QPainter& p, const std::string& sidfot)
 {
@@ -43,6 +79,7 @@ bool Skriv_Sida(NyOverlast& f, QPagedPaintDevice& enhet)
     if (!p.begin(&enhet)) return false;
     Forbered_Fallet_For_Rapport(f);
     Rita_Sida(f, p, Sidfotstext(Dagens_Datum()));
+    ritaHuvud(p, Aktuellt_Sidhuvud());
     return p.end();
 }
 

@@ -4,6 +4,9 @@
 // the printable area, the sketch and the lines in the printout's form, and the footer on
 // the page's last line above a margin of the same 1000 twips.
 
+#include "report/Sidhuvud.h"
+
+#include <functional>
 #include <string>
 
 class QPagedPaintDevice;
@@ -15,6 +18,13 @@ class NyOverlast;
 
 // Draws on a painter that is active on a page; sidfot is the footer's text.
 void Rita_Sida(const NyOverlast& f, QPainter& p, const std::string& sidfot);
+
+// The head of the page of the case now in the window: the open list, when there is one,
+// tells it here; unset or empty, a page has no head.
+void Satt_Sidhuvudkalla(std::function<Sidhuvud()> kalla);
+Sidhuvud Aktuellt_Sidhuvud();
+// The name a printed or saved page is given: with a head, the circuit's name first.
+std::string Sidans_Namn(const NyOverlast& f);
 
 // Today as the footer writes it: "2026-12-18".
 std::string Dagens_Datum();

@@ -111,7 +111,7 @@ void Utskrift::Skriv_Ut()
     // user cancels, and nothing of a cancelled choice may reach a later printout. The page
     // goes to the chosen printer directly, so the system's default printer never changes.
     QPrinter skrivare(QPrinter::HighResolution);
-    skrivare.setDocName(QString::fromStdString(Dokumentnamn(f_)));
+    skrivare.setDocName(QString::fromStdString(Sidans_Namn(f_)));
     if (!CommonDialog1(skrivare)) return;
     // A printer that failed or vanished ends the command silently.
     Skriv_Sida(f_, skrivare);

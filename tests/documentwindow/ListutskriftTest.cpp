@@ -3,6 +3,8 @@
 // with poppler.
 #include "common/Programversion.h"
 #include "document/qt/Listutskrift.h"
+#include "report/Dokumentnamn.h"
+#include "report/qt/PdfFil.h"
 #include "report/qt/Sida.h"
 #include "tests/documentwindow/Projektfixtur.h"
 
@@ -108,6 +110,40 @@ TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
         << "no condition columns where no row has a length";
     EXPECT_EQ(forenklad(sida(pdf, n).front()), "K" + std::to_string(Rader) + " lang.csv");
     EXPECT_EQ(forenklad(sida(pdf, n).back()), fot(n, n));
+}
+
+}  // namespace
+}  // namespace dim::test
+
+namespace dim::test {
+namespace {
+
+// A page of one row of a list, printed or saved, names the circuit and the file in its head
+// as the pages of the whole list do, and its proposed name begins with the circuit's.
+TEST_F(ProjektTest, SidaAvEnRadNamngerKretsenOchFilen)
+{
+    EXPECT_EQ(Sidans_Namn(m), Dokumentnamn(m)) << "a case of its own has no head";
+    ASSERT_TRUE(styrning->oppnaFil(exempel()));
+    valjRad(1);
+    EXPECT_EQ(Sidans_Namn(m), "Gruppcentral A " + Dokumentnamn(m));
+    const QString pdf = fil("rad.pdf");
+    ASSERT_TRUE(Spara_Pdf(m, pdf));
+    const std::vector<std::string> rader = sida(pdf, 1);
+    ASSERT_FALSE(rader.empty());
+    EXPECT_EQ(forenklad(rader.front()), "Gruppcentral A Kabellista.csv");
+}
+
+TEST(Dokumentnamn_For_Rad, BeteckningenForstUtanDetEnFilInteBar)
+{
+    const std::pair<const char*, const char*> fall[] = {
+        {"K1", "K1 Kabel 16 mm2 Cu PVC"},
+        {"UC1/A: \"norr\"", "UC1-A- -norr- Kabel 16 mm2 Cu PVC"},
+        {"../hemlig", "hemlig Kabel 16 mm2 Cu PVC"},
+        {"  Gård\t1 ", "Gård1 Kabel 16 mm2 Cu PVC"},
+        {"", "Kabel 16 mm2 Cu PVC"},
+    };
+    for (const auto& [namn, vantat] : fall)
+        EXPECT_EQ(Dokumentnamn_For_Rad(namn, "Kabel 16 mm2 Cu PVC"), vantat) << namn;
 }
 
 }  // namespace
