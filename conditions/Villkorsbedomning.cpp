@@ -162,30 +162,36 @@ std::vector<std::string> figurfel(const Kabelfall& f, const Villkorsresultat& r)
         std::vector<std::string Kabelfall::*> rutor;
     };
     using N = Kabelfall;
-    std::vector<Figur> figurer = {{"spänningsfallet",
-                                   visbar(r.Spanningsfall.Volt) && visbar(r.Spanningsfall.Procent),
-                                   {&N::Langd, &N::Belastning}}};
+    std::vector<Figur> figurer = {
+        {"skyddets värde", visbar(r.Overlast.Skyddsvarde) && visbar(r.Overlast.Tillatet), {&N::Vald}},
+        // An empty load is the device's.
+        {"spänningsfallet", visbar(r.Spanningsfall.Volt) && visbar(r.Spanningsfall.Procent),
+         {&N::Langd, &N::Belastning, &N::Vald}}};
     if (r.Utlosning) {
         const Utlosningsresultat& u = *r.Utlosning;
         figurer.push_back(
             {"Ik1 vid slutet", visbar(u.Z0) && visbar(u.Z_Per_Meter) && visbar(u.Ik1_Slut), {&N::Ik1, &N::Langd}});
-        figurer.push_back({"Ia", !u.Ia || visbar(*u.Ia), {&N::Momentan}});
+        figurer.push_back({"Ia", !u.Ia || visbar(*u.Ia), {&N::Momentan, &N::Vald}});
     }
     if (r.Kortslutning)
         figurer.push_back({"kortslutningsenergin",
                            visbar(r.Kortslutning->Strom) && visbar(r.Kortslutning->Energi),
                            {&N::Ik1, &N::Langd}});
+    // One sentence for each given input behind a figure that cannot be shown, naming them all.
     std::vector<std::string> ut;
-    for (const Figur& fig : figurer) {
-        if (fig.visbar) continue;
-        for (const Ruta& ruta : Rutor) {
-            const std::string& text = f.*ruta.falt;
-            const bool bakom =
-                std::find(fig.rutor.begin(), fig.rutor.end(), ruta.falt) != fig.rutor.end() && !Ar_Tom(text);
-            const std::string orsak =
-                etikett(ruta) + ": \u201D" + text + "\u201D ger " + fig.namn + " ett värde som inte kan visas.";
-            if (bakom && std::find(ut.begin(), ut.end(), orsak) == ut.end()) ut.push_back(orsak);
-        }
+    for (const Ruta& ruta : Rutor) {
+        const std::string& text = f.*ruta.falt;
+        if (Ar_Tom(text)) continue;
+        std::vector<const char*> namn;
+        for (const Figur& fig : figurer)
+            if (!fig.visbar && std::find(fig.rutor.begin(), fig.rutor.end(), ruta.falt) != fig.rutor.end())
+                namn.push_back(fig.namn);
+        if (namn.empty()) continue;
+        std::string lista;
+        for (std::size_t i = 0; i < namn.size(); ++i)
+            lista += (i == 0 ? "" : i + 1 == namn.size() ? " och " : ", ") + std::string(namn[i]);
+        ut.push_back(etikett(ruta) + ": \u201D" + text + "\u201D ger " + lista +
+                     (namn.size() == 1 ? " ett värde" : " värden") + " som inte kan visas.");
     }
     return ut;
 }

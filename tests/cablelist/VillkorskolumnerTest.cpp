@@ -224,6 +224,9 @@ TEST(Villkorskolumner, FigurSomInteKanVisasGerFel)
         {{{"Längd", tiopotens300}}, "Längd: ”" + tiopotens300 + "” ger spänningsfallet ett värde som inte kan visas."},
         {{{"Skydd", "MCCB"}, {"Längd", "10"}, {"Ik1 min", "1000"}, {"Momentan utlösning", tiopotens300}},
          "Momentan utlösning: ”" + tiopotens300 + "” ger Ia ett värde som inte kan visas."},
+        {{{"Skydd", "Dvärgbrytare"}, {"Längd", "10"}, {"Ik1 min", "1000"}, {"Valt skydd", tiopotens300}},
+         "Längd: ”10” ger spänningsfallet ett värde som inte kan visas. Valt skydd: ”" + tiopotens300 +
+             "” ger skyddets värde, spänningsfallet och Ia värden som inte kan visas."},
         {{{"Längd", "10"}, {"Belastningsström", "1" + std::string(20, '0')}},
          "Längd: ”10” ger spänningsfallet ett värde som inte kan visas. Belastningsström: ”1" + std::string(20, '0') +
              "” ger spänningsfallet ett värde som inte kan visas."},
