@@ -165,7 +165,8 @@ std::vector<std::string> figurfel(const Kabelfall& f, const Villkorsresultat& r)
     std::vector<Figur> figurer = {
         {"skyddets värde", visbar(r.Overlast.Skyddsvarde) && visbar(r.Overlast.Tillatet), {&N::Vald}},
         // An empty load is the device's.
-        {"spänningsfallet", visbar(r.Spanningsfall.Volt) && visbar(r.Spanningsfall.Procent),
+        {"spänningsfallet",
+         visbar(r.Spanningsfall.Volt) && visbar(r.Spanningsfall.Procent),
          {&N::Langd, &N::Belastning, &N::Vald}}};
     if (r.Utlosning) {
         const Utlosningsresultat& u = *r.Utlosning;
