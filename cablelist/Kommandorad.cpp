@@ -41,9 +41,9 @@ numrerade uppifrån med vänstra kolumnen först, Mark1 (DIREKT I MARK) och Mark
 %KOLUMNER%
 Listan skrivs tillbaka med sina kolumner och resultaten Strömvärde,
 Förläggningssätt, Reduktionsfaktor, Resultat och Skyddets inställning, och, på
-en rad med Längd, de övriga villkoren: Spänningsfall %, Ik1 vid slutet, Ia,
-Utlösningsvillkor, Kortslutningsvillkor och Spänningsfallsvillkor (ja eller nej)
-och Största längd. En rad som inte går att läsa räknas inte och får en förklaring
+en rad med Längd, de övriga villkoren: Överlastvillkor, Spänningsfall %, Ik1 vid
+slutet, Ia, Felström i skyddet, I²t vid fel, Utlösningsvillkor,
+Kortslutningsvillkor och Spänningsfallsvillkor (ja eller nej) och Största längd. En rad som inte går att läsa räknas inte och får en förklaring
 i kolumnen Fel.
 
 Alternativ:

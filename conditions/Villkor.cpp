@@ -22,9 +22,7 @@ double gransUtlosning(const Villkorsfall& v)
     if (!v.Ik1) return INFINITY;
     const std::optional<double> ia = Utlosningsstrom(v);
     if (!ia || *ia <= 0) return ia ? INFINITY : -1;
-    // Ik1 slut = Ia solved for L.
-    const double slinga = Spanningsfaktor_Min * Fasspanning / *ia - Ursprungsimpedans(v);
-    return slinga * Felstromsvagar(v) / Slingimpedans_Per_Meter(v);
+    return Langd_For_Felstrom(v, *ia);
 }
 
 }  // namespace
@@ -34,7 +32,7 @@ bool Uppfyllt_Vid(const Villkorsfall& v, double langd)
     if (!Hogst(Spanningsfall_Procent(v, langd), v.MaxFall)) return false;
     if (!v.Ik1) return true;
     const std::optional<double> ia = Utlosningsstrom(v);
-    return ia && Minst(Ik1_Vid(v, langd), *ia);
+    return ia && Minst(Minsta_Felstrom_Vid(v, langd), *ia);
 }
 
 std::int64_t Storsta_Langd(const Villkorsfall& v)

@@ -1,9 +1,13 @@
 #include "conditions/Villkorsredovisning.h"
 
+#include "conditions/Felredovisning.h"
 #include "conditions/Villkorsbedomning.h"
 #include "conditions/Villkorstal.h"
 #include "conditions/Villkorstexter.h"
 #include "records/Kabelfalt.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace dim {
 namespace {
@@ -51,20 +55,59 @@ std::string post(std::span<const std::string_view> poster, int i)
                                                                  : std::string();
 }
 
+const char* kretstext(Kretstyp k)
+{
+    switch (k) {
+    case Kretstyp::Fast_Ansluten: return "slutkrets för fast ansluten utrustning";
+    case Kretstyp::Med_Uttag: return "slutkrets med uttag";
+    case Kretstyp::Matande_Ledning: return "matande ledning";
+    }
+    return "";
+}
+
 std::vector<std::string> indata(const Kabelfall& f, const Villkorsfall& v, const Format& t)
 {
     std::vector<std::string> ut;
     ut.push_back("Längd " + t.kort(v.Langd) + " m, " + post(kabelfaltposter::Nat, f.Nat) + ", cos φ " +
                  t.kort(v.Cosfi) + forval(tom(f.Cosfi)) + ", spänningsfall högst " + t.kort(v.MaxFall) + " %" +
                  forval(tom(f.MaxFall)));
-    std::string skydd = "Skydd " + skyddstext(v, t);
+    std::string skydd = "Skydd " + skyddstext(v, t) + (v.Tillatet ? " (valt skydd)" : "");
     if (v.Skydd == Villkorsskydd::Effektbrytare)
-        skydd += ", momentan utlösning Ii " + t.kort(v.Momentan) + " A" + (tom(f.Momentan) ? " (10 × Max Ir)" : "");
+        skydd += ", momentan utlösning Ii " + t.kort(v.Momentan) + " A" + (tom(f.Momentan) ? " (10 × Ir)" : "");
     ut.push_back(skydd + ", belastningsström Ib " + t.kort(v.Belastning) + " A" +
-                 (tom(f.Belastning) ? " (skyddets värde)" : ""));
+                 (tom(f.Belastning) ? " (skyddets värde)" : "") + ", " + kretstext(v.Krets));
     std::string fel = v.Ik1 ? "Ik1 min vid kabelns början " + t.kort(*v.Ik1) + " A" : "Ik1 min ej angiven";
     if (v.I2t) fel += ", skyddets I²t " + t.kort(*v.I2t) + " A²s";
     ut.push_back(fel);
+    return ut;
+}
+
+// "63 A", "63 A per kabel"
+std::string skyddsvarde(const Villkorsfall& v, double varde, const Format& t)
+{
+    const bool perKabel = v.Skydd == Villkorsskydd::Individuell_Sakring && v.Parallella > 1;
+    return t.kort(varde) + (perKabel ? " A per kabel" : " A");
+}
+
+Villkorsutfall overlast(const Villkorsfall& v, const Overlastresultat& r, const Format& t)
+{
+    Villkorsutfall u{"Överlastvillkoret", "", B::Uppfyllt, ""};
+    if (!v.Tillatet) {
+        u.siffror = "Skyddet " + skyddsvarde(v, r.Skyddsvarde, t) + " är det största som dimensioneringen tillåter";
+        return u;
+    }
+    u.siffror = "Valt skydd " + skyddsvarde(v, r.Skyddsvarde, t) + ", tillåtet " + skyddsvarde(v, r.Tillatet, t);
+    if (!r.Uppfyllt) {
+        u.bedomning = B::Ej_Uppfyllt;
+        u.orsak = "Valt skydd " + t.kort(r.Skyddsvarde) + " A är större än tillåtna " + t.kort(r.Tillatet) + " A";
+    }
+    return u;
+}
+
+std::string sammanfogad(const std::vector<std::string>& rader)
+{
+    std::string ut;
+    for (const std::string& r : rader) ut += (ut.empty() ? "" : "\n") + r;
     return ut;
 }
 
@@ -79,20 +122,25 @@ Villkorsutfall spanningsfall(const Villkorsfall& v, const Spanningsfallsresultat
     return u;
 }
 
-Villkorsutfall utlosning(const Villkorsresultat& r, const Format& t)
+Villkorsutfall utlosning(const Villkorsfall& v, const Villkorsresultat& r, const Format& t)
 {
     Villkorsutfall u{"Utlösningsvillkoret", "", B::Ej_Kontrollerat, "Ik1 min är inte angiven"};
     if (!r.Utlosning) return u;
     const Utlosningsresultat& x = *r.Utlosning;
-    u.siffror = "Z0 " + t.tal(x.Z0 * 1000, 1) + " mΩ, z " + t.tal(x.Z_Per_Meter * 1000, 3) + " mΩ/m, Ik1 vid slutet " +
-                Hela(x.Ik1_Slut) + " A, Ia " + (x.Ia ? En_Decimal(*x.Ia, t.d) + " A" : "saknas") + " (" +
-                t.kort(x.Tid) + " s)";
+    const Felfall& styrande = x.Fel.at(x.Styrande);
+    std::vector<std::string> rader = Felstromsrader(v, x, t.d);
+    rader.push_back("Minsta ström i skyddet " + Hela(styrande.I_Skydd) + " A (" +
+                    Felstallets_Namn(styrande.Stalle, v.Parallella, t.d) + "), Ia " +
+                    (x.Ia ? En_Decimal(*x.Ia, t.d) + " A" : "saknas") + " (" + t.kort(x.Tid) + " s)");
+    u.siffror = sammanfogad(rader);
     u.bedomning = x.Uppfyllt ? B::Uppfyllt : B::Ej_Uppfyllt;
     u.orsak.clear();
     if (!x.Ia)
         u.orsak = "säkringar över 1250 A har inget Ia i tabellen";
     else if (!x.Uppfyllt)
-        u.orsak = "Ik1 vid slutet " + Hela(x.Ik1_Slut) + " A är mindre än Ia " + En_Decimal(*x.Ia, t.d) + " A";
+        u.orsak = "strömmen i skyddet " + Hela(styrande.I_Skydd) + " A vid " +
+                  Felstallets_Namn(styrande.Stalle, v.Parallella, t.d) + " är mindre än Ia " + En_Decimal(*x.Ia, t.d) +
+                  " A";
     return u;
 }
 
@@ -105,17 +153,52 @@ Villkorsutfall kortslutning(const Villkorsfall& v, const Villkorsresultat& r, co
         return u;
     }
     const Kortslutningsresultat& k = *r.Kortslutning;
-    u.siffror = "k " + t.kort(k.k_Fas) + "/" + t.kort(k.k_PE) + ", k²S² " + t.tal(k.Tal, 0) + " A²s, I²t " +
-                Hela(k.Strom) + "² · " + t.kort(k.Tid) + " s = " + t.tal(k.Energi, 0) + " A²s";
     u.bedomning = k.Uppfyllt ? B::Uppfyllt : B::Ej_Uppfyllt;
     u.orsak.clear();
-    if (!r.Utlosning->Uppfyllt)
+    const std::string tal = "k " + t.kort(k.k_Fas) + "/" + t.kort(k.k_PE) + ", k²S² " + t.tal(k.Tal, 0) + " A²s";
+    if (!r.Utlosning->Uppfyllt) {
+        // The device's let-through is not known where it does not operate in time.
+        u.siffror = tal;
         u.orsak = "utlösningsvillkoret är inte uppfyllt";
-    else if (k.Tal < k.Energi)
-        u.orsak = "I²t " + t.tal(k.Energi, 0) + " A²s är mer än k²S² " + t.tal(k.Tal, 0) + " A²s";
-    else if (v.I2t && k.Tal < *v.I2t)
-        u.orsak = "skyddets I²t " + t.kort(*v.I2t) + " A²s är mer än k²S² " + t.tal(k.Tal, 0) + " A²s";
+        return u;
+    }
+    std::vector<std::string> rader = {tal};
+    const std::vector<std::string> energi = Felenergirader(v, *r.Utlosning, k, t.d);
+    rader.insert(rader.end(), energi.begin(), energi.end());
+    u.siffror = sammanfogad(rader);
+    if (!k.Uppfyllt)
+        u.orsak = "energin i kabeln vid " +
+                  Felstallets_Namn(r.Utlosning->Fel.at(k.Styrande).Stalle, v.Parallella, t.d) + " är mer än k²S² " +
+                  t.tal(k.Tal, 0) + " A²s";
     return u;
+}
+
+// The page prints a line as it is, without wrapping it: a longer one is broken at a blank,
+// and goes on indented under its start.
+constexpr std::size_t Radlangd = 100;
+
+std::size_t tecken(std::string_view s)
+{
+    std::size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+void laggTillBruten(std::vector<std::string>& ut, std::string rad)
+{
+    const std::size_t indrag = rad.find_first_not_of(' ');
+    const std::string fortsattning(indrag == std::string::npos ? 4 : indrag + 4, ' ');
+    while (tecken(rad) > Radlangd) {
+        std::size_t brott = std::string::npos;
+        for (std::size_t i = 0, n = 0; i < rad.size() && n <= Radlangd; ++i) {
+            if ((static_cast<unsigned char>(rad[i]) & 0xC0) != 0x80) ++n;
+            if (rad[i] == ' ' && i > fortsattning.size() && n <= Radlangd) brott = i;
+        }
+        if (brott == std::string::npos) break;
+        ut.push_back(rad.substr(0, brott));
+        rad = fortsattning + rad.substr(brott + 1);
+    }
+    ut.push_back(std::move(rad));
 }
 
 }  // namespace
@@ -142,8 +225,12 @@ Villkorsredovisning Redovisa_Villkor(const Utfall& u, char decimaltecken)
     }
     const Format t{decimaltecken};
     r.indata = indata(u.fall, b.fall, t);
-    r.villkor = {utlosning(b.resultat, t), kortslutning(b.fall, b.resultat, t),
-                 spanningsfall(b.fall, b.resultat.Spanningsfall, t)};
+    r.villkor = {overlast(b.fall, b.resultat.Overlast, t), utlosning(b.fall, b.resultat, t),
+                 kortslutning(b.fall, b.resultat, t), spanningsfall(b.fall, b.resultat.Spanningsfall, t)};
+    if (b.fall.Skydd == Villkorsskydd::Individuell_Sakring && b.fall.Parallella > 2)
+        r.anmarkningar.push_back(
+            "Med individuell säkring och fler än två parallella kablar rekommenderar IEC 60364-4-43 bilaga A skydd i "
+            "båda ändar av varje kabel.");
     r.storsta_langd = std::to_string(b.resultat.Storsta_Langd) + " m";
     return r;
 }
@@ -154,14 +241,19 @@ std::vector<std::string> Villkorsrader(const Villkorsredovisning& r)
     std::vector<std::string> ut = {"", "ÖVRIGA VILLKOR"};
     if (!r.ej_kontrollerat.empty()) {
         ut.push_back("Kontrolleras inte:");
-        ut.insert(ut.end(), r.ej_kontrollerat.begin(), r.ej_kontrollerat.end());
+        for (const std::string& rad : r.ej_kontrollerat) laggTillBruten(ut, rad);
         return ut;
     }
-    ut.insert(ut.end(), r.indata.begin(), r.indata.end());
+    for (const std::string& rad : r.indata) laggTillBruten(ut, rad);
     for (const Villkorsutfall& u : r.villkor) {
-        ut.push_back(u.namn + ": " + u.utslag());
-        if (!u.siffror.empty()) ut.push_back("  " + u.siffror);
+        laggTillBruten(ut, u.namn + ": " + u.utslag());
+        for (std::size_t start = 0; start < u.siffror.size();) {
+            const std::size_t slut = std::min(u.siffror.find('\n', start), u.siffror.size());
+            laggTillBruten(ut, "  " + u.siffror.substr(start, slut - start));
+            start = slut + 1;
+        }
     }
+    for (const std::string& rad : r.anmarkningar) laggTillBruten(ut, rad);
     ut.push_back("Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: " + r.storsta_langd);
     ut.push_back(Villkorsantagande);
     return ut;

@@ -15,7 +15,8 @@ class NyOverlast;
 struct Villkorsutfall {
     enum class Bedomning { Uppfyllt, Ej_Uppfyllt, Ej_Kontrollerat };
     std::string namn;     // "Utlösningsvillkoret"
-    std::string siffror;  // "Ik1 vid slutet 654 A, Ia 440 A (gG 80 A, 5 s)"
+    // "Z0 = … mΩ, …\nfel vid kabelns slut: I = …": lines apart by '\n'
+    std::string siffror;
     Bedomning bedomning = Bedomning::Ej_Kontrollerat;
     std::string orsak;  // why not met or not checked; empty when met
     // "Uppfyllt", "Ej uppfyllt: …", "Ej kontrollerat: …"
@@ -27,8 +28,9 @@ struct Villkorsredovisning {
     // Why nothing could be checked (bad inputs, a cable the conditions do not cover).
     std::vector<std::string> ej_kontrollerat;
     std::vector<std::string> indata;
-    std::vector<Villkorsutfall> villkor;  // disconnection, short-circuit, voltage drop
-    std::string storsta_langd;            // "120 m"
+    std::vector<Villkorsutfall> villkor;    // overload, disconnection, short-circuit, voltage drop
+    std::vector<std::string> anmarkningar;  // advice beyond the verdicts, in the report only
+    std::string storsta_langd;              // "120 m"
 };
 
 Villkorsredovisning Redovisa_Villkor(const Utfall& u, char decimaltecken);

@@ -15,9 +15,14 @@ Villkorstexter Las_Villkorstexter(const Villkorsbedomning& b, char decimaltecken
     if (r.Utlosning) {
         t.Ik1_Slut = Hela(r.Utlosning->Ik1_Slut);
         if (r.Utlosning->Ia) t.Ia = En_Decimal(*r.Utlosning->Ia, decimaltecken);
+        t.Felstrom = Hela(r.Utlosning->I_Skydd_Minst());
         t.Utlosningsvillkor = Ja_Nej(r.Utlosning->Uppfyllt);
     }
-    if (r.Kortslutning) t.Kortslutningsvillkor = Ja_Nej(r.Kortslutning->Uppfyllt);
+    if (r.Kortslutning) {
+        t.Kortslutningsvillkor = Ja_Nej(r.Kortslutning->Uppfyllt);
+        // Without the disconnection the device's let-through is not known.
+        if (r.Utlosning && r.Utlosning->Uppfyllt) t.Felenergi = Hela(r.Kortslutning->Energi);
+    }
     t.Storsta_Langd = std::to_string(r.Storsta_Langd);
     return t;
 }

@@ -17,6 +17,8 @@ struct Villkorstexter {
     std::string Spanningsfall;  // "1,05"
     std::string Ik1_Slut;       // "654"
     std::string Ia;             // "320", "9,2"
+    std::string Felstrom;       // the smallest I_dev, "983"
+    std::string Felenergi;      // the largest cable energy, "437230"
     std::string Utlosningsvillkor;
     std::string Kortslutningsvillkor;
     std::string Spanningsfallsvillkor;
@@ -36,6 +38,8 @@ inline constexpr Villkorsfalt Villkorsfalten[] = {
     {"Spänningsfall %", &Villkorstexter::Spanningsfall},
     {"Ik1 vid slutet", &Villkorstexter::Ik1_Slut},
     {"Ia", &Villkorstexter::Ia},
+    {"Felström i skyddet", &Villkorstexter::Felstrom},
+    {"I²t vid fel", &Villkorstexter::Felenergi},
     {"Utlösningsvillkor", &Villkorstexter::Utlosningsvillkor},
     {"Kortslutningsvillkor", &Villkorstexter::Kortslutningsvillkor},
     {"Spänningsfallsvillkor", &Villkorstexter::Spanningsfallsvillkor},

@@ -141,14 +141,18 @@ QWidget* Villkorsfonster::skapaIndata()
         const QString enhet = QString::fromUtf8(in.enhet);
         QString namn = etikett->text().remove(QLatin1Char('&'));
         ruta->setAccessibleName(enhet.isEmpty() ? namn : namn + QStringLiteral(", ") + enhet);
-        g->addWidget(etikett, rad, 0);
-        g->addWidget(ruta, rad, 1, Qt::AlignLeft);
-        if (!enhet.isEmpty()) g->addWidget(new QLabel(enhet, ram), rad, 2);
+        // Two columns of inputs, so that the results keep the height a laptop's screen has.
+        const int halva = static_cast<int>((std::size(inmatningar) + 1) / 2);
+        const int r = rad % halva, k = rad / halva * 4;
+        g->addWidget(etikett, r, k);
+        g->addWidget(ruta, r, k + 1, Qt::AlignLeft);
+        if (!enhet.isEmpty()) g->addWidget(new QLabel(enhet, ram), r, k + 2);
         if (foregaende) setTabOrder(foregaende, ruta);
         foregaende = ruta;
         ++rad;
     }
-    g->setColumnStretch(3, 1);
+    g->setColumnMinimumWidth(3, QFontMetrics(font()).horizontalAdvance(QStringLiteral("0000")));
+    g->setColumnStretch(7, 1);
     return ram;
 }
 
@@ -171,8 +175,10 @@ QWidget* Villkorsfonster::skapaResultat()
     // One line per input group, and one more for what the case may add.
     anvant_->setProperty(Reserverade_Rader, 3);
     g->addWidget(anvant_, 0, 0, 1, 2);
-    const char* const objekt[] = {"Utlosningsvillkor", "Kortslutningsvillkor", "Spanningsfallsvillkor"};
-    for (int i = 0; i < 3; ++i) {
+    const char* const objekt[] = {"Overlastvillkor", "Utlosningsvillkor", "Kortslutningsvillkor",
+                                  "Spanningsfallsvillkor"};
+    static_assert(std::size(objekt) == Antal_Villkor);
+    for (int i = 0; i < Antal_Villkor; ++i) {
         namn_[i] = new QLabel(resultat_);
         placering::fet(namn_[i]);
         utslag_[i] = new QLabel(resultat_);
@@ -183,6 +189,9 @@ QWidget* Villkorsfonster::skapaResultat()
         siffror_[i]->setObjectName(QString::fromUtf8(objekt[i]) + QStringLiteral("Siffror"));
         siffror_[i]->setWordWrap(true);
         siffror_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The faults' lines: Z0 and z, one or two faults and the smallest current, and for the
+        // energy the k line and one or two faults, the longest of them wrapped once.
+        siffror_[i]->setProperty(Reserverade_Rader, i == 1 ? 6 : i == 2 ? 4 : 0);
         g->addWidget(namn_[i], 1 + 2 * i, 0, Qt::AlignTop);
         g->addWidget(utslag_[i], 1 + 2 * i, 1);
         g->addWidget(siffror_[i], 2 + 2 * i, 1);
@@ -194,15 +203,15 @@ QWidget* Villkorsfonster::skapaResultat()
     storstaLangd_->setAccessibleName(QStringLiteral("Största längd"));
     storstaLangd_->setToolTip(
         QStringLiteral("Den största hela längden där utlösnings- och spänningsfallsvillkoren uppfylls"));
-    g->addWidget(langd, 7, 0);
-    g->addWidget(storstaLangd_, 7, 1);
+    g->addWidget(langd, 1 + 2 * Antal_Villkor, 0);
+    g->addWidget(storstaLangd_, 1 + 2 * Antal_Villkor, 1);
     auto* antagande = new QLabel(QString::fromUtf8(Villkorsantagande), resultat_);
     antagande->setObjectName(QStringLiteral("Antagande"));
     antagande->setWordWrap(true);
-    g->addWidget(antagande, 8, 0, 1, 2);
+    g->addWidget(antagande, 2 + 2 * Antal_Villkor, 0, 1, 2);
     g->setColumnStretch(1, 1);
     // Room for the longest figures without the window growing as they change.
-    resultat_->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(80, QLatin1Char('0'))));
+    resultat_->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(100, QLatin1Char('0'))));
     kolumn->addWidget(resultat_);
     kolumn->addStretch(1);
     return ram;
@@ -229,7 +238,7 @@ void Villkorsfonster::uppdatera()
     if (!visa) return;
 
     anvant_->setText(sammanfogad(r.indata));
-    for (std::size_t i = 0; i < 3 && i < r.villkor.size(); ++i) {
+    for (std::size_t i = 0; i < namn_.size() && i < r.villkor.size(); ++i) {
         const Villkorsutfall& u = r.villkor[i];
         namn_[i]->setText(q(u.namn));
         utslag_[i]->setText(q(u.utslag()));

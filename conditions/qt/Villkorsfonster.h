@@ -36,7 +36,8 @@ public:
     // The texts of the current case.
     void uppdatera();
 
-    // The verdict and the figures of each condition: disconnection, short-circuit, voltage drop.
+    // The verdict and the figures of each condition: overload, disconnection, short-circuit,
+    // voltage drop.
     QLabel* utslag(int villkor) const { return utslag_[villkor]; }
     QLabel* siffror(int villkor) const { return siffror_[villkor]; }
     QLabel* meddelande() const { return meddelande_; }
@@ -57,9 +58,10 @@ private:
     QLineEdit* vald_ = nullptr;
     QLabel* anvant_ = nullptr;
     QLabel* meddelande_ = nullptr;
-    std::array<QLabel*, 3> namn_{};
-    std::array<QLabel*, 3> utslag_{};
-    std::array<QLabel*, 3> siffror_{};
+    static constexpr int Antal_Villkor = 4;
+    std::array<QLabel*, Antal_Villkor> namn_{};
+    std::array<QLabel*, Antal_Villkor> utslag_{};
+    std::array<QLabel*, Antal_Villkor> siffror_{};
     QLabel* storstaLangd_ = nullptr;
     QWidget* resultat_ = nullptr;
     QPushButton* stang_ = nullptr;

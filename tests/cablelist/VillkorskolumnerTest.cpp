@@ -7,6 +7,7 @@
 #include "conditions/Villkorstal.h"
 #include "conditions/Villkorstexter.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace dim {
@@ -30,20 +31,21 @@ Villkorstexter las(const Utlista& ut)
 // The start-up case (25/16 mm² Cu PVC, "Max säkr =  80 A") at 50 m from 1000 A:
 //   Δu = (0,0225 · 50 / 25 · 0,8 + 0,00008 · 50 · 0,6) · 80 / 230 = 1,3357 %
 //   Ik1 slut = 218,5 / (0,2185 + 50 · 0,0023118) = 654,0 A; 80 A: 5 s, Ia 440 A
-//   115² · 16² = 3 385 600 ≥ 654,0² · 5 = 2 138 685
+//   t(654,0 A) on the line (440 A, 5 s)-(960 A, 0,4 s): n = ln(12,5) / ln(960/440) = 3,2374,
+//   t = 5 · (654,0 / 440)^−3,2374 = 1,3858 s; 654,0² · 1,3858 = 592 741 ≤ 115² · 16² = 3 385 600
 //   longest: Δu at 149,7 m, Ia at (218,5 / 440 − 0,2185) / 0,0023118 = 120,3 m
 TEST(Villkorskolumner, StartfalletRaknatForHand)
 {
     const Utlista ut = Dimensionera(Lista({{"Beteckning", "K1"}, {"Längd", "50"}, {"Ik1 min", "1000"}}));
     EXPECT_EQ(ut.cell(0, "Fel"), "");
-    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "1,34", "654", "440", "ja", "ja", "ja", "120"}));
+    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "1,34", "654", "440", "654", "592741", "ja", "ja", "ja", "120"}));
 }
 
 TEST(Villkorskolumner, UtanIk1BaraSpanningsfallet)
 {
     const Utlista ut = Dimensionera(Lista({{"Längd", "200"}}));
     // 200 m: 4 × 1,3357 % = 5,34 %; the longest length is Annex G's alone.
-    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "5,34", "", "", "", "", "nej", "149"}));
+    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "5,34", "", "", "", "", "", "", "nej", "149"}));
 }
 
 TEST(Villkorskolumner, UtanLangdTomma)
@@ -118,7 +120,7 @@ TEST(Villkorskolumner, KortnamnenDuger)
     EXPECT_EQ(med.cell(0, "Fel"), "");
     // 0,4 s at 80 A: Ia 960 A > 654 A, reached only up to (218,5 / 960 − 0,2185) / 0,0023118
     // = 3,9 m; a 1 % limit is passed at 37,4 m.
-    EXPECT_EQ(las(med), (Villkorstexter{"ja", "1,34", "654", "960", "nej", "nej", "nej", "3"}));
+    EXPECT_EQ(las(med), (Villkorstexter{"ja", "1,34", "654", "960", "654", "", "nej", "nej", "nej", "3"}));
 }
 
 struct Villkorsrad {
@@ -244,6 +246,82 @@ TEST(Villkorskolumner, FigurSomInteKanVisasGerFel)
     EXPECT_EQ(stor.cell(0, "Fel"), "");
     EXPECT_NE(stor.cell(0, "Spänningsfall %"), "");
 }
+
+// The cases of the hand-worked tables as list rows and as a window typed into: every device,
+// one to four cables, each circuit, a chosen device below, at and above the allowed value,
+// a maker's I²t, and both pages. The list's condition texts are the window's.
+struct Fallrad {
+    const char* namn;
+    const char* sida;  // "ström" or "area"
+    const char* skydd;
+    const char* inmatning;
+    const char* parallella;
+    const char* krets;
+    const char* vald;
+    const char* i2t;
+    const char* langd;
+    const char* ik1;
+};
+void PrintTo(const Fallrad& r, std::ostream* os) { *os << r.namn; }
+
+class ListaOchFonster : public Fonster, public testing::WithParamInterface<Fallrad> {};
+
+TEST_P(ListaOchFonster, SammaVillkorstexter)
+{
+    const Fallrad& r = GetParam();
+    Celler celler = {{"Sida", r.sida},
+                     {"Skydd", r.skydd},
+                     {"Area eller inställning", r.inmatning},
+                     {"Parallella", r.parallella},
+                     {"Krets", r.krets},
+                     {"Längd", r.langd},
+                     {"Ik1 min", r.ik1}};
+    if (*r.vald) celler.push_back({"Valt skydd", r.vald});
+    if (*r.i2t) celler.push_back({"I²t", r.i2t});
+    const Utlista ut = Dimensionera(Lista(celler));
+    ASSERT_EQ(ut.cell(0, "Fel"), "");
+
+    // In the list's order: page, typed number, device, parallel count.
+    if (std::string(r.sida) == "area") f.SSTab1.setFlik(1);
+    skriv(f.InmatnText, r.inmatning);
+    f.InmatnBox.setValtIndex(
+        static_cast<int>(std::find(f.InmatnBox.poster().begin(), f.InmatnBox.poster().end(), std::string(r.skydd)) -
+                         f.InmatnBox.poster().begin()));
+    skriv(f.Paraledn, r.parallella);
+    f.Krets.setValtIndex(static_cast<int>(
+        std::find(f.Krets.poster().begin(), f.Krets.poster().end(), std::string(r.krets)) - f.Krets.poster().begin()));
+    f.Vald.setText(r.vald);
+    f.I2t.setText(r.i2t);
+    f.Langd.setText(r.langd);
+    f.Ik1.setText(r.ik1);
+    const Villkorsbedomning b = Bedom_Villkor(f);
+    ASSERT_EQ(b.lage, Villkorsbedomning::Lage::Kontrollerat);
+    EXPECT_EQ(las(ut), Las_Villkorstexter(b, ','));
+    EXPECT_NE(las(ut).Felstrom, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fall, ListaOchFonster,
+    testing::Values(
+        Fallrad{"IndividuellEn", "ström", "Individuell säkring", "25", "1", "Fast ansluten", "", "", "50", "1000"},
+        Fallrad{"IndividuellTvaMatningUC1", "ström", "Individuell säkring", "95", "2", "Matande ledning", "", "", "120",
+                "6000"},
+        Fallrad{"IndividuellTre", "ström", "Individuell säkring", "95", "3", "Matande ledning", "160", "", "30",
+                "10000"},
+        Fallrad{"IndividuellFyraMedI2t", "ström", "Individuell säkring", "95", "4", "Matande ledning", "", "500000",
+                "30", "10000"},
+        Fallrad{"GemensamTva", "ström", "Gemensam säkring", "95", "2", "Matande ledning", "", "", "100", "6000"},
+        Fallrad{"GemensamTre", "area", "Gemensam säkring", "250", "3", "Matande ledning", "", "", "30", "10000"},
+        Fallrad{"DvargbrytareUttag", "ström", "Dvärgbrytare", "10", "1", "Med uttag", "", "", "30", "800"},
+        Fallrad{"DvargbrytareFyra", "ström", "Dvärgbrytare", "16", "4", "Fast ansluten", "", "", "40", "3000"},
+        Fallrad{"MCCBValdUnder", "ström", "MCCB", "150", "1", "Matande ledning", "250", "", "80", "8000"},
+        Fallrad{"EffektbrytareValdOver", "ström", "Effektbrytare", "150", "2", "Matande ledning", "900", "", "80",
+                "8000"},
+        Fallrad{"ValdVid", "ström", "Individuell säkring", "25", "1", "Med uttag", "80", "", "50", "1000"},
+        Fallrad{"ValdOver", "ström", "Individuell säkring", "25", "1", "Med uttag", "100", "", "50", "1000"},
+        Fallrad{"Sida1MCCB", "area", "MCCB", "250", "1", "Matande ledning", "", "", "60", "8000"},
+        Fallrad{"Sida1Uttag40A", "area", "Gemensam säkring", "40", "1", "Med uttag", "", "", "30", "1000"}),
+    [](const testing::TestParamInfo<Fallrad>& i) { return std::string(i.param.namn); });
 
 }  // namespace
 }  // namespace dim::test

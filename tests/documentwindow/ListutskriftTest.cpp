@@ -59,7 +59,7 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     // cable text too long for its column ends in "…", its area first.
     EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Förläggningssätt Strömvärde Skyddets Utlösning Kortslutning "
                                      "Spänningsfall Δu"));
-    EXPECT_TRUE(har(sammanstallning, "Matning UC1 95 mm² Al/Al PE… F 245 200 A/kabel ja ja ja 3,66"));
+    EXPECT_TRUE(har(sammanstallning, "Matning UC1 95 mm² Al/Al PE… F 245 200 A/kabel nej nej ja 3,66"));
     EXPECT_TRUE(har(sammanstallning, "Gruppcentral A 16 mm² Cu/Cu P… D2 81 Max säkr = 63 A ja ja ja 2,57"));
     EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PE… F 95 Max säkr = 80 A"));
     EXPECT_TRUE(har(sammanstallning, "Felrad Fel i raden"));

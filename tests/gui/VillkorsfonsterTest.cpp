@@ -81,29 +81,39 @@ TEST_F(Villkorsfonstret, KnappenOppnarEttIckeModaltFonster)
 }
 
 // The start-up case (25/16 mm² Cu PVC, "Max säkr =  80 A") at 50 m from Ik1 1000 A, worked
-// by hand: Ik1 slut 654 A, Ia 440 A at 5 s; Δu 1,34 %; longest length 120 m. Then a change in
-// the main window: 16 mm² (PE 16 mm²) raises the loop to 218,5 / (0,2185 + 50 · 0,002813) = 608 A.
+// by hand: 654 A through the fuse, Ia 440 A at 5 s; Δu 1,34 %; longest length 120 m. Then a
+// change in the main window: 16 mm² (PE 16 mm²) raises the loop to 218,5 / (0,2185 + 50 ·
+// 0,002813) = 608 A. The conditions stand in the order overload, disconnection,
+// short-circuit, voltage drop.
 TEST_F(Villkorsfonstret, FoljerBadaFonstrenGenast)
 {
     oppna();
     skriv("Langd", "50");
     skriv("Ik1", "1000");
     EXPECT_EQ(utslag(0), "Uppfyllt");
-    EXPECT_EQ(siffror(0), d("Z0 218,5 mΩ, z 2,312 mΩ/m, Ik1 vid slutet 654 A, Ia 440 A (5 s)"));
     EXPECT_EQ(utslag(1), "Uppfyllt");
+    EXPECT_NE(siffror(1).find(d("Minsta ström i skyddet 654 A (fel vid kabelns slut), Ia 440 A (5 s)")),
+              std::string::npos)
+        << siffror(1);
     EXPECT_EQ(utslag(2), "Uppfyllt");
-    EXPECT_EQ(siffror(2), d("u 3,07 V, Δu 1,34 % av 230 V"));
+    EXPECT_NE(siffror(2).find(d("fel vid kabelns slut: I²t = 654² · 1,386 s = 592814 A²s")), std::string::npos)
+        << siffror(2);
+    EXPECT_EQ(utslag(3), "Uppfyllt");
+    EXPECT_EQ(siffror(3), d("u 3,07 V, Δu 1,34 % av 230 V"));
     EXPECT_EQ(hallare->finns()->storstaLangd()->text(), QStringLiteral("120 m"));
 
     markeraAllt(m.InmatnText);
     QTest::keyClicks(hitta(m.InmatnText), QStringLiteral("16"));
-    EXPECT_NE(siffror(0).find("Ik1 vid slutet 608 A"), std::string::npos) << siffror(0);
+    EXPECT_NE(siffror(1).find("Ik1 vid slutet med alla kablar 608 A"), std::string::npos) << siffror(1);
 
     skriv("Langd", "200");
-    EXPECT_EQ(utslag(2).rfind("Ej uppfyllt: Δu ", 0), 0u) << utslag(2);
-    EXPECT_EQ(hallare->finns()->utslag(2)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(hallare->finns()->utslag(1)->palette().color(QPalette::WindowText), QColor(255, 0, 0))
+    EXPECT_EQ(utslag(3).rfind("Ej uppfyllt: Δu ", 0), 0u) << utslag(3);
+    EXPECT_EQ(hallare->finns()->utslag(3)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(hallare->finns()->utslag(2)->palette().color(QPalette::WindowText), QColor(255, 0, 0))
         << "the short-circuit fails with the disconnection";
+
+    skriv("Vald", "100");
+    EXPECT_EQ(utslag(0), d("Ej uppfyllt: Valt skydd 100 A är större än tillåtna 63 A"));
 }
 
 // The same case typed in the two windows and given as a cable-list row shows the same figures.
@@ -130,16 +140,23 @@ TEST_F(Villkorsfonstret, SammaSiffrorSomKabellistan)
     ASSERT_TRUE(listan) << fel;
     // The list writes a decimal comma whatever the region.
     const std::string rad = d(listan->text.substr(listan->text.find('\n') + 1));
-    // Spänningsfall %, Ik1 vid slutet, Ia, the three verdicts and the longest length.
-    const std::string ik1 = siffror(0).substr(siffror(0).find("Ik1 vid slutet ") + 15);
-    const std::string du = siffror(2).substr(siffror(2).find("Δu ") + 4);
-    EXPECT_NE(rad.find(";" + du.substr(0, du.find(' ')) + ";" + ik1.substr(0, ik1.find(' ')) + ";"), std::string::npos)
-        << rad << " / " << siffror(0) << " / " << siffror(2);
+    // Spänningsfall %, Ik1 vid slutet, Ia, the current in the device, the four verdicts and
+    // the longest length.
+    const auto efter = [](const std::string& text, const std::string& fore) {
+        const std::string s = text.substr(text.find(fore) + fore.size());
+        return s.substr(0, s.find(' '));
+    };
+    const std::string du = efter(siffror(3), "Δu ");
+    const std::string ik1 = efter(siffror(1), "Ik1 vid slutet med alla kablar ");
+    const std::string iskydd = efter(siffror(1), "Minsta ström i skyddet ");
+    EXPECT_NE(rad.find(";" + du + ";" + ik1 + ";"), std::string::npos) << rad << " / " << siffror(1);
+    EXPECT_NE(rad.find(";" + iskydd + ";"), std::string::npos) << rad << " / " << siffror(1);
     const auto janej = [](const std::string& u) { return u == "Uppfyllt" ? "ja" : "nej"; };
     const std::string langd = hallare->finns()->storstaLangd()->text().toStdString();
-    const std::string slut = std::string(";") + janej(utslag(0)) + ";" + janej(utslag(1)) + ";" + janej(utslag(2)) +
+    const std::string slut = std::string(";") + janej(utslag(1)) + ";" + janej(utslag(2)) + ";" + janej(utslag(3)) +
                              ";" + langd.substr(0, langd.find(' ')) + ";";
     EXPECT_NE(rad.find(slut), std::string::npos) << rad << " / " << slut;
+    EXPECT_NE(rad.find(std::string(";") + janej(utslag(0)) + ";" + du + ";"), std::string::npos) << rad;
 }
 
 // A review on show follows a condition input as it follows the sizing: what it would print

@@ -127,7 +127,7 @@ TEST_F(SkrivUtAllaTest, HelaListanEttJobbMedSammanstallningOchEnSidaPerKrets)
     const std::vector<std::string> vantad = utanGrekiskaRader({
         "Beteckning Kabel Förläggningssätt Strömvärde Skyddets Utlösning Kortslutning Spänningsfall Δu",
         "inställning %",
-        "Matning UC1 95 mm² Al/Al PE… F 245 200 A/kabel ja ja ja 3,66",
+        "Matning UC1 95 mm² Al/Al PE… F 245 200 A/kabel nej nej ja 3,66",
         "Gruppcentral A 16 mm² Cu/Cu P… D2 81 Max säkr = 63 A ja ja ja 2,57",
         "Belysning gård 25 mm² Al/Al PE… F 95 Max säkr = 80 A",
         "Felrad Fel i raden",

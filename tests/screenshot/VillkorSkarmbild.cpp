@@ -82,7 +82,7 @@ TEST_P(VillkorSkarmbild, BadaFonstrenPaSkarmen)
         if (!l->isVisible() || l->wordWrap()) continue;
         EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
     }
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(v->utslag(i)->text().isEmpty());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(v->utslag(i)->text().isEmpty());
     // No place on the screen hides less: the window's corner and its opposite, as a check.
     const long long har = skymt(v->frameGeometry(), inmatningar);
     const QRect motsatt(yta.topLeft(), v->frameGeometry().size());
@@ -177,14 +177,14 @@ TEST_P(VillkorSkarmbild, StorlekenFoljerInteInnehallet)
     m.Ik1.setText("150");
     QApplication::processEvents();
     QApplication::processEvents();
-    EXPECT_TRUE(v->utslag(0)->text().startsWith(QStringLiteral("Ej uppfyllt"))) << v->utslag(0)->text().toStdString();
-    EXPECT_TRUE(v->utslag(2)->text().startsWith(QStringLiteral("Ej uppfyllt"))) << v->utslag(2)->text().toStdString();
+    EXPECT_TRUE(v->utslag(1)->text().startsWith(QStringLiteral("Ej uppfyllt"))) << v->utslag(1)->text().toStdString();
+    EXPECT_TRUE(v->utslag(3)->text().startsWith(QStringLiteral("Ej uppfyllt"))) << v->utslag(3)->text().toStdString();
     EXPECT_EQ(v->geometry(), fore) << "a failing verdict changed the window";
     EXPECT_TRUE(yta.contains(v->frameGeometry())) << "the window leaves the free area";
     EXPECT_LE(v->geometry().marginsAdded(QMargins(1, 32, 1, 1)).height(), yta.height());
     EXPECT_EQ(v->rullyta()->verticalScrollBar()->isVisible(), GetParam().height() < 700);
     EXPECT_FALSE(v->rullyta()->horizontalScrollBar()->isVisible());
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_GE(v->utslag(i)->height(), v->utslag(i)->heightForWidth(v->utslag(i)->width()))
             << v->utslag(i)->text().toStdString();
 }
