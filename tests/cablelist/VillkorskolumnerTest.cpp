@@ -294,7 +294,7 @@ TEST_P(ListaOchFonster, SammaVillkorstexter)
     f.I2t.setText(r.i2t);
     f.Langd.setText(r.langd);
     f.Ik1.setText(r.ik1);
-    const Villkorsbedomning b = Bedom_Villkor(f);
+    const Villkorsbedomning b = Bedom_Villkor(f.Las_Utfall());
     ASSERT_EQ(b.lage, Villkorsbedomning::Lage::Kontrollerat);
     EXPECT_EQ(las(ut), Las_Villkorstexter(b, ','));
     EXPECT_NE(las(ut).Felstrom, "");

@@ -47,7 +47,8 @@ TEST_F(Listfonster, KolumnernaVisarKabelnStrommenSkyddetLangdenOchVillkoren)
     EXPECT_EQ(cell(0, "Ström"), "490 A") << "both cables, not the 245 A of each";
     EXPECT_EQ(cell(0, "Skydd"), QString::fromUtf8("200 A/kabel Individuell säkring"));
     EXPECT_EQ(cell(0, "Längd"), "500 m");
-    EXPECT_EQ(cell(0, "Ik1 vid slutet"), "507 A");
+    // The far-end joint with both cables in: 218,5 / (43,7 + 387,3 / 2) mΩ.
+    EXPECT_EQ(cell(0, "Ik1 vid slutet"), "921 A");
     EXPECT_EQ(cell(1, "Kabel"), QString::fromUtf8("2 × 16 mm² Cu/Cu PVC Flerledare"));
     EXPECT_EQ(cell(1, "Ström"), QString::fromUtf8("2 × 81 A"));
     EXPECT_EQ(cell(1, "Skydd"), QString::fromUtf8("63 A Gemensam säkring")) << "the setting typed, and the device";
