@@ -45,6 +45,15 @@ std::vector<std::string> utanGrekiskaRader(std::vector<std::string> rader)
     return rader;
 }
 
+// Pages compared line for line without any blank: where a Greek letter is read as a blank
+// one reading has a blank that the other has not ("mΩ/m" as "m /m" and "m/m").
+std::vector<std::string> utanBlanka(std::vector<std::string> rader)
+{
+    rader = utanGrekiskaRader(std::move(rader));
+    for (std::string& r : rader) std::erase(r, ' ');
+    return rader;
+}
+
 std::string forsta(const std::vector<std::string>& rader) { return rader.empty() ? "" : rader.front(); }
 std::string sista(const std::vector<std::string>& rader) { return rader.empty() ? "" : rader.back(); }
 
@@ -164,8 +173,7 @@ TEST_F(SkrivUtAllaTest, SammaSidorSomPdfFilen)
     ASSERT_TRUE(Spara_Lista_Pdf(styrning->projekt(), QStringLiteral("Anläggning.csv"), fil));
     ASSERT_EQ(pdfsidor(utskrift), pdfsidor(fil.toStdString()));
     for (int s = 2; s <= pdfsidor(utskrift); ++s)
-        EXPECT_EQ(utanGrekiskaRader(pdfsida(utskrift, s)), utanGrekiskaRader(pdfsida(fil.toStdString(), s)))
-            << "page " << s;
+        EXPECT_EQ(utanBlanka(pdfsida(utskrift, s)), utanBlanka(pdfsida(fil.toStdString(), s))) << "page " << s;
 }
 
 // The pages the user asks for in the dialog, of those the document has, numbered as in the
