@@ -28,7 +28,8 @@ void NyOverlast::skapaVillkor()
          "Krävd utlösningstid; automatiskt efter kretsen: fast ansluten 0,4 s upp till 32 A, med uttag 0,4 s upp "
          "till 63 A, annars 5 s");
     fyll(Karakteristik, {"B", "C", "D"}, 1, "Dvärgbrytarens utlösningskarakteristik");
-    Momentan.setTooltip("Effektbrytarens momentana utlösning Ii; tom: 10 gånger Max Ir");
+    Momentan.setTooltip("Effektbrytarens momentana utlösning Ii; tom: 10 gånger Ir (Max Ir, valt skydd eller den "
+                        "inskrivna inställningen)");
     I2t.setTooltip("Skyddets genomsläppta energi I²t vid största felström enligt tillverkaren; tom: används inte");
     Vald.setTooltip("Det valda skyddets märkström eller inställning (per kabel för individuell säkring, In för "
                     "dvärgbrytare, Ir för MCCB och effektbrytare); tom: skyddets värde i fönstret");

@@ -116,7 +116,7 @@ QWidget* Villkorsfonster::skapaIndata()
         {&f_.Ik1, "&Ik1 min vid kabelns början", "A", "ingen kontroll"},
         {&f_.Tid, "&Utlösningstid", "", ""},
         {&f_.Karakteristik, "&Karakteristik", "", ""},
-        {&f_.Momentan, "&Momentan utlösning Ii", "A", "10 × Max Ir"},
+        {&f_.Momentan, "&Momentan utlösning Ii", "A", "10 × Ir"},
         {&f_.I2t, "I²&t", "A²s", "används inte"},
         {&f_.MaxFall, "Max s&pänningsfall", "%", "4"},
     };

@@ -80,7 +80,7 @@ TEST_F(Bedomning, RutornasVardenAnvands)
 }
 
 // The device value and the load an empty Belastning takes, on both pages: a fuse on each
-// of N cables is counted per cable, the others as a whole; a breaker's Ii is 10 × Max Ir.
+// of N cables is counted per cable, the others as a whole; a breaker's empty Ii is 10 × its Ir.
 struct Skyddsfall {
     const char* namn;
     int sida;
