@@ -3,7 +3,7 @@
 #include "common/Talformer.h"
 #include "dimensioning/Parallella.h"
 #include "records/Listindex.h"
-#include "window/NyOverlast.h"
+#include "records/Kabelfalt.h"
 
 namespace dim {
 namespace {
@@ -31,19 +31,26 @@ std::string ascii(const std::string& s)
     return ut;
 }
 
+std::string post(std::span<const std::string_view> poster, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
+                                                                 : std::string();
+}
+
 }  // namespace
 
-std::string Dokumentnamn(const NyOverlast& f)
+std::string Dokumentnamn(const Utfall& u, char decimaltecken)
 {
+    namespace p = kabelfaltposter;
     // Cables in parallel as the calculation counts them, before the area: "Kabel 2x95 mm2".
-    const double antal = Antal_Parallella(f.Las_Indata());
+    const double antal = Antal_Parallella(u.fall.Paraledn);
     std::string namn = "Kabel ";
-    if (antal > 1) namn += GenerelltTal(antal, f.decimaltecken()) + "x";
-    namn += GenerelltTal(f.T.Kabelarea, f.decimaltecken()) + " mm2 ";
-    if (f.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
+    if (antal > 1) namn += GenerelltTal(antal, decimaltecken) + "x";
+    namn += GenerelltTal(u.T.Kabelarea, decimaltecken) + " mm2 ";
+    if (u.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         namn += "ALUS";
     else
-        namn += material(f.Material.post(f.T.Ledarmaterial)) + " " + f.Isol.post(f.T.Isoleringstyp);
+        namn += material(post(p::Material, u.T.Ledarmaterial)) + " " + post(p::Isol, u.T.Isoleringstyp);
     namn = ascii(namn);
     while (!namn.empty() && namn.back() == ' ') namn.pop_back();
     return namn;

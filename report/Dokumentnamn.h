@@ -3,12 +3,12 @@
 // the count of cables in parallel before the area, "Kabel 2x95 mm2 Al PEX-EPR". It is plain
 // ASCII, with nothing a file name or a print queue cannot carry.
 
+#include "dimensioning/Utfall.h"
+
 #include <string>
 
 namespace dim {
 
-class NyOverlast;
-
-std::string Dokumentnamn(const NyOverlast& f);
+std::string Dokumentnamn(const Utfall& u, char decimaltecken);
 
 }  // namespace dim

@@ -2,7 +2,6 @@
 
 #include "common/LasTal.h"
 #include "common/Talformer.h"
-#include "window/NyOverlast.h"
 
 #include <array>
 
@@ -51,50 +50,50 @@ constexpr std::array<const char*, 5> MarkAvst_Klausuler = {
 const char* kablarnasAvstand(bool utan) { return utan ? "utan avstånd mellan kablarna" : "med avstånd mellan kablarna"; }
 
 // The selected option's clause; none while no option is selected.
-template <class G, std::size_t N>
-std::string klausul(const G& grupp, const std::array<const char*, N>& klausuler)
+template <std::size_t N>
+std::string klausul(int valt, const std::array<const char*, N>& klausuler)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        if (grupp(static_cast<int>(i)).vald()) return klausuler[i];
-    return {};
+    if (valt < 0 || static_cast<std::size_t>(valt) >= N) return {};
+    return klausuler[static_cast<std::size_t>(valt)];
 }
 
-std::string antal(const Kombinationsruta& ruta) { return SignedText(Varde(ruta.valtIndex() + 1)); }
+std::string antal(int valtIndex) { return SignedText(Varde(valtIndex + 1)); }
 
-bool flera(const Textruta& ruta) { return Las_Tal(ruta.text()) > 1; }
+bool flera(const std::string& text) { return Las_Tal(text) > 1; }
 
-std::string rannor(const NyOverlast& f)
+std::string rannor(const Kabelfall& f)
 {
-    std::string s = f.Rannlok(0).vald() ? "Kabel förlagd horisontellt på " : "Kabel förlagd vertikalt på ";
+    std::string s = f.Rannlok == 0 ? "Kabel förlagd horisontellt på " : "Kabel förlagd vertikalt på ";
     s += antal(f.Antrann) + " rännor ";
-    if (flera(f.Luftkab)) s += kablarnasAvstand(f.Rannavst(0).vald());
+    if (flera(f.Luftkab)) s += kablarnasAvstand(f.Rannavst == 0);
     return s;
 }
 
-std::string stegar(const NyOverlast& f)
+std::string stegar(const Kabelfall& f)
 {
     const std::string tal = antal(f.Antsteg);
     if (!flera(f.Luftkab)) return "Kabel förlagd på " + tal + " stege eller trådgaller ";
-    return "Kablarna förlagda på " + tal + " stege eller trådgaller " + kablarnasAvstand(f.Stegavst(0).vald());
+    return "Kablarna förlagda på " + tal + " stege eller trådgaller " + kablarnasAvstand(f.Stegavst == 0);
 }
 
 }  // namespace
 
-std::string Forlaggningsmening(const NyOverlast& f)
+std::string Forlaggningsmening(const Utfall& u)
 {
     constexpr int Perforerad_Ranna = 13, Stege = 14;
-    const int dir = f.T.Vald_DirLuft, ror = f.T.Vald_RorLuft;
+    const Kabelfall& f = u.fall;
+    const int dir = u.T.Vald_DirLuft, ror = u.T.Vald_RorLuft;
     if (dir >= 1 && dir <= 15) {
         if (dir == Perforerad_Ranna) return rannor(f);
         if (dir == Stege) return stegar(f);
         return DirLuft_Meningar[static_cast<std::size_t>(dir)];
     }
     if (ror >= 1 && ror <= 7) return RorLuft_Meningar[static_cast<std::size_t>(ror)];
-    if (f.T.Vald_Mark2 > 0) {
+    if (u.T.Vald_Mark2 > 0) {
         if (!flera(f.Markror)) return "Kabel är förlagd i rör i mark ";
         return "Kablar förlagda i rör i mark " + klausul(f.RorAvst, RorAvst_Klausuler);
     }
-    if (f.T.Vald_Mark1 > 0) {
+    if (u.T.Vald_Mark1 > 0) {
         if (!flera(f.Markkab)) return "Kabel förlagd direkt i mark ";
         return "Kablar förlagda direkt i mark " + klausul(f.MarkAvst, MarkAvst_Klausuler);
     }

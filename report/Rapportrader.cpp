@@ -104,7 +104,8 @@ std::vector<std::string> Rapportrader(const NyOverlast& f, const Kabelbeteckning
     r.push_back("Typ av ledning: " + f.Ledning.post(f.T.Ledningstyp));
     const std::vector<std::string> block = Forlaggningsblock(f);
     r.insert(r.end(), block.begin(), block.end());
-    lagg(r, {"Total reduktionsfaktor: " + Totalfaktor_Text(f.T, f.decimaltecken()), Forlaggningsmening(f)});
+    lagg(r,
+         {"Total reduktionsfaktor: " + Totalfaktor_Text(f.T, f.decimaltecken()), Forlaggningsmening(f.Las_Utfall())});
     r.insert(r.end(), villkor.begin(), villkor.end());
     return r;
 }

@@ -1,5 +1,6 @@
 #include "report/qt/Sida.h"
 
+#include "window/NyOverlast.h"
 #include "report/Dokumentnamn.h"
 #include "report/Rapport.h"
 #include "report/Rapportform.h"
@@ -52,7 +53,8 @@ Sidhuvud Aktuellt_Sidhuvud() { return sidhuvudkalla() ? sidhuvudkalla()() : Sidh
 std::string Sidans_Namn(const NyOverlast& f)
 {
     const Sidhuvud huvud = Aktuellt_Sidhuvud();
-    return huvud.tomt() ? Dokumentnamn(f) : Dokumentnamn_For_Rad(huvud.namn, Dokumentnamn(f));
+    const std::string namn = Dokumentnamn(f.Las_Utfall(), f.decimaltecken());
+    return huvud.tomt() ? namn : Dokumentnamn_For_Rad(huvud.namn, namn);
 }
 
 void Rita_Sida(const NyOverlast& f, QPainter& p, const std::string& sidfot)

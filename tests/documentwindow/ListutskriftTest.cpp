@@ -122,10 +122,10 @@ namespace {
 // as the pages of the whole list do, and its proposed name begins with the circuit's.
 TEST_F(ProjektTest, SidaAvEnRadNamngerKretsenOchFilen)
 {
-    EXPECT_EQ(Sidans_Namn(m), Dokumentnamn(m)) << "a case of its own has no head";
+    EXPECT_EQ(Sidans_Namn(m), Dokumentnamn(m.Las_Utfall(), m.decimaltecken())) << "a case of its own has no head";
     ASSERT_TRUE(styrning->oppnaFil(exempel()));
     valjRad(1);
-    EXPECT_EQ(Sidans_Namn(m), "Gruppcentral A " + Dokumentnamn(m));
+    EXPECT_EQ(Sidans_Namn(m), "Gruppcentral A " + Dokumentnamn(m.Las_Utfall(), m.decimaltecken()));
     const QString pdf = fil("rad.pdf");
     ASSERT_TRUE(Spara_Pdf(m, pdf));
     const std::vector<std::string> rader = sida(pdf, 1);

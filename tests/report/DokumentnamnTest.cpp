@@ -22,7 +22,7 @@ TEST_P(Dokument, EfterKabeln)
     valjKabel(f, c.ledning, c.material, c.isol);
     f.InmatnText.setText(c.area);
     f.Paraledn.setText(c.parallella);
-    EXPECT_EQ(Dokumentnamn(f), c.dokument);
+    EXPECT_EQ(Dokumentnamn(f.Las_Utfall(), f.decimaltecken()), c.dokument);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fall, Dokument,
@@ -45,7 +45,7 @@ TEST(Dokumentnamn, DecimalpunktEfterRegionalaInstallningar)
     NyOverlast f{hjalp, slut, '.'};
     f.Form_Load();
     f.InmatnText.setText("2,5");
-    EXPECT_EQ(Dokumentnamn(f), "Kabel 2.5 mm2 Cu PVC");
+    EXPECT_EQ(Dokumentnamn(f.Las_Utfall(), f.decimaltecken()), "Kabel 2.5 mm2 Cu PVC");
 }
 
 }  // namespace

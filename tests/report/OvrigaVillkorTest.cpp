@@ -46,7 +46,7 @@ TEST_F(OvrigaVillkor, UtanLangdSomForut)
     granska();
     EXPECT_TRUE(sektion().empty());
     EXPECT_TRUE(har("Utlösningsvillkoret (att skyddet säkert löser ut vid en kortslutning)"));
-    EXPECT_EQ(sista(), Forlaggningsmening(f)) << "the installation sentence ends the report";
+    EXPECT_EQ(sista(), Forlaggningsmening(f.Las_Utfall())) << "the installation sentence ends the report";
 }
 
 // The start-up case (25/16 mm² Cu PVC, "Max säkr =  80 A") at 50 m from Ik1 1000 A:
