@@ -5,17 +5,28 @@
 #include "dimensioning/Parallella.h"
 #include "dimensioning/Aterledare.h"
 #include "records/Listindex.h"
-#include "window/NyOverlast.h"
+#include "records/Kabelfalt.h"
 
 namespace dim {
+namespace {
 
-Kabelbeteckning Las_Kabelbeteckning(const NyOverlast& f)
+std::string post(std::span<const std::string_view> poster, int i)
 {
+    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
+                                                                 : std::string();
+}
+
+}  // namespace
+
+Kabelbeteckning Las_Kabelbeteckning(const Utfall& u)
+{
+    namespace p = kabelfaltposter;
+    const Kabelfall& f = u.fall;
     Kabelbeteckning k;
-    const std::string antal = SignedText(Varde(f.Paraledn.text()));
+    const std::string antal = SignedText(Varde(f.Paraledn));
     // Counted as the calculation counts it, so that a count it takes for one cable is one
     // cable here too.
-    k.P = Antal_Parallella(f.Las_Indata());
+    k.P = Antal_Parallella(f.Paraledn);
     if (k.P > 1) {
         k.prefix = antal + "// kablar";
     } else {
@@ -23,16 +34,15 @@ Kabelbeteckning Las_Kabelbeteckning(const NyOverlast& f)
         k.prefix = "Enkel kabel ";
     }
 
-    k.beteckning = SignedText(f.T.Kabelarea) + "/" +
-                   SignedText(Area_Aterledare(f.Ledning.valtIndex(), f.Material.valtIndex(), f.Isol.valtIndex(),
-                                              f.Isolberor.ikryssad(), f.T.Kabelarea)) +
+    k.beteckning = SignedText(u.T.Kabelarea) + "/" +
+                   SignedText(Area_Aterledare(f.Ledning, f.Material, f.Isol, f.Isolberor == 1, u.T.Kabelarea)) +
                    " mm²  ";
-    if (f.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
+    if (u.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         k.beteckning += "ALUS";
     else
-        k.beteckning += f.Material.post(f.T.Ledarmaterial) + "  " + f.Isol.post(f.T.Isoleringstyp);
+        k.beteckning += post(p::Material, u.T.Ledarmaterial) + "  " + post(p::Isol, u.T.Isoleringstyp);
     k.paralleltext = antal + "// " + k.beteckning;
-    k.ingen_area = f.SSTab1.flik() != 0 && f.ResText.text() == Ingen_Area_Racker;
+    k.ingen_area = f.Sida != 0 && u.visat.ResText == Ingen_Area_Racker;
     return k;
 }
 

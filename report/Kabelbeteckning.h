@@ -2,11 +2,11 @@
 // The number of cables in parallel and the cable's designation, as the sketch and the
 // report lines write them.
 
+#include "dimensioning/Utfall.h"
+
 #include <string>
 
 namespace dim {
-
-class NyOverlast;
 
 struct Kabelbeteckning {
     double P = 1;              // cables in parallel, 1 or more
@@ -20,6 +20,6 @@ struct Kabelbeteckning {
 
 // Reads the count as the calculation does; a count it takes for one cable reads as one cable.
 // Forbered_Fallet_For_Rapport has already put "1" into Paraledn for such a count.
-Kabelbeteckning Las_Kabelbeteckning(const NyOverlast& f);
+Kabelbeteckning Las_Kabelbeteckning(const Utfall& u);
 
 }  // namespace dim

@@ -24,7 +24,7 @@ void Forbered_Fallet_For_Rapport(NyOverlast& f)
 
 void Rita_Rapport(const NyOverlast& f, Rityta& yta, const Rapportform& form)
 {
-    const Kabelbeteckning k = Las_Kabelbeteckning(f);
+    const Kabelbeteckning k = Las_Kabelbeteckning(f.Las_Utfall());
     Rita_Skiss(f, k, yta, form);
 
     yta.Satt_Position({yta.Position().x, Rapportrader_Y});
