@@ -24,8 +24,9 @@ void Forbered_Fallet_For_Rapport(NyOverlast& f)
 
 void Rita_Rapport(const NyOverlast& f, Rityta& yta, const Rapportform& form)
 {
-    const Kabelbeteckning k = Las_Kabelbeteckning(f.Las_Utfall());
-    Rita_Skiss(f, k, yta, form);
+    const Utfall u = f.Las_Utfall();
+    const Kabelbeteckning k = Las_Kabelbeteckning(u);
+    Rita_Skiss(u, k, yta, form);
 
     yta.Satt_Position({yta.Position().x, Rapportrader_Y});
     for (const std::string& rad : Rapportrader(f, k)) {

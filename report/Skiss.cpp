@@ -1,12 +1,10 @@
 #include "report/Skiss.h"
 
-#include "common/LasTal.h"
 #include "common/Talformer.h"
 #include "report/Kabelbeteckning.h"
 #include "report/Rapportform.h"
 #include "records/Listindex.h"
 #include "report/Rityta.h"
-#include "window/NyOverlast.h"
 
 #include <optional>
 #include <string>
@@ -21,9 +19,9 @@ struct Skissfall {
     std::string varde;
 };
 
-std::optional<Skissfall> valjFall(const NyOverlast& f, double P, int S)
+std::optional<Skissfall> valjFall(const Utfall& u, double P, int S)
 {
-    const std::string skydd = SignedText(Varde(f.T.Skydd_Varde));
+    const std::string skydd = SignedText(Varde(u.T.Skydd_Varde));
     const bool en = P <= 1;
     if (en && S < Skyddstyp::Dvargbrytare) return Skissfall{true, false, 500, skydd + " A"};
     if (!en && S == Skyddstyp::Individuell_Sakring) return Skissfall{true, false, 400, skydd + " A/kabel"};
@@ -31,8 +29,7 @@ std::optional<Skissfall> valjFall(const NyOverlast& f, double P, int S)
     if (S == Skyddstyp::Dvargbrytare) return Skissfall{false, !en, 500, skydd + " A"};
     if (S > Skyddstyp::Dvargbrytare) {
         // An adjustable breaker is set to the current value of all the cables together.
-        const std::string varde = en ? SignedText(Varde(f.Stromv.text()))
-                                     : SignedText(Varde(P * Las_Tal(f.Stromv.text())));
+        const std::string varde = SignedText(Varde(en ? u.Strom() : P * u.Strom()));
         return Skissfall{false, !en, 500, varde + " A"};
     }
     return std::nullopt;
@@ -40,9 +37,9 @@ std::optional<Skissfall> valjFall(const NyOverlast& f, double P, int S)
 
 }  // namespace
 
-void Rita_Skiss(const NyOverlast& f, const Kabelbeteckning& k, Rityta& yta, const Rapportform& form)
+void Rita_Skiss(const Utfall& u, const Kabelbeteckning& k, Rityta& yta, const Rapportform& form)
 {
-    const std::optional<Skissfall> fall = valjFall(f, k.P, f.InmatnBox.valtIndex());
+    const std::optional<Skissfall> fall = valjFall(u, k.P, u.fall.InmatnBox);
     if (!fall) return;
     const auto p = [&form](int x, int y) { return Punkt{x + form.marginal, y}; };
     const auto parallellbar = [&] { yta.Linje(p(1400, 200), p(1400, 600)); };

@@ -2,14 +2,15 @@
 // The one-line sketch of the circuit: busbar, protective device and cable, with the device
 // value above the device and the cable designation beside it.
 
+#include "dimensioning/Utfall.h"
+
 namespace dim {
 
-class NyOverlast;
 class Rityta;
 struct Kabelbeteckning;
 struct Rapportform;
 
 // Draws nothing when the device is not chosen and there are several cables.
-void Rita_Skiss(const NyOverlast& f, const Kabelbeteckning& k, Rityta& yta, const Rapportform& form);
+void Rita_Skiss(const Utfall& u, const Kabelbeteckning& k, Rityta& yta, const Rapportform& form);
 
 }  // namespace dim
