@@ -6,7 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-qpa-plugins
-  # the SVG icon plugin that draws the window's icon; Qt 6's lrelease for the dialogs' Swedish
+  # the help viewer's window brought to the front on X
+  libxcb1-dev pkg-config
+  # the SVG image plugin that draws the window's icon when the program is built; Qt 6's lconvert
+  # for the dialogs' Swedish
   libqt6svg6 qt6-l10n-tools
   libgtest-dev libbenchmark-dev
   locales

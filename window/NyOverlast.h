@@ -189,6 +189,8 @@ public:
     void Markror_LostFocus();
     void SSTab1_Click();
     void Command2_Click();
+    // F1 in another window: the help at that window's page.
+    void Visa_Hjalp(Hjalpsida sida);
     void Avbryt_Click();
     void Granska_Click();
     void Villkor_Click();

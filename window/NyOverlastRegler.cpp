@@ -140,6 +140,8 @@ void NyOverlast::SSTab1_Click()
 }
 
 void NyOverlast::Command2_Click() { hjalp_.Oppna_Hjalp(); }
+
+void NyOverlast::Visa_Hjalp(Hjalpsida sida) { hjalp_.Oppna_Hjalpsida(sida); }
 void NyOverlast::Avbryt_Click() { avslutare_.Avsluta(); }
 
 void NyOverlast::Granska_Click()

@@ -5,11 +5,20 @@
 
 namespace dim {
 
+// The help's pages that a window opens at.
+enum class Hjalpsida { Start, Villkor, Kabellista, Granskning };
+
 class Hjalpvisare {
 public:
     virtual ~Hjalpvisare() = default;
     // Open the help file beside the program; a missing file or viewer shows nothing.
     virtual void Oppna_Hjalp() = 0;
+    // The same at the page of a window; by default at the start.
+    virtual void Oppna_Hjalpsida(Hjalpsida sida)
+    {
+        static_cast<void>(sida);
+        Oppna_Hjalp();
+    }
 };
 
 class Avslutare {

@@ -90,9 +90,9 @@ Villkorsfonster::Villkorsfonster(NyOverlast& f, QWidget* agare) : QWidget(agare,
     connect(stang_, &QPushButton::clicked, this, &QWidget::close);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
-    // The help of the main window, as in the review window.
+    // The help at its page on the conditions.
     auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(hjalp, &QShortcut::activated, this, [this] { f_.Command2.klicka(); });
+    connect(hjalp, &QShortcut::activated, this, [this] { f_.Visa_Hjalp(Hjalpsida::Villkor); });
     auto* knapprad = placering::rad();
     knapprad->addStretch(1);
     knapprad->addWidget(stang_);

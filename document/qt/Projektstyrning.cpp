@@ -52,6 +52,9 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
 {
     modell_ = new Listmodell(projekt_, this);
     lista_ = new Kabellistafonster(*modell_, koppling_, historik_, *this, huvud_);
+    // F1 in the list window opens the help at its page on the list.
+    auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), lista_);
+    connect(hjalp, &QShortcut::activated, this, [this] { f_.Visa_Hjalp(Hjalpsida::Kabellista); });
     // An edit is taken once the window has handled the user's action to its end.
     koppling_.vantar = [this] {
         QMetaObject::invokeMethod(

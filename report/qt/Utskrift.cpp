@@ -40,9 +40,9 @@ Utskrift::Utskrift(NyOverlast& f, QWidget* agare) : QMainWindow(agare, Qt::Windo
     printa_ = kommando("Skriv &ut", "Printa", &Utskrift::Printa_Click);
     printa_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     sparaPdf_ = kommando("Spara som &PDF…", "SparaPdf", &Utskrift::SparaPdf_Click);
-    // The help of the main window, whichever of the two the user is in.
+    // The help at its page on the review and the printout.
     auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(hjalp, &QShortcut::activated, this, [this] { f_.Command2.klicka(); });
+    connect(hjalp, &QShortcut::activated, this, [this] { f_.Visa_Hjalp(Hjalpsida::Granskning); });
 }
 
 QAction* Utskrift::kommando(const char* text, const char* namn, void (Utskrift::*handler)())

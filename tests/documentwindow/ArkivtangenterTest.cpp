@@ -48,6 +48,21 @@ TEST_F(ProjektTest, SenastOppnadeLasesNarArkivOppnas)
     EXPECT_TRUE(senaste->actions().isEmpty());
 }
 
+// F1 in the list window opens the help at the page on the list.
+TEST_F(ProjektTest, F1IListfonstretOppnarSidanOmListan)
+{
+    fonster->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fonster.get()));
+    QWidget* lista = styrning->listfonster();
+    lista->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lista));
+    QApplication::setActiveWindow(lista);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), lista, 2000);
+    QTest::keyClick(lista, Qt::Key_F1);
+    EXPECT_EQ(hjalp.anrop, 1);
+    EXPECT_EQ(hjalp.sida, Hjalpsida::Kabellista);
+}
+
 // The menu shows a shortcut's modifiers as Swedish writes them.
 TEST_F(ProjektTest, GenvagarnaSkrivsPaSvenska)
 {

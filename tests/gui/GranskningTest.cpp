@@ -242,6 +242,7 @@ TEST_F(GranskningsTest, Tangenter)
     ASSERT_TRUE(QTest::qWaitForWindowActive(u));
     QTest::keyClick(u->yta(), Qt::Key_F1);
     EXPECT_EQ(hjalp.anrop, 1);
+    EXPECT_EQ(hjalp.sida, Hjalpsida::Granskning) << "F1 opens the page on the review";
 }
 
 TEST_F(GranskningsTest, StangDoljerOchGranskaVisarIgen)

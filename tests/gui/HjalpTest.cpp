@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,6 +50,13 @@ public:
         return visareFinns;
     }
     bool kor(qint64 pid) const override { return pid == 4711 && visarenKor; }
+    std::vector<qint64> lyfta, avslutade;
+    void lyft(qint64 pid) override { lyfta.push_back(pid); }
+    void avsluta(qint64 pid) override
+    {
+        avslutade.push_back(pid);
+        visarenKor = false;
+    }
     bool oppna(const QUrl& adress) override
     {
         oppnade.push_back(adress);
@@ -152,6 +160,84 @@ TEST(Hjalpfil, EnAndraTryckningStartarIngenAndraVisare)
     hjalp.Oppna_Hjalp();
     EXPECT_EQ(startare.startade.size(), 2u);
     EXPECT_TRUE(startare.oppnade.empty());
+}
+
+struct Sidfall {
+    const char* namn;
+    Hjalpsida sida;
+    QStringList flaggor;  // before the file's path
+    const char* webbsida;
+};
+
+// A window's page opens in the viewer by the context number that the help project gives it,
+// and in the browser as its own page.
+class Hjalpsidor : public testing::TestWithParam<Sidfall> {};
+
+TEST_P(Hjalpsidor, VisarenOchWebblasarenOppnarFonstretsSida)
+{
+    Programkatalog katalog("prog");
+    for (const char* sida : {"villkor.html", "kabellista.html", "granskning.html"}) {
+        QFile f(katalog.fil(QStringLiteral("hjalp/") + sida));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FalskStartare startare;
+    Hjalpfil hjalp(startare, katalog.sokvag());
+    hjalp.Oppna_Hjalpsida(GetParam().sida);
+    ASSERT_EQ(startare.startade.size(), 1u);
+    EXPECT_EQ(startare.startade[0].argument, QStringList(GetParam().flaggor)
+                                                 << QDir::toNativeSeparators(katalog.fil("Vektaron.chm")));
+
+    FalskStartare utanVisare;
+    utanVisare.visareFinns = false;
+    Hjalpfil webb(utanVisare, katalog.sokvag());
+    webb.Oppna_Hjalpsida(GetParam().sida);
+    ASSERT_EQ(utanVisare.oppnade.size(), 1u);
+    EXPECT_EQ(utanVisare.oppnade[0].toLocalFile(), katalog.fil(QString::fromUtf8(GetParam().webbsida)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sidor, Hjalpsidor,
+    testing::Values(Sidfall{"Start", Hjalpsida::Start, {}, "hjalp/index.html"},
+                    Sidfall{"Villkor", Hjalpsida::Villkor, {"-c", "1010"}, "hjalp/villkor.html"},
+                    Sidfall{"Kabellista", Hjalpsida::Kabellista, {"-c", "1020"}, "hjalp/kabellista.html"},
+                    Sidfall{"Granskning", Hjalpsida::Granskning, {"-c", "1030"}, "hjalp/granskning.html"}),
+    [](const testing::TestParamInfo<Sidfall>& i) { return std::string(i.param.namn); });
+
+// The context numbers are those the help project maps to the pages.
+TEST(Hjalpfil, KontextnumrenFinnsIHjalpprojektet)
+{
+    QFile projekt(QStringLiteral(DIM_KALLKATALOG "/help/Vektaron.hhp"));
+    ASSERT_TRUE(projekt.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(projekt.readAll());
+    for (const Hjalpsida sida : {Hjalpsida::Villkor, Hjalpsida::Kabellista, Hjalpsida::Granskning}) {
+        const QString fil = QString::fromLatin1(Hjalpfil::Sidfil(sida));
+        const QRegularExpression alias(QStringLiteral("^(\\w+)=%1$").arg(QRegularExpression::escape(fil)),
+                                       QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = alias.match(text);
+        ASSERT_TRUE(m.hasMatch()) << fil.toStdString() << " has no alias";
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("#define %1 %2").arg(m.captured(1)).arg(Hjalpfil::Kontextnummer(sida))))
+            << fil.toStdString();
+    }
+}
+
+// While the viewer runs: asked again for its page (or by the Hjälp button) it comes to the
+// front; asked for another page, it is ended and started at that page.
+TEST(Hjalpfil, EnOppenVisareLyftsEllerStartasOmPaNySida)
+{
+    Programkatalog katalog("prog");
+    FalskStartare startare;
+    Hjalpfil hjalp(startare, katalog.sokvag());
+    hjalp.Oppna_Hjalpsida(Hjalpsida::Villkor);
+    hjalp.Oppna_Hjalpsida(Hjalpsida::Villkor);
+    hjalp.Oppna_Hjalp();
+    EXPECT_EQ(startare.startade.size(), 1u);
+    EXPECT_EQ(startare.lyfta, (std::vector<qint64>{4711, 4711}));
+    EXPECT_TRUE(startare.avslutade.empty());
+    hjalp.Oppna_Hjalpsida(Hjalpsida::Kabellista);
+    EXPECT_EQ(startare.avslutade, std::vector<qint64>{4711});
+    ASSERT_EQ(startare.startade.size(), 2u);
+    EXPECT_EQ(startare.startade[1].argument.mid(0, 2), (QStringList{"-c", "1020"}));
 }
 
 TEST(Hjalpfil, UtanHjalpfilStartasIngenVisareUtanStartsidanOppnas)

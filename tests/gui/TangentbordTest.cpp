@@ -130,6 +130,7 @@ TEST_F(Tangentbord, F1OpnarHjalpenVarFokusAnStar)
         QTest::keyClick(fokus(), Qt::Key_F1);
     }
     EXPECT_EQ(hjalp.anrop, 4);
+    EXPECT_EQ(hjalp.sida, Hjalpsida::Start) << "the main window's help opens at the start";
 }
 
 struct Sidtangent {

@@ -240,6 +240,7 @@ TEST_F(Villkorsfonstret, TabbordningOchNamn)
         EXPECT_FALSE(iVillkor(namn)->toolTip().isEmpty()) << namn;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     EXPECT_EQ(hjalp.anrop, 1) << "F1 opens the help here too";
+    EXPECT_EQ(hjalp.sida, Hjalpsida::Villkor) << "at the page on the conditions";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(v->isVisible());
 }

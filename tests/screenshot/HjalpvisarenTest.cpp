@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "window/qt/Fonsterlyft.h"
+
 #include <csignal>
 
 namespace dim::test {
@@ -37,6 +39,13 @@ public:
         return startad;
     }
     bool kor(qint64 id) const override { return Systemstartare().kor(id); }
+    int lyft_ = 0;
+    void lyft(qint64 id) override
+    {
+        ++lyft_;
+        Lyft_Fonster(id);
+    }
+    void avsluta(qint64 id) override { ::kill(static_cast<pid_t>(id), SIGTERM); }
     bool oppna(const QUrl&) override { return false; }
 };
 
@@ -50,6 +59,19 @@ QString fonsternamn()
     p.start(QString::fromUtf8(DIM_XWININFO), {"-root", "-children"});
     p.waitForFinished(10000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Which of the viewer and this program's window stands higher: xwininfo lists the root's
+// windows from the top down.
+std::string overst(const QString& lista)
+{
+    for (const QString& rad : lista.split('\n')) {
+        if (rad.contains(QStringLiteral("(\"xchm\"")) && rad.contains(QStringLiteral("Dimensionering")))
+            return "viewer";
+        if (rad.contains(QStringLiteral("(\"screenshot_tests\"")) && rad.contains(QStringLiteral("Dimensionering")))
+            return "main";
+    }
+    return {};
 }
 
 class Hjalpvisaren : public testing::Test {
@@ -88,11 +110,18 @@ TEST_F(Hjalpvisaren, VisarHjalpfilenBredvidProgrammetMedSvenskTitel)
         << "no viewer window with the help's title:\n"
         << fonsternamn().toStdString();
 
-    // A second press while that viewer runs starts none.
+    // A second press while that viewer runs starts none, and brings it in front of the main
+    // window that the user has put over it.
     const qint64 forsta = startare.pid;
+    fonster.raise();
+    fonster.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overst(fonsternamn()) == "main"; }, 5000)) << fonsternamn().toStdString();
     QTest::mouseClick(knapp, Qt::LeftButton);
     EXPECT_EQ(startare.starter, 1);
     EXPECT_EQ(startare.pid, forsta);
+    EXPECT_EQ(startare.lyft_, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overst(fonsternamn()) == "viewer"; }, 5000))
+        << fonsternamn().toStdString();
 
     fonster.hide();  // without a window manager the main window could stand over the viewer
     QTest::qWait(1000);  // and the viewer draws its page after its window appears

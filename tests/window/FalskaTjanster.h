@@ -8,7 +8,17 @@ namespace dim::test {
 
 struct FalskHjalp : Hjalpvisare {
     int anrop = 0;
-    void Oppna_Hjalp() override { ++anrop; }
+    Hjalpsida sida = Hjalpsida::Start;  // the page of the last call
+    void Oppna_Hjalp() override
+    {
+        ++anrop;
+        sida = Hjalpsida::Start;
+    }
+    void Oppna_Hjalpsida(Hjalpsida s) override
+    {
+        ++anrop;
+        sida = s;
+    }
 };
 
 struct FalskAvslutare : Avslutare {

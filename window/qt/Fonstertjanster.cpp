@@ -36,18 +36,61 @@ QString Hjalpfil::sokvag() const { return QDir(katalog_).absoluteFilePath(QStrin
 
 QString Hjalpfil::startsida() const { return QDir(katalog_).absoluteFilePath(QString::fromLatin1(Startsida)); }
 
-void Hjalpfil::Oppna_Hjalp()
+const char* Hjalpfil::Sidfil(Hjalpsida sida)
 {
-    // The viewer already on the screen shows the help; a second would only stand over it.
-    if (visare_ > 0 && startare_.kor(visare_)) return;
+    switch (sida) {
+    case Hjalpsida::Villkor: return "villkor.html";
+    case Hjalpsida::Kabellista: return "kabellista.html";
+    case Hjalpsida::Granskning: return "granskning.html";
+    case Hjalpsida::Start: break;
+    }
+    return "index.html";
+}
+
+// As help/Vektaron.hhp numbers the pages.
+int Hjalpfil::Kontextnummer(Hjalpsida sida)
+{
+    switch (sida) {
+    case Hjalpsida::Villkor: return 1010;
+    case Hjalpsida::Kabellista: return 1020;
+    case Hjalpsida::Granskning: return 1030;
+    case Hjalpsida::Start: break;
+    }
+    return 0;
+}
+
+void Hjalpfil::Oppna_Hjalp() { Oppna_Hjalpsida(Hjalpsida::Start); }
+
+void Hjalpfil::Oppna_Hjalpsida(Hjalpsida sida)
+{
+    if (visare_ > 0 && startare_.kor(visare_)) {
+        // The viewer already on the screen shows the help; a second would only stand over it.
+        if (sida == visad_ || sida == Hjalpsida::Start) {
+            startare_.lyft(visare_);
+            return;
+        }
+        // It cannot be told to turn to another page.
+        startare_.avsluta(visare_);
+    }
     visare_ = 0;
     // An absolute path cannot be taken for an option of the viewer.
     const QString fil = sokvag();
-    if (QFileInfo::exists(fil) &&
-        startare_.starta(QString::fromLatin1(Visare), {QDir::toNativeSeparators(fil)}, &visare_))
+    QStringList argument;
+    if (const int nummer = Kontextnummer(sida)) {
+#ifdef Q_OS_WIN
+        argument << QStringLiteral("-mapid") << QString::number(nummer);
+#else
+        argument << QStringLiteral("-c") << QString::number(nummer);
+#endif
+    }
+    argument << QDir::toNativeSeparators(fil);
+    if (QFileInfo::exists(fil) && startare_.starta(QString::fromLatin1(Visare), argument, &visare_)) {
+        visad_ = sida;
         return;
-    const QString sida = startsida();
-    if (QFileInfo::exists(sida) && startare_.oppna(QUrl::fromLocalFile(sida))) return;
+    }
+    const QString sida_ = QDir(katalog_).absoluteFilePath(QStringLiteral("hjalp/") + QString::fromLatin1(Sidfil(sida)));
+    const QString webbsida = QFileInfo::exists(sida_) ? sida_ : startsida();
+    if (QFileInfo::exists(webbsida) && startare_.oppna(QUrl::fromLocalFile(webbsida))) return;
     if (meddela)
         meddela(meddelande());
     else

@@ -12,8 +12,10 @@ namespace dim {
 
 // The help lies beside the program's own file: compiled as Vektaron.chm for the platform's
 // help viewer, and as plain pages in hjalp/ for a web browser where no viewer can be
-// started. A viewer that this started and that still runs is not started again. When
-// neither can be shown, a message says where the help lies.
+// started. A window's page opens in the viewer by its context number (the help project's
+// [MAP]). A viewer that this started and that still runs is not started again: asked for
+// the page it shows it comes to the front; asked for another, it is started anew there.
+// When neither can be shown, a message says where the help lies.
 class Hjalpfil : public Hjalpvisare {
 public:
     static constexpr const char* Filnamn = "Vektaron.chm";
@@ -29,6 +31,10 @@ public:
     Hjalpfil(Programstartare& startare, QString programkatalog);
 
     void Oppna_Hjalp() override;
+    void Oppna_Hjalpsida(Hjalpsida sida) override;
+    // The page's file in hjalp/, and its context number in the compiled file (0: the start).
+    static const char* Sidfil(Hjalpsida sida);
+    static int Kontextnummer(Hjalpsida sida);
     // What the user is told when no help could be shown; by default a message box over the
     // active window, which does not block it.
     std::function<void(const QString&)> meddela;
@@ -42,6 +48,7 @@ private:
     Programstartare& startare_;
     QString katalog_;
     qint64 visare_ = 0;
+    Hjalpsida visad_ = Hjalpsida::Start;
 };
 
 // Closes every window, the review window with the main window, and ends the event loop.

@@ -1,6 +1,10 @@
 #include "window/qt/Programstart.h"
 
+#include "window/qt/Fonsterlyft.h"
+
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #ifdef Q_OS_UNIX
@@ -14,7 +18,11 @@ bool Systemstartare::starta(const QString& program, const QStringList& argument,
 {
     // The argument list form looks the program up in PATH and executes it directly, so
     // blanks, quotes or semicolons in an argument stay part of that argument.
-    return QProcess::startDetached(program, argument, QString(), pid);
+    qint64 startad = 0;
+    if (!QProcess::startDetached(program, argument, QString(), &startad)) return false;
+    startade_[startad] = QFileInfo(program).fileName();
+    if (pid) *pid = startad;
+    return true;
 }
 
 bool Systemstartare::kor(qint64 pid) const
@@ -25,6 +33,24 @@ bool Systemstartare::kor(qint64 pid) const
 #else
     Q_UNUSED(pid);
     return false;
+#endif
+}
+
+void Systemstartare::lyft(qint64 pid) { Lyft_Fonster(pid); }
+
+void Systemstartare::avsluta(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+    const auto startad = startade_.find(pid);
+    if (startad == startade_.end() || !kor(pid)) return;
+    // A process id is given again once its program has ended: the one that holds it now must
+    // be the program started (the kernel keeps the first 15 bytes of its name).
+    QFile namn(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!namn.open(QIODevice::ReadOnly) || namn.readAll().trimmed() != startad->second.left(15).toLocal8Bit()) return;
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    startade_.erase(startad);
+#else
+    Q_UNUSED(pid);
 #endif
 }
 
