@@ -52,9 +52,6 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
 {
     modell_ = new Listmodell(projekt_, this);
     lista_ = new Kabellistafonster(*modell_, koppling_, historik_, *this, huvud_);
-    // F1 in the list window opens the help at its page on the list.
-    auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), lista_);
-    connect(hjalp, &QShortcut::activated, this, [this] { f_.Visa_Hjalp(Hjalpsida::Kabellista); });
     // An edit is taken once the window has handled the user's action to its end.
     koppling_.vantar = [this] {
         QMetaObject::invokeMethod(
@@ -82,15 +79,15 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
     vanta_->setInterval(300);
     connect(vakt_, &QFileSystemWatcher::fileChanged, vanta_, qOverload<>(&QTimer::start));
     connect(vanta_, &QTimer::timeout, this, &Projektstyrning::kontrolleraFilen);
-    // The main window's keys for the conditions, the review and the help work in the list
-    // window as well.
+    // The main window's keys for the conditions and the review work in the list window as
+    // well; F1 opens the help at its page on the list.
     const auto tangent = [this](QKeySequence k, auto gor) {
         auto* t = new QShortcut(k, lista_);
         connect(t, &QShortcut::activated, this, gor);
     };
     tangent(QKeySequence(Qt::ALT | Qt::Key_V), [this] { f_.Villkor_Click(); });
     tangent(QKeySequence(Qt::ALT | Qt::Key_G), [this] { f_.Granska_Click(); });
-    tangent(QKeySequence(Qt::Key_F1), [this] { f_.Command2_Click(); });
+    tangent(QKeySequence(Qt::Key_F1), [this] { f_.Visa_Hjalp(Hjalpsida::Kabellista); });
     // One filter for the main window's closing and for the keys of its boxes.
     qApp->installEventFilter(this);
     koppling_.valj(0);
