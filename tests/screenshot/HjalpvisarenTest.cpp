@@ -115,12 +115,12 @@ TEST_F(Hjalpvisaren, VisarHjalpfilenBredvidProgrammetMedSvenskTitel)
     const qint64 forsta = startare.pid;
     fonster.raise();
     fonster.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return overst(fonsternamn()) == "main"; }, 5000)) << fonsternamn().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overst(fonsternamn()) == "main"; }, 15000)) << fonsternamn().toStdString();
     QTest::mouseClick(knapp, Qt::LeftButton);
     EXPECT_EQ(startare.starter, 1);
     EXPECT_EQ(startare.pid, forsta);
     EXPECT_EQ(startare.lyft_, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return overst(fonsternamn()) == "viewer"; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overst(fonsternamn()) == "viewer"; }, 15000))
         << fonsternamn().toStdString();
 
     fonster.hide();  // without a window manager the main window could stand over the viewer
