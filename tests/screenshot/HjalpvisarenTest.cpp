@@ -113,9 +113,17 @@ TEST_F(Hjalpvisaren, VisarHjalpfilenBredvidProgrammetMedSvenskTitel)
     // A second press while that viewer runs starts none, and brings it in front of the main
     // window that the user has put over it.
     const qint64 forsta = startare.pid;
-    fonster.raise();
-    fonster.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return overst(fonsternamn()) == "main"; }, 15000)) << fonsternamn().toStdString();
+    // The viewer may still raise its own window as it opens: the main window is put over it
+    // until it stays there.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            fonster.raise();
+            fonster.activateWindow();
+            QTest::qWait(200);
+            return overst(fonsternamn()) == "main";
+        },
+        15000))
+        << fonsternamn().toStdString();
     QTest::mouseClick(knapp, Qt::LeftButton);
     EXPECT_EQ(startare.starter, 1);
     EXPECT_EQ(startare.pid, forsta);
