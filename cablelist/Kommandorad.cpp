@@ -212,7 +212,7 @@ int korLista(const Val& val, std::ostream& ut, std::ostream& fel)
     const std::optional<Teckenkodning> kodning = Avgor_Teckenkodning(in, orsak);
     if (!kodning) return lasfel(val, in, orsak, fel);
     if (*kodning == Teckenkodning::Windows1252) fel << Last_Som_Windows1252 << '\n';
-    Kodad_Kalla kodad(in, *kodning);
+    Kodadkalla kodad(in, *kodning);
     return val.ut ? tillFil(val, in, kodad, fel) : tillStandardUt(val, in, kodad, ut, fel);
 }
 

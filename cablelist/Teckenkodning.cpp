@@ -17,7 +17,7 @@ constexpr char16_t Tecken_80_9F[32] = {
 
 bool arDefinierad(unsigned char c) { return c < 0x80 || c > 0x9F || Tecken_80_9F[c - 0x80] != 0; }
 
-void lagg_Till_Utf8(std::string& ut, unsigned char c)
+void laggTillUtf8(std::string& ut, unsigned char c)
 {
     const char32_t u = c >= 0x80 && c <= 0x9F ? Tecken_80_9F[c - 0x80] : c;
     if (u < 0x80) {
@@ -86,7 +86,7 @@ std::optional<std::size_t> Windows1252kalla::las(char* buf, std::size_t n, std::
         const std::optional<std::size_t> m = kalla_.las(in, sizeof in, fel);
         if (!m) return std::nullopt;
         if (*m == 0) return 0;
-        for (std::size_t i = 0; i < *m; ++i) lagg_Till_Utf8(kvar_, static_cast<unsigned char>(in[i]));
+        for (std::size_t i = 0; i < *m; ++i) laggTillUtf8(kvar_, static_cast<unsigned char>(in[i]));
     }
     const std::size_t k = std::min(n, kvar_.size());
     std::memcpy(buf, kvar_.data(), k);

@@ -37,9 +37,9 @@ private:
 };
 
 // Where the source is Windows-1252, the source as UTF-8; otherwise the source itself.
-class Kodad_Kalla : public Kalla {
+class Kodadkalla : public Kalla {
 public:
-    Kodad_Kalla(Kalla& kalla, Teckenkodning kodning) : kalla_(kalla), omkodad_(kalla), kodning_(kodning) {}
+    Kodadkalla(Kalla& kalla, Teckenkodning kodning) : kalla_(kalla), omkodad_(kalla), kodning_(kodning) {}
     std::optional<std::size_t> las(char* buf, std::size_t n, std::string& fel) override
     {
         return kodning_ == Teckenkodning::Windows1252 ? omkodad_.las(buf, n, fel) : kalla_.las(buf, n, fel);

@@ -222,7 +222,7 @@ bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
     std::string orsak;
     const std::optional<Teckenkodning> kodning = Avgor_Teckenkodning(kalla, orsak);
     if (kodning) {
-        Kodad_Kalla kodad(kalla, *kodning);
+        Kodadkalla kodad(kalla, *kodning);
         if (las(kodad, orsak)) {
             notis_ = *kodning == Teckenkodning::Windows1252 ? Last_Som_Windows1252 : "";
             return true;

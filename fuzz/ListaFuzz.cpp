@@ -98,7 +98,7 @@ void Samma_Rader_I_Bitar(std::string_view text, std::string_view monster)
     const std::optional<Teckenkodning> k2 = Avgor_Teckenkodning(bitar, fel2);
     if (k1 != k2 || fel1 != fel2) Fel("the encoding differs when read in pieces");
     if (!k1) return;
-    Kodad_Kalla a(allt, *k1), b(bitar, *k2);
+    Kodadkalla a(allt, *k1), b(bitar, *k2);
     const Lasning la = las(a, false);
     if (!(la == las(b, false))) Fel("the rows differ when decoded in pieces");
     if (*k1 == Teckenkodning::Windows1252 && !la.fel.empty() && la.fel.find("UTF-8") != std::string::npos)
