@@ -21,6 +21,7 @@
 #include <QUndoStack>
 
 #include <limits>
+#include <vector>
 
 namespace dim {
 namespace {
@@ -85,13 +86,13 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
     : QWidget(agare, Qt::Window), modell_(modell), koppling_(koppling), historik_(historik), markering_(markering)
 {
     setObjectName(QStringLiteral("Kabellista"));
+    // The sorting stands between the table and the list only while a heading sorts it: in the
+    // file's order every added or removed row would otherwise remap the whole list.
     sortering_ = new Sortering(this);
-    sortering_->setSourceModel(&modell_);
     sortering_->setDynamicSortFilter(true);
-    sortering_->sort(-1);
     tabell_ = new QTableView(this);
     tabell_->setObjectName(QStringLiteral("Tabell"));
-    tabell_->setModel(sortering_);
+    tabell_->setModel(&modell_);
     tabell_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabell_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabell_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -144,7 +145,7 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
     connect(angra_, &QPushButton::clicked, this, &Kabellistafonster::angra);
     connect(upp_, &QPushButton::clicked, this, [this] { flytta(-1); });
     connect(ner_, &QPushButton::clicked, this, [this] { flytta(1); });
-    connect(tabell_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Kabellistafonster::radVald);
+    kopplaVal();
     connect(rubriker, &QHeaderView::sectionClicked, this, &Kabellistafonster::sorteringAndrad);
     connect(tabell_, &QWidget::customContextMenuRequested, this, &Kabellistafonster::visaMeny);
     connect(&modell_, &Listmodell::textAndras, this, [this](int rad, bool anteckning, const QString& text) {
@@ -156,14 +157,35 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
     mat();
 }
 
+void Kabellistafonster::visaModell(QAbstractItemModel* modell)
+{
+    QItemSelectionModel* forut = tabell_->selectionModel();
+    QHeaderView* rubriker = tabell_->horizontalHeader();
+    std::vector<int> bredder;
+    for (int k = 0; k < rubriker->count(); ++k) bredder.push_back(rubriker->sectionSize(k));
+    tabell_->setModel(modell);
+    delete forut;
+    // The columns keep the widths they had.
+    for (int k = 0; k < static_cast<int>(bredder.size()) && k < rubriker->count(); ++k)
+        rubriker->resizeSection(k, bredder[static_cast<std::size_t>(k)]);
+    kopplaVal();
+}
+
+void Kabellistafonster::kopplaVal()
+{
+    connect(tabell_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Kabellistafonster::radVald);
+}
+
 int Kabellistafonster::visadRad(int rad) const
 {
-    return rad < 0 ? -1 : sortering_->mapFromSource(modell_.index(rad, 0)).row();
+    if (rad < 0) return -1;
+    return sorterad_ < 0 ? rad : sortering_->mapFromSource(modell_.index(rad, 0)).row();
 }
 
 int Kabellistafonster::listrad(int visad) const
 {
-    return visad < 0 ? -1 : sortering_->mapToSource(sortering_->index(visad, 0)).row();
+    if (visad < 0) return -1;
+    return sorterad_ < 0 ? visad : sortering_->mapToSource(sortering_->index(visad, 0)).row();
 }
 
 void Kabellistafonster::mat()
@@ -188,7 +210,7 @@ void Kabellistafonster::visaVal(int rad)
         valjer_ = true;
         const int visad = visadRad(rad);
         if (visad >= 0) {
-            const QModelIndex i = sortering_->index(visad, 0);
+            const QModelIndex i = tabell_->model()->index(visad, 0);
             tabell_->selectionModel()->setCurrentIndex(i,
                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             tabell_->scrollTo(i);
@@ -237,7 +259,16 @@ void Kabellistafonster::sorteringAndrad(int kolumn)
     QHeaderView* rubriker = tabell_->horizontalHeader();
     rubriker->setSortIndicatorShown(sorterad_ >= 0);
     if (sorterad_ >= 0) rubriker->setSortIndicator(sorterad_, ordning_);
-    sortering_->sort(sorterad_, ordning_);
+    if (sorterad_ >= 0) {
+        if (tabell_->model() != sortering_) {
+            sortering_->setSourceModel(&modell_);
+            visaModell(sortering_);
+        }
+        sortering_->sort(sorterad_, ordning_);
+    } else if (tabell_->model() != &modell_) {
+        visaModell(&modell_);
+        sortering_->setSourceModel(nullptr);
+    }
     visaVal(koppling_.vald());
 }
 

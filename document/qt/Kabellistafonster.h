@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QAbstractItemModel;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
@@ -49,6 +50,8 @@ public:
 
 private:
     void radVald();
+    void kopplaVal();
+    void visaModell(QAbstractItemModel* modell);
     void uppdateraKnappar();
     void sorteringAndrad(int kolumn);
     void visaMeny(const QPoint& plats);
