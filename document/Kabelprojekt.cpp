@@ -58,7 +58,8 @@ void behallCeller(Projektrad& rad, Csvrad cells, const std::vector<Plats>& plats
         const Plats::Slag s = platser[k].slag;
         if (s == Plats::Slag::Utdata || (s == Plats::Slag::Indata && rad.fel.empty())) cells[k].clear();
     }
-    if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) cells.clear();
+    // An empty row keeps no room for cells either: a long list holds many of them.
+    if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) cells = {};
     rad.celler = std::move(cells);
 }
 
@@ -159,7 +160,10 @@ bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
     // Rows past the bound are kept whole: the window writes back what it read.
     Csvlasare lasare(kalla, true);
     std::vector<Lastrad> in;
-    for (Lastrad rad; lasare.nasta(rad);) in.push_back(std::move(rad));
+    for (Lastrad rad; lasare.nasta(rad);) {
+        rad.falt.shrink_to_fit();
+        in.push_back(std::move(rad));
+    }
     if (!lasare.fel().empty()) {
         fel = lasare.fel();
         return false;
@@ -172,8 +176,14 @@ bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
     for (const Lastrad& rad : in) bredd = std::max(bredd, rad.falt.size());
     Csvrad rubriker = dokumentrubriker(in.front().falt, bredd, kolumner_);
     std::vector<Plats> platser = Tolka_Rubriker(rubriker, rubriker.size(), kolumner_);
+    // Room for every row at once, and each row as read let go once it is parsed: a long list
+    // then never holds two copies of its rows.
     std::vector<Projektrad> rader;
-    for (std::size_t i = 1; i < in.size(); ++i) rader.push_back(lasProjektrad(in[i], platser));
+    rader.reserve(in.size() - 1);
+    for (std::size_t i = 1; i < in.size(); ++i) {
+        rader.push_back(lasProjektrad(in[i], platser));
+        in[i] = {};
+    }
     rubriker_ = std::move(rubriker);
     platser_ = std::move(platser);
     rader_ = std::move(rader);
