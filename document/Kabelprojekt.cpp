@@ -9,6 +9,7 @@
 #include "cablelist/Kalla.h"
 #include "cablelist/Radfall.h"
 #include "dimensioning/Dimensionera.h"
+#include "document/Packaderader.h"
 #include "cablelist/Rubriker.h"
 #include "cablelist/Teckenkodning.h"
 
@@ -59,7 +60,7 @@ void behallCeller(Projektrad& rad, Csvrad cells, const std::vector<Plats>& plats
         if (s == Plats::Slag::Utdata || (s == Plats::Slag::Indata && rad.fel.empty())) cells[k].clear();
     }
     // An empty row keeps no room for cells either: a long list holds many of them.
-    if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) cells = {};
+    if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) cells = Csvrad();
     rad.celler = std::move(cells);
 }
 
@@ -159,31 +160,28 @@ bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
 {
     // Rows past the bound are kept whole: the window writes back what it read.
     Csvlasare lasare(kalla, true);
-    std::vector<Lastrad> in;
-    for (Lastrad rad; lasare.nasta(rad);) {
-        rad.falt.shrink_to_fit();
-        in.push_back(std::move(rad));
+    Lastrad rubrikrad;
+    const bool harRubrik = lasare.nasta(rubrikrad);
+    std::size_t bredd = rubrikrad.falt.size();
+    Packaderader in;
+    for (Lastrad rad; harRubrik && lasare.nasta(rad);) {
+        bredd = std::max(bredd, rad.falt.size());
+        in.laggTill(rad);
     }
     if (!lasare.fel().empty()) {
         fel = lasare.fel();
         return false;
     }
-    if (in.empty()) {
+    if (!harRubrik) {
         fel = "Listan är tom: den första raden ska namnge kolumnerna.";
         return false;
     }
-    std::size_t bredd = 0;
-    for (const Lastrad& rad : in) bredd = std::max(bredd, rad.falt.size());
-    Csvrad rubriker = dokumentrubriker(in.front().falt, bredd, kolumner_);
+    in.krymp();
+    Csvrad rubriker = dokumentrubriker(rubrikrad.falt, bredd, kolumner_);
     std::vector<Plats> platser = Tolka_Rubriker(rubriker, rubriker.size(), kolumner_);
-    // Room for every row at once, and each row as read let go once it is parsed: a long list
-    // then never holds two copies of its rows.
     std::vector<Projektrad> rader;
-    rader.reserve(in.size() - 1);
-    for (std::size_t i = 1; i < in.size(); ++i) {
-        rader.push_back(lasProjektrad(in[i], platser));
-        in[i] = {};
-    }
+    rader.reserve(in.antal());
+    for (std::size_t i = 0; i < in.antal(); ++i) rader.push_back(lasProjektrad(in.rad(i), platser));
     rubriker_ = std::move(rubriker);
     platser_ = std::move(platser);
     rader_ = std::move(rader);
