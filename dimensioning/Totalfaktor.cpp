@@ -2,6 +2,7 @@
 
 #include "common/Talformer.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -69,6 +70,13 @@ std::string Totalfaktor_Text(const Berakningstillstand& t, char decimaltecken)
     const std::optional<Produkt> p = multiplicera(Totalfaktorns_Delar(t));
     if (!p) return TreDecimaler(t.Tot_Faktor, decimaltecken);
     return skrivTreDecimaler(avrundaTillTusendelar(*p), decimaltecken);
+}
+
+double Totalfaktor_Tal(const Berakningstillstand& t)
+{
+    const std::optional<Produkt> p = multiplicera(Totalfaktorns_Delar(t));
+    if (!p) return std::round(static_cast<double>(t.Tot_Faktor) * 1000) / 1000;
+    return static_cast<double>(avrundaTillTusendelar(*p)) / 1000;
 }
 
 }  // namespace dim

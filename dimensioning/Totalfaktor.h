@@ -21,5 +21,7 @@ std::vector<Varde> Totalfaktorns_Delar(const Berakningstillstand& t);
 // regional separator: 0,65 · 1,15 shows "0,748". A factor with more decimals than its table
 // can hold (none does) falls back to Tot_Faktor in three decimals.
 std::string Totalfaktor_Text(const Berakningstillstand& t, char decimaltecken);
+// The same figure as a number, for a reader that checks or computes with what is shown.
+double Totalfaktor_Tal(const Berakningstillstand& t);
 
 }  // namespace dim

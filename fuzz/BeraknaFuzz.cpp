@@ -5,9 +5,10 @@
 // at most one winner, and colour exactly the winner's box; an area found on page 1 carries
 // the requirement, and the total factor shown is within half a thousandth of Tot_Faktor.
 // Indexing outside a table is caught by the sanitizers and the library's bounds assertions.
-#include "common/LasTal.h"
 #include "dimensioning/Berakna.h"
 #include "dimensioning/BeraknaArea.h"
+#include "dimensioning/LagstaStrom.h"
+#include "dimensioning/Totalfaktor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -128,7 +129,7 @@ void Inget_Ickenummer(const std::string& text)
 void Kontrollera_Faktor(const Fall& f, const dim::Resultat& r)
 {
     if (r.RedtionFaktor.empty() || (f.decimaltecken != ',' && f.decimaltecken != '.')) return;
-    if (!(std::fabs(dim::Las_Tal(r.RedtionFaktor) - f.t.Tot_Faktor) <= 0.0005 + 1e-6))
+    if (!(std::fabs(dim::Totalfaktor_Tal(f.t) - f.t.Tot_Faktor) <= 0.0005 + 1e-6))
         Fel("a total factor away from Tot_Faktor", r.RedtionFaktor);
 }
 
@@ -143,7 +144,7 @@ void Kontrollera_Area(const Fall& f, const dim::Resultat& r)
     if (sok.ResText != r.ResText) Fel("the area shown is not the one the search found", r.ResText);
     if (r.ResText == dim::Ingen_Area_Racker) return;
     if (!r.ResText.ends_with(" mm²")) Fel("an area result without its unit", r.ResText);
-    if (!(dim::Las_Tal(sok.Stromv) >= t.Skydd_Varde)) Fel("an area that does not carry the requirement", r.ResText);
+    if (!(dim::Strom_Per_Kabel(t) >= t.Skydd_Varde)) Fel("an area that does not carry the requirement", r.ResText);
 }
 
 void Kontrollera(const dim::Berakningstillstand& t, const dim::Resultat& r)

@@ -113,6 +113,8 @@ TEST_F(Totalfaktor_Slump, VisarHandproduktenAvDeListadeFaktorerna)
         ASSERT_EQ(multiplicera32(d), t.Tot_Faktor) << "case " << i << ", method " << r.Forlsatt;
         ASSERT_EQ(r.RedtionFaktor, handprodukt(h, ',')) << "case " << i << ", method " << r.Forlsatt;
         ASSERT_EQ(Totalfaktor_Text(t, '.'), handprodukt(h, '.')) << "case " << i;
+        // The number handed to readers is the figure shown, not the 32-bit product.
+        ASSERT_EQ(TreDecimaler(Totalfaktor_Tal(t), '.'), handprodukt(h, '.')) << "case " << i;
         if (TreDecimaler(t.Tot_Faktor, ',') != r.RedtionFaktor) ++binart_annorlunda;
     }
     // The sample reaches the ties where the 32-bit product rounds the other way.
