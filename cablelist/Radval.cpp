@@ -1,5 +1,6 @@
 #include "cablelist/Radval.h"
 
+#include "cablelist/Radfall.h"
 #include "window/NyOverlast.h"
 
 #include <algorithm>
@@ -23,32 +24,6 @@ void skriv(Textruta& ruta, const std::optional<std::string>& text)
     if (!text) return;
     ruta.setText(*text);
     if (!text->empty()) ruta.tappaFokus();
-}
-
-std::optional<int> valt(const Kombinationsruta& ruta)
-{
-    if (ruta.valtIndex() < 0) return std::nullopt;
-    return ruta.valtIndex();
-}
-
-std::optional<int> valt(const Grupp<Alternativknapp>& grupp)
-{
-    for (int i : grupp.index())
-        if (grupp(i).vald()) return i;
-    return std::nullopt;
-}
-
-std::vector<Forlaggningsruta> ikryssade(const NyOverlast& f)
-{
-    using G = Forlaggningsruta::Grupp;
-    std::vector<Forlaggningsruta> ut;
-    for (int i : f.DirLuft.index())
-        if (f.DirLuft(i).ikryssad()) ut.push_back({G::DirLuft, i});
-    for (int i : f.RorLuft.index())
-        if (f.RorLuft(i).ikryssad()) ut.push_back({G::RorLuft, i});
-    if (f.Mark1.ikryssad()) ut.push_back({G::Mark1});
-    if (f.Mark2.ikryssad()) ut.push_back({G::Mark2});
-    return ut;
 }
 
 Kryssruta& ruta(NyOverlast& f, const Forlaggningsruta& r)
@@ -142,47 +117,8 @@ void Tillampa(const Radval& val, NyOverlast& f)
     skriv(f.MaxFall, val.MaxFall);
 }
 
-Radval Las_Radval(const NyOverlast& f)
-{
-    Radval val;
-    val.Sida = f.SSTab1.flik();
-    val.InmatnText = f.InmatnText.text();
-    val.InmatnBox = valt(f.InmatnBox);
-    val.Ledning = valt(f.Ledning);
-    val.Material = valt(f.Material);
-    val.Isol = valt(f.Isol);
-    val.Isolberor = f.Isolberor.ikryssad() ? 1 : 0;
-    val.Paraledn = f.Paraledn.text();
-    val.LuftTemp = valt(f.LuftTemp);
-    val.Luftkab = f.Luftkab.text();
-    val.Forlaggning = ikryssade(f);
-    val.Rannlok = valt(f.Rannlok);
-    val.Rannavst = valt(f.Rannavst);
-    val.Antrann = valt(f.Antrann);
-    val.Stegavst = valt(f.Stegavst);
-    val.Antsteg = valt(f.Antsteg);
-    val.MarkTemp = valt(f.MarkTemp);
-    val.Resistiv = valt(f.Resistiv);
-    val.ForlDjup = valt(f.ForlDjup);
-    val.Markkab = f.Markkab.text();
-    val.MarkAvst = valt(f.MarkAvst);
-    val.Markror = f.Markror.text();
-    val.RorAvst = valt(f.RorAvst);
-
-    val.Langd = f.Langd.text();
-    val.Nat = valt(f.Nat);
-    val.Belastning = f.Belastning.text();
-    val.Cosfi = f.Cosfi.text();
-    val.Ik1 = f.Ik1.text();
-    val.Krets = valt(f.Krets);
-    val.Tid = valt(f.Tid);
-    val.Karakteristik = valt(f.Karakteristik);
-    val.Momentan = f.Momentan.text();
-    val.I2t = f.I2t.text();
-    val.Vald = f.Vald.text();
-    val.MaxFall = f.MaxFall.text();
-    return val;
-}
+// The window's case read as a row: one reading of the controls, shared with the document.
+Radval Las_Radval(const NyOverlast& f) { return Radval_For(f.Las_Kabelfall()); }
 
 std::vector<Kontroll*> Indatakontroller(NyOverlast& f)
 {
