@@ -45,6 +45,25 @@ std::optional<int> indexEfterVarde(const Poster& poster, const std::string& cell
     return std::nullopt;
 }
 
+// How a field of the case is written: a list as its item (empty while nothing is
+// selected), a box as its text in a cell.
+std::string skrivFalt(const Kabelfalt& f, const Kabelfall& fall)
+{
+    if (f.index) {
+        const int i = fall.*f.index;
+        return i >= 0 && static_cast<std::size_t>(i) < f.poster.size()
+                   ? std::string(f.poster[static_cast<std::size_t>(i)])
+                   : std::string();
+    }
+    return f.text ? Textcell(fall.*f.text) : std::string();
+}
+
+std::function<std::string(const Kabelfall&)> skrivare(std::string_view namn)
+{
+    const Kabelfalt* f = Hitta_Kabelfalt(namn);
+    return [f](const Kabelfall& fall) { return skrivFalt(*f, fall); };
+}
+
 Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optional<int> Radval::*falt,
              bool efterVarde = false)
 {
@@ -56,12 +75,7 @@ Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optio
                 val.*falt = *i;
                 return {};
             },
-            [poster, falt](const Radval& val) {
-                const std::optional<int>& i = val.*falt;
-                return i && *i >= 0 && static_cast<std::size_t>(*i) < poster.size()
-                           ? poster[static_cast<std::size_t>(*i)]
-                           : std::string();
-            }};
+            skrivare(kortnamn)};
 }
 
 // A number box of the sizing: its cell is read as the box takes a typed number, and the row
@@ -76,7 +90,7 @@ Kolumn ruta(const char* rubrik, const char* kortnamn, std::optional<std::string>
                 val.*falt = std::move(text);
                 return fel;
             },
-            [falt](const Radval& val) { return val.*falt ? Textcell(*(val.*falt)) : std::string(); }};
+            skrivare(kortnamn)};
 }
 
 // A condition input: blank or a value its rule takes, as the window's box does.
@@ -93,7 +107,7 @@ Kolumn villkorstal(const char* rubrik, const char* kortnamn, Villkorsruta regel,
                 if (!fel.empty()) return std::string(kolumn) + ": " + Citerad(cell) + " " + fel + ".";
                 return {};
             },
-            [falt](const Radval& val) { return val.*falt ? Textcell(*(val.*falt)) : std::string(); }};
+            skrivare(kortnamn)};
 }
 
 // A list input by its field: heading, short name and items as the field table gives them.
@@ -150,14 +164,23 @@ std::string lasForlaggning(const std::vector<Rutnamn>& namn, std::string_view ko
     return {};
 }
 
-std::string skrivForlaggning(const std::vector<Rutnamn>& namn, const Radval& val)
+bool ikryssad(const Kabelfall& fall, const Forlaggningsruta& r)
 {
-    if (!val.Forlaggning) return {};
+    using G = Forlaggningsruta::Grupp;
+    switch (r.grupp) {
+    case G::DirLuft: return fall.DirLuft[static_cast<std::size_t>(r.index)] == 1;
+    case G::RorLuft: return fall.RorLuft[static_cast<std::size_t>(r.index)] == 1;
+    case G::Mark1: return fall.Mark1 == 1;
+    case G::Mark2: return fall.Mark2 == 1;
+    }
+    return false;
+}
+
+std::string skrivForlaggning(const std::vector<Rutnamn>& namn, const Kabelfall& fall)
+{
     std::string ut;
-    // In window order, whatever order the row holds them in.
     for (const Rutnamn& r : namn)
-        if (std::find(val.Forlaggning->begin(), val.Forlaggning->end(), r.ruta) != val.Forlaggning->end())
-            ut += (ut.empty() ? "" : "+") + r.namn;
+        if (ikryssad(fall, r.ruta)) ut += (ut.empty() ? "" : "+") + r.namn;
     return ut.empty() ? std::string(Ingen_Forlaggning) : ut;
 }
 
@@ -167,7 +190,7 @@ Kolumn forlaggning(std::vector<Rutnamn> namn)
             [namn](std::string_view kolumn, const std::string& cell, Radval& val) {
                 return lasForlaggning(namn, kolumn, cell, val);
             },
-            [namn](const Radval& val) { return skrivForlaggning(namn, val); }};
+            [namn](const Kabelfall& fall) { return skrivForlaggning(namn, fall); }};
 }
 
 std::vector<Kolumn> bygg()
@@ -175,7 +198,7 @@ std::vector<Kolumn> bygg()
     return {
         {std::string(Kolumn_Beteckning), "",
          [](std::string_view, const std::string&, Radval&) { return std::string(); },
-         [](const Radval&) { return std::string(); }},
+         [](const Kabelfall&) { return std::string(); }},
         lista("SSTab1", &Radval::Sida),
         ruta("Area eller inställning", "InmatnText", &Radval::InmatnText, Las_Talcell),
         lista("InmatnBox", &Radval::InmatnBox),
@@ -213,7 +236,7 @@ std::vector<Kolumn> bygg()
         villkorstal("Max spänningsfall", "MaxFall", Villkorsruta::MaxFall, &Radval::MaxFall),
         {std::string(Kolumn_Anteckning), "",
          [](std::string_view, const std::string&, Radval&) { return std::string(); },
-         [](const Radval&) { return std::string(); }},
+         [](const Kabelfall&) { return std::string(); }},
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include "dimensioning/Resultat.h"
 #include "cablelist/Radval.h"
+#include "records/Kabelfall.h"
 
 #include <functional>
 #include <string>
@@ -20,9 +21,8 @@ struct Kolumn {
     // Reads a cell that is not blank into the row's inputs; gives the error text (naming
     // the column as the file heads it, and the value), or an empty text.
     std::function<std::string(std::string_view kolumn, const std::string& cell, Radval& val)> las;
-    // The cell that reads back as the row's input, or an empty cell where the row leaves it
-    // to the window.
-    std::function<std::string(const Radval& val)> skriv;
+    // The cell that reads back as the case's input; empty for a list with nothing selected.
+    std::function<std::string(const Kabelfall& fall)> skriv;
 };
 
 // The circuit's name, carried through untouched.

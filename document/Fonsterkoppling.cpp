@@ -27,10 +27,10 @@ void Fonsterkoppling::valj(int i)
     // Over the start-up values first, so that whatever the window showed before leaves
     // nothing behind that a fresh window would not have.
     laddar_ = true;
-    Tillampa(projekt_.startvarden(), f_);
-    Tillampa(projekt_.rad(vald_).val, f_);
+    Tillampa(Radval_For(projekt_.startvarden()), f_);
+    Tillampa(Radval_For(projekt_.rad(vald_).fall), f_);
     laddar_ = false;
-    senast_ = Las_Radval(f_);
+    senast_ = f_.Las_Kabelfall();
 }
 
 void Fonsterkoppling::kontrollAndrad(const Kontroll* k)
@@ -49,7 +49,7 @@ void Fonsterkoppling::avsluta()
     vantande_ = nullptr;
     if (!falt || (vald_ < 0 && projekt_.antal() > 0)) return;
     // A watcher hears captions and colours too; only a change of the inputs is the row's.
-    Radval nu = Las_Radval(f_);
+    Kabelfall nu = f_.Las_Kabelfall();
     if (nu == senast_) return;
     senast_ = std::move(nu);
     Radandring a;
@@ -63,7 +63,7 @@ void Fonsterkoppling::avsluta()
         vald_ = 0;
     } else {
         const Projektrad& rad = projekt_.rad(vald_);
-        if (rad.val == senast_ && rad.fel.empty() && !rad.tom()) return;
+        if (rad.fall == senast_ && rad.fel.empty() && !rad.tom()) return;
         a.rad = vald_;
         a.fore = rad;
         a.efter = projekt_.medInmatning(rad, senast_);

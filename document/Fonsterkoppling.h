@@ -8,6 +8,7 @@
 //   line reads back -> andring (an undoable command) or straight into the list
 
 #include "cablelist/Radval.h"
+#include "records/Kabelfall.h"
 #include "document/Projektrad.h"
 #include "window/Bevakning.h"
 
@@ -63,7 +64,7 @@ private:
     Kabelprojekt& projekt_;
     NyOverlast& f_;
     std::vector<Bevakning> bevakningar_;
-    Radval senast_;
+    Kabelfall senast_;
     const Kontroll* vantande_ = nullptr;
     int vald_ = -1;
     bool laddar_ = false;

@@ -25,14 +25,15 @@ namespace {
 
 std::atomic<long> dimensioneringar{0};
 
-// A row's inputs as a fresh window takes them, every one of them now set, and the results
-// that window shows.
-void dimensionera(Projektrad& rad)
+// A row's cells as a fresh window takes them: the case it reaches, and the results that
+// window shows.
+void dimensionera(Projektrad& rad, const Radval& val)
 {
     ++dimensioneringar;
-    const Utfall u = Dimensionera(Mata_In(rad.val));
-    rad.val = Radval_For(u.fall);
+    const Utfall u = Dimensionera(Mata_In(val));
+    rad.fall = u.fall;
     rad.resultat = Radresultat_For(u);
+    rad.inmatad = true;
 }
 
 std::string cellen(const Projektrad& rad, std::size_t k)
@@ -76,8 +77,13 @@ Projektrad lasProjektrad(const Lastrad& in, const std::vector<Plats>& platser)
             if (platser[k].kolumn->rubrik == Kolumn_Anteckning) rad.Anteckning = cells[k];
         }
     // The document reads long rows whole, so it writes them back whole.
-    rad.fel = in.forLang ? For_Lang_Hel_Rad() : Las_Rad(cells, platser, rad.val);
-    if (rad.fel.empty()) dimensionera(rad);
+    Radval val;
+    rad.fel = in.forLang ? For_Lang_Hel_Rad() : Las_Rad(cells, platser, val);
+    // A refused row keeps the case that what it could read sets, to load into the window.
+    if (rad.fel.empty())
+        dimensionera(rad, val);
+    else
+        rad.fall = Mata_In(val).fall;
     // A figure no cell can show refuses the row as its cells would.
     if (!rad.resultat.fel.empty()) {
         rad.fel = rad.resultat.fel;
@@ -101,7 +107,7 @@ Csvrad skrivRad(const Projektrad& rad, const std::vector<Plats>& platser)
         else
             ut[k] = p.kolumn->rubrik == Kolumn_Beteckning   ? rad.Beteckning
                     : p.kolumn->rubrik == Kolumn_Anteckning ? rad.Anteckning
-                                                            : p.kolumn->skriv(rad.val);
+                                                            : p.kolumn->skriv(rad.fall);
     }
     // Only a program can put bytes that are not UTF-8 into a box; the file stays readable.
     for (std::string& c : ut) c = Som_Utf8(c);
@@ -136,7 +142,6 @@ Csvrad dokumentrubriker(Csvrad rubriker, std::size_t bredd, const Kolumner& kolu
 
 Kabelprojekt::Kabelprojekt()
 {
-    start_ = Radval_For(Kabelfall{});
     rubriker_ = dokumentrubriker({}, 0, kolumner_);
     platser_ = Tolka_Rubriker(rubriker_, rubriker_.size(), kolumner_);
     rader_.push_back(startrad());
@@ -145,8 +150,7 @@ Kabelprojekt::Kabelprojekt()
 Projektrad Kabelprojekt::startrad() const
 {
     Projektrad rad;
-    rad.val = start_;
-    dimensionera(rad);
+    dimensionera(rad, Radval_For(start_));
     return rad;
 }
 
@@ -288,10 +292,11 @@ void Kabelprojekt::setCell(Projektrad& rad, std::string_view rubrik, const std::
 
 void Kabelprojekt::ersatt(int i, Projektrad rad) { rader_.at(static_cast<std::size_t>(i)) = std::move(rad); }
 
-Projektrad Kabelprojekt::medInmatning(const Projektrad& bas, const Radval& val) const
+Projektrad Kabelprojekt::medInmatning(const Projektrad& bas, const Kabelfall& fall) const
 {
     Projektrad ny = bas;
-    ny.val = val;
+    ny.fall = fall;
+    ny.inmatad = true;
     ny.fel.clear();
     // The empty line before the row stands for the heading, which a reader takes whole.
     const std::string text = radslut_ + radtext(ny);
@@ -303,11 +308,11 @@ Projektrad Kabelprojekt::medInmatning(const Projektrad& bas, const Radval& val) 
     return lasProjektrad(las, platser_);
 }
 
-bool Kabelprojekt::uppdatera(int i, const Radval& val)
+bool Kabelprojekt::uppdatera(int i, const Kabelfall& fall)
 {
     const Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
-    if (rad.val == val && rad.fel.empty() && !rad.tom()) return false;
-    ersatt(i, medInmatning(rad, val));
+    if (rad.fall == fall && rad.fel.empty() && !rad.tom()) return false;
+    ersatt(i, medInmatning(rad, fall));
     return true;
 }
 

@@ -45,10 +45,10 @@ public:
 
     // A row of the start-up case; a copy of a row is rad(i).
     Projektrad startrad() const;
-    // The row that bas becomes with these inputs: what its line in the file reads back as,
-    // so that an input the file would refuse marks the row now, not after the next open.
-    // Sized once, unless the line is refused.
-    Projektrad medInmatning(const Projektrad& bas, const Radval& val) const;
+    // The row that bas becomes with this case: what its line in the file reads back as, so
+    // that an input the file would refuse marks the row now, not after the next open. Sized
+    // once, unless the line is refused.
+    Projektrad medInmatning(const Projektrad& bas, const Kabelfall& fall) const;
 
     // The plain edits; each keeps every row it does not name as it was, and the row it
     // is given exactly as given (undo hands back what an edit took).
@@ -60,15 +60,15 @@ public:
     void setBeteckning(int i, std::string beteckning);
     void setAnteckning(int i, std::string anteckning);
     void ersatt(int i, Projektrad rad);
-    // The row takes these inputs (medInmatning). False, and nothing changes, when they are
-    // its inputs already.
-    bool uppdatera(int i, const Radval& val);
+    // The row takes this case (medInmatning). False, and nothing changes, when it is the
+    // row's case already.
+    bool uppdatera(int i, const Kabelfall& fall);
 
     // How many rows have been sized in this process, for the measurements of edits.
     static long Antal_Dimensioneringar();
 
-    // Every input of a freshly started window: what a row is loaded over.
-    const Radval& startvarden() const { return start_; }
+    // The case of a freshly started window: what a row is loaded over.
+    const Kabelfall& startvarden() const { return start_; }
     const Kolumner& kolumner() const { return kolumner_; }
 
 private:
@@ -82,7 +82,7 @@ private:
     // The document's columns, as its file heads them, and what each is to the list.
     Csvrad rubriker_;
     std::vector<Plats> platser_;
-    Radval start_;
+    Kabelfall start_;
     std::vector<Projektrad> rader_;
     bool bom_ = true;
     std::string radslut_ = "\r\n";

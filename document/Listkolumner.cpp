@@ -12,15 +12,15 @@ bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
 
 std::string cell(const Kolumner& kolumner, const Projektrad& rad, const char* rubrik)
 {
-    return Text_Ur_Cell(kolumner.hitta(rubrik)->skriv(rad.val));
+    return Text_Ur_Cell(kolumner.hitta(rubrik)->skriv(rad.fall));
 }
 
-bool sidaForArea(const Projektrad& rad) { return rad.val.Sida.value_or(0) == 1; }
+bool sidaForArea(const Projektrad& rad) { return rad.fall.Sida == 1; }
 
 // The parallel count as typed, where it is a whole number above one: "2 × ".
 std::string parallella(const Projektrad& rad)
 {
-    const std::string n = Trimmad(rad.val.Paraledn.value_or(""));
+    const std::string n = Trimmad(rad.fall.Paraledn);
     if (n.empty() || n.size() > 3) return {};
     for (char c : n)
         if (!std::isdigit(static_cast<unsigned char>(c))) return {};

@@ -12,9 +12,9 @@ bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
 // page for the device setting the area is the result.
 std::string kabel(const Kolumner& kolumner, const Projektrad& rad)
 {
-    const auto cell = [&](const char* rubrik) { return kolumner.hitta(rubrik)->skriv(rad.val); };
-    const std::string area = rad.val.Sida.value_or(0) == 0 ? Text_Ur_Cell(cell("Area eller inställning")) + " mm²"
-                                                           : rad.resultat.dimensionering.ResText;
+    const auto cell = [&](const char* rubrik) { return kolumner.hitta(rubrik)->skriv(rad.fall); };
+    const std::string area = rad.fall.Sida == 0 ? Text_Ur_Cell(cell("Area eller inställning")) + " mm²"
+                                                : rad.resultat.dimensionering.ResText;
     return area + " " + cell("Material") + " " + cell("Isolering") + " " + cell("Kabeltyp");
 }
 

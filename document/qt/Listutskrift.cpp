@@ -98,8 +98,8 @@ void felsida(Mall& m, const Projektrad& rad)
 void kretssida(QPainter& p, const Kabelprojekt& projekt, const Projektrad& rad, const std::string& fot)
 {
     Radmodell m;
-    Tillampa(projekt.startvarden(), m.fonster());
-    Tillampa(rad.val, m.fonster());
+    Tillampa(Radval_For(projekt.startvarden()), m.fonster());
+    Tillampa(Radval_For(rad.fall), m.fonster());
     Forbered_Fallet_For_Rapport(m.fonster());
     Rita_Sida(m.fonster(), p, fot);
 }

@@ -31,7 +31,7 @@ protected:
     void forvantaRad(int i)
     {
         Radmodell ny;
-        Tillampa(p.rad(i).val, ny.fonster());
+        Tillampa(Radval_For(p.rad(i).fall), ny.fonster());
         EXPECT_EQ(f.Las_Indata(), ny.fonster().Las_Indata()) << "row " << i;
         EXPECT_EQ(visat(f), visat(ny.fonster())) << "row " << i;
         EXPECT_EQ(farger(f), farger(ny.fonster())) << "row " << i;
@@ -52,7 +52,7 @@ TEST_F(Fonsterkoppling_, VarjeRadLaddasSomIEttNyttFonsterVadSomAnVisadesForut)
             k.valj(rad);
             forvantaRad(rad);
             if (p.rad(rad).fel.empty()) {
-                EXPECT_EQ(Las_Radval(f), p.rad(rad).val) << fore << " then " << rad;
+                EXPECT_EQ(f.Las_Kabelfall(), p.rad(rad).fall) << fore << " then " << rad;
             }
         }
     EXPECT_TRUE(andrade.empty()) << "selecting rows changes none";
@@ -67,14 +67,14 @@ TEST_F(Fonsterkoppling_, EnAndringIFonstretArDenValdaRadensOchRaknasOmGenast)
     const std::vector<Projektrad> rader = p.rader();
     const Radresultat fore = p.rad(1).resultat;
     f.InmatnText.setText("125");
-    EXPECT_EQ(p.rad(1).val.InmatnText, "125");
+    EXPECT_EQ(p.rad(1).fall.InmatnText, "125");
     EXPECT_NE(p.rad(1).resultat, fore);
     EXPECT_EQ(p.rad(1).resultat, Las_Radresultat(f));
     EXPECT_EQ(andrade, std::vector<int>{1});
 
     // A parallel count runs its refill rule in the window; the row holds what it left.
     f.Paraledn.setText("4");
-    EXPECT_EQ(p.rad(1).val.Luftkab, "4");
+    EXPECT_EQ(p.rad(1).fall.Luftkab, "4");
     EXPECT_EQ(p.rad(1).resultat, Las_Radresultat(f));
     for (int i : {0, 2, 3}) EXPECT_EQ(p.rad(i), rader[static_cast<std::size_t>(i)]) << "row " << i;
 
@@ -84,7 +84,7 @@ TEST_F(Fonsterkoppling_, EnAndringIFonstretArDenValdaRadensOchRaknasOmGenast)
     f.Ledning.setValtIndex(1);
     EXPECT_EQ(p.rad(4).fel, "");
     EXPECT_EQ(p.rad(4).resultat, Las_Radresultat(f));
-    EXPECT_EQ(p.rad(4).val.InmatnText, "10") << "what the row could read stays";
+    EXPECT_EQ(p.rad(4).fall.InmatnText, "10") << "what the row could read stays";
 }
 
 // A condition typed in the window ("Övriga villkor") is checked as the file's cell would be:
@@ -144,8 +144,8 @@ TEST_F(Fonsterkoppling_, EnVantandeAndringDimensionerasEnGangNarDenAvslutas)
     ASSERT_EQ(tagna.size(), 1u);
     EXPECT_EQ(tagna[0].rad, 1);
     EXPECT_EQ(tagna[0].fore, fore);
-    EXPECT_EQ(tagna[0].efter.val, Las_Radval(f));
-    EXPECT_EQ(tagna[0].efter.val.Luftkab, "4");
+    EXPECT_EQ(tagna[0].efter.fall, f.Las_Kabelfall());
+    EXPECT_EQ(tagna[0].efter.fall.Luftkab, "4");
     EXPECT_EQ(tagna[0].falt, &f.Paraledn);
     EXPECT_EQ(p.rad(1), fore) << "the list itself is the taker's to change";
     k.avsluta();

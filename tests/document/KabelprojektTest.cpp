@@ -54,7 +54,8 @@ TEST(Kabelprojekt, EttNyttProjektArStartfalletOandrat)
 {
     const Kabelprojekt p;
     ASSERT_EQ(p.antal(), 1);
-    EXPECT_EQ(p.rad(0).val, p.startvarden());
+    EXPECT_EQ(p.rad(0).fall, Kabelfall{});
+    EXPECT_EQ(p.rad(0).fall, p.startvarden());
     // 25 mm² Cu PVC multi-core on a ladder, as the window opens.
     EXPECT_EQ(p.rad(0).resultat.dimensionering.Stromv, "101");
     EXPECT_EQ(p.rad(0).resultat.dimensionering.Forlsatt, "E");
@@ -104,13 +105,13 @@ TEST(Kabelprojekt, ExempletGerListlagetsResultatOchSkrivsMedAllaKolumner)
 TEST(Kabelprojekt, TommaRutorOchIngenForlaggningOppnasLika)
 {
     Kabelprojekt p;
-    Radval val = p.startvarden();
-    val.InmatnText = "";
-    val.Luftkab = "";
-    val.Paraledn = " 2 ";
-    val.Markkab = "[3]";
-    val.Forlaggning = std::vector<Forlaggningsruta>{};
-    p.uppdatera(0, val);
+    Kabelfall fall = p.startvarden();
+    fall.InmatnText = "";
+    fall.Luftkab = "";
+    fall.Paraledn = " 2 ";
+    fall.Markkab = "[3]";
+    fall.DirLuft = {};
+    p.uppdatera(0, fall);
     p.setBeteckning(0, "  K1; \"mitt\"");
 
     const Csvtext skriven = csv(p.text());
@@ -123,19 +124,20 @@ TEST(Kabelprojekt, TommaRutorOchIngenForlaggningOppnasLika)
     const Kabelprojekt igen = oppnat(p.text());
     ASSERT_EQ(igen.antal(), 1);
     EXPECT_EQ(igen.rad(0), p.rad(0));
-    EXPECT_EQ(igen.rad(0).val.InmatnText, "");
-    EXPECT_EQ(igen.rad(0).val.Forlaggning, std::vector<Forlaggningsruta>{});
+    EXPECT_EQ(igen.rad(0).fall.InmatnText, "");
+    EXPECT_EQ(igen.rad(0).fall.DirLuft, (std::array<int, 16>{}));
+    EXPECT_EQ(Radval_For(igen.rad(0).fall).Forlaggning, std::vector<Forlaggningsruta>{});
     EXPECT_EQ(igen.rad(0).Beteckning, "  K1; \"mitt\"");
 }
 
 TEST(Kabelprojekt, TextSomInteArUtf8SkrivsSaAttFilenGarAttLasa)
 {
     Kabelprojekt p;
-    Radval val = p.startvarden();
-    val.InmatnText = "2\xE5";
-    p.uppdatera(0, val);
+    Kabelfall fall = p.startvarden();
+    fall.InmatnText = "2\xE5";
+    p.uppdatera(0, fall);
     const Kabelprojekt igen = oppnat(p.text());
-    EXPECT_EQ(igen.rad(0).val.InmatnText, "2\uFFFD");
+    EXPECT_EQ(igen.rad(0).fall.InmatnText, "2\uFFFD");
 }
 
 TEST(Textcell, LasesTillbakaTillSammaText)
@@ -180,12 +182,12 @@ TEST(Kabelprojekt, VillkorstextSomRegelnAvvisarBehallsIRadenMedFelet)
 {
     Kabelprojekt p = oppnat("Beteckning;Längd;Belastningsström\nK1;tio;[ 16]\n");
     EXPECT_EQ(p.rad(0).fel, "Längd: ”tio” är inget tal.");
-    EXPECT_EQ(p.rad(0).val.Langd, "tio");
-    EXPECT_EQ(p.rad(0).val.Belastning, " 16");
+    EXPECT_EQ(p.rad(0).fall.Langd, "tio");
+    EXPECT_EQ(p.rad(0).fall.Belastning, " 16");
     EXPECT_EQ(cell(csv(p.text()), 1, "Längd"), "tio");
-    Radval val = p.rad(0).val;
-    val.Langd = "10";
-    ASSERT_TRUE(p.uppdatera(0, val));
+    Kabelfall fall = p.rad(0).fall;
+    fall.Langd = "10";
+    ASSERT_TRUE(p.uppdatera(0, fall));
     EXPECT_EQ(p.rad(0).fel, "");
     EXPECT_EQ(oppnat(p.text()).rad(0), p.rad(0));
 }
@@ -306,17 +308,17 @@ TEST(Kabelprojekt, SparadFilOppnasTillSammaRaderOchMisslyckadSparningLamnarDenGa
 {
     Tillfalligmapp mapp;
     Kabelprojekt p = oppnat(Exempel);
-    Radval val = p.rad(0).val;
-    val.InmatnText = "120";
-    ASSERT_TRUE(p.uppdatera(0, val));
-    EXPECT_FALSE(p.uppdatera(0, val)) << "the same inputs change nothing";
+    Kabelfall fall = p.rad(0).fall;
+    fall.InmatnText = "120";
+    ASSERT_TRUE(p.uppdatera(0, fall));
+    EXPECT_FALSE(p.uppdatera(0, fall)) << "the same inputs change nothing";
     std::string fel;
     ASSERT_TRUE(p.spara(mapp / "lista.csv", fel)) << fel;
 
     Kabelprojekt igen;
     ASSERT_TRUE(igen.oppna(mapp / "lista.csv", fel)) << fel;
     EXPECT_EQ(igen.rader(), p.rader());
-    EXPECT_EQ(igen.rad(0).val.InmatnText, "120");
+    EXPECT_EQ(igen.rad(0).fall.InmatnText, "120");
 
     // A file size limit makes the write fail halfway, for root as for anyone.
     const std::string gammal = Las(mapp / "lista.csv");
@@ -377,7 +379,7 @@ TEST(Kabelprojekt, OverlangRadOppnasMedFel)
     EXPECT_NE(p.text().find("K2;" + std::string(Storsta_Rad + 10, 'x') + ";"), std::string::npos);
     EXPECT_EQ(p.rad(0).fel, "");
     EXPECT_EQ(p.rad(2).fel, "");
-    EXPECT_EQ(p.rad(2).val.InmatnText, "16");
+    EXPECT_EQ(p.rad(2).fall.InmatnText, "16");
 }
 
 }  // namespace
@@ -393,7 +395,7 @@ TEST(Kabelprojekt, TusentalsmarkeLaddasSomVanligtTal)
     Kabelprojekt p = oppnat("Sida;Area eller inställning;Skydd\narea;1\xC2\xA0"
                             "250;Effektbrytare\n");
     ASSERT_EQ(p.rad(0).fel, "");
-    EXPECT_EQ(p.rad(0).val.InmatnText, "1250");
+    EXPECT_EQ(p.rad(0).fall.InmatnText, "1250");
     EXPECT_EQ(cell(csv(p.text()), 1, "Area eller inställning"), "1250");
 }
 

@@ -127,7 +127,7 @@ TEST_F(AnnanSkrivare, MedOsparadeAndringarFragarDenOmInlasning)
     QTRY_VERIFY_WITH_TIMEOUT(!text.isEmpty(), 3000);
     EXPECT_TRUE(text.endsWith(QString::fromUtf8("Läsa in den igen?"))) << text.toStdString();
     EXPECT_EQ(rader(), 1);
-    EXPECT_EQ(styrning->projekt().rad(0).val.InmatnText, "80") << "the edit here stays";
+    EXPECT_EQ(styrning->projekt().rad(0).fall.InmatnText, "80") << "the edit here stays";
     // Kept once, the same change is not offered again; a save still asks.
     QTest::qWait(500);
     EXPECT_TRUE(anvandare.allaBesvarade());
@@ -138,7 +138,7 @@ TEST_F(AnnanSkrivare, MedOsparadeAndringarFragarDenOmInlasning)
     vantaPaSvar();
     QTRY_COMPARE_WITH_TIMEOUT(rader(), 3, 3000);
     EXPECT_FALSE(styrning->andrad());
-    EXPECT_EQ(styrning->projekt().rad(0).val.InmatnText, "63");
+    EXPECT_EQ(styrning->projekt().rad(0).fall.InmatnText, "63");
 }
 
 }  // namespace

@@ -133,17 +133,17 @@ TEST_F(Historik, TeckenIEnRutaArEttSteg)
     skriv(m.InmatnText, "125");
     markeraAllt(m.Paraledn);
     skriv(m.Paraledn, "2");
-    ASSERT_EQ(styrning->projekt().rad(0).val.InmatnText, "125");
-    ASSERT_EQ(styrning->projekt().rad(0).val.Paraledn, "2");
+    ASSERT_EQ(styrning->projekt().rad(0).fall.InmatnText, "125");
+    ASSERT_EQ(styrning->projekt().rad(0).fall.Paraledn, "2");
     EXPECT_EQ(titel().toStdString(), Stjarna);
 
     QTest::keyClick(hitta(m.Paraledn), Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_EQ(styrning->projekt().rad(0).val.Paraledn, "1");
-    EXPECT_EQ(styrning->projekt().rad(0).val.InmatnText, "125");
+    EXPECT_EQ(styrning->projekt().rad(0).fall.Paraledn, "1");
+    EXPECT_EQ(styrning->projekt().rad(0).fall.InmatnText, "125");
     EXPECT_EQ(text(m.Paraledn), "1");
     tangent(Qt::Key_Z);
-    EXPECT_EQ(styrning->projekt().rad(0).val.InmatnText, "63");
+    EXPECT_EQ(styrning->projekt().rad(0).fall.InmatnText, "63");
     EXPECT_EQ(text(m.InmatnText), "63");
     EXPECT_EQ(titel().toStdString(), Sparad) << "back where it was saved: no change";
     EXPECT_FALSE(styrning->historik().canUndo());
@@ -168,9 +168,9 @@ TEST_F(Historik, EttTeckenDimensionerarRadenEnGang)
         skriv(*ruta, tecken);
         EXPECT_EQ(Kabelprojekt::Antal_Dimensioneringar() - fore, 1) << ruta->namn();
     }
-    EXPECT_EQ(styrning->projekt().rad(0).val.Paraledn, "3");
+    EXPECT_EQ(styrning->projekt().rad(0).fall.Paraledn, "3");
     EXPECT_EQ(styrning->projekt().rad(1), andra);
-    EXPECT_EQ(styrning->projekt().rad(0).val, Las_Radval(m)) << "the row holds the window's last state";
+    EXPECT_EQ(styrning->projekt().rad(0).fall, m.Las_Kabelfall()) << "the row holds the window's last state";
 }
 
 // The row that typing makes once the last row is removed is read as its line would be,

@@ -307,7 +307,7 @@ TEST_F(ProjektTest, EfterSistaRadenBlirInmatningEnNyRad)
     markeraAllt(m.InmatnText);
     QTest::keyClicks(hitta(m.InmatnText), "80");
     ASSERT_EQ(rader(), 1);
-    EXPECT_EQ(styrning->projekt().rad(0).val.InmatnText, "80");
+    EXPECT_EQ(styrning->projekt().rad(0).fall.InmatnText, "80");
     EXPECT_FALSE(cell(0, "Ström").isEmpty()) << "the new row is sized";
     EXPECT_EQ(styrning->koppling().vald(), 0);
 

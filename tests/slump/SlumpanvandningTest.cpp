@@ -445,7 +445,7 @@ TEST_P(Slumpanvandning, InvarianternaHallerEfterVarjeHandling)
 }
 
 // The columns in which two rows differ, as the list writes them.
-std::string skillnad(const Kabelprojekt& p, const Radval& a, const Radval& b)
+std::string skillnad(const Kabelprojekt& p, const Kabelfall& a, const Kabelfall& b)
 {
     std::string ut;
     for (const Kolumn& k : p.kolumner().alla())
@@ -514,8 +514,8 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
             tomma();
         }
         ASSERT_FALSE(HasFailure()) << "seed " << GetParam() << ", session " << session << ":" << historia();
-        ASSERT_EQ(Las_Radval(f), projekt.rad(koppling.vald()).val)
-            << "the row missed an edit:" << skillnad(projekt, Las_Radval(f), projekt.rad(koppling.vald()).val)
+        ASSERT_EQ(f.Las_Kabelfall(), projekt.rad(koppling.vald()).fall)
+            << "the row missed an edit:" << skillnad(projekt, f.Las_Kabelfall(), projekt.rad(koppling.vald()).fall)
             << historia();
         forvantat[static_cast<std::size_t>(koppling.vald())] = {Las_Radval(f), f.Las_Indata(), Las_Radresultat(f),
                                                                 farger(f),     vinnare(f),     tomtAntalMedFokus()};
@@ -545,7 +545,7 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
         FalskAvslutare a;
         NyOverlast ny{h, a, ','};
         ny.Form_Load();
-        Tillampa(oppnat.rad(i).val, ny);
+        Tillampa(Radval_For(oppnat.rad(i).fall), ny);
         EXPECT_EQ(Las_Radval(ny), v.val) << "row " << i;
         EXPECT_EQ(ny.Las_Indata(), v.indata) << "row " << i;
         if (oppnat.rad(i).fel.empty()) {
