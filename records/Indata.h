@@ -1,7 +1,8 @@
 #pragma once
-// What the calculation reads from the main window: the selected indexes, the options, the
-// ticks and the texts of the number boxes, as plain values. The window fills it from its
-// controls before every calculation; the calculation never sees a control.
+// What the calculation reads of a case: the selected indexes, the options, the ticks and the
+// texts of the number boxes, in the form the factor tables read them. It is never filled
+// field by field from a window: Indata_For derives it from a Kabelfall, the one list of a
+// case's inputs, whether the case comes from the window's controls or from a list row.
 
 #include "common/Rutatext.h"
 

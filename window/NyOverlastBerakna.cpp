@@ -1,22 +1,11 @@
 // The window's side of a calculation: what the controls hold goes in, the result texts and
 // box colours come out, or, where the calculation asks for it, the inputs change first.
 #include "dimensioning/Berakna.h"
+#include "dimensioning/Dimensionera.h"
 #include "window/NyOverlast.h"
 
 namespace dim {
 namespace {
-
-template <std::size_t N>
-void lasVarden(const Grupp<Kryssruta>& grupp, std::array<int, N>& ut)
-{
-    for (int i : grupp.index()) ut[static_cast<std::size_t>(i)] = grupp(i).varde();
-}
-
-template <std::size_t N>
-void lasVal(const Grupp<Alternativknapp>& grupp, std::array<bool, N>& ut)
-{
-    for (int i : grupp.index()) ut[static_cast<std::size_t>(i)] = grupp(i).vald();
-}
 
 template <std::size_t N>
 void lasFarger(const Grupp<Kryssruta>& grupp, std::array<std::uint32_t, N>& ut)
@@ -68,40 +57,8 @@ void NyOverlast::Berakna()
     if (villkorsvisare_) villkorsvisare_->Fallet_Andrat();
 }
 
-Indata NyOverlast::Las_Indata() const
-{
-    Indata in;
-    in.Ledning = Ledning.valtIndex();
-    in.Material = Material.valtIndex();
-    in.Isol = Isol.valtIndex();
-    in.LuftTemp = LuftTemp.valtIndex();
-    in.MarkTemp = MarkTemp.valtIndex();
-    in.Resistiv = Resistiv.valtIndex();
-    in.ForlDjup = ForlDjup.valtIndex();
-    in.Antrann = Antrann.valtIndex();
-    in.Antsteg = Antsteg.valtIndex();
-    in.InmatnBox = InmatnBox.valtIndex();
-
-    in.Rannlok0 = Rannlok(0).vald();
-    in.Rannavst0 = Rannavst(0).vald();
-    in.Stegavst0 = Stegavst(0).vald();
-    lasVal(MarkAvst, in.MarkAvst);
-    lasVal(RorAvst, in.RorAvst);
-
-    lasVarden(DirLuft, in.DirLuft);
-    lasVarden(RorLuft, in.RorLuft);
-    in.Mark1 = Mark1.varde();
-    in.Mark2 = Mark2.varde();
-    in.Isolberor = Isolberor.varde();
-
-    in.InmatnText = InmatnText.text();
-    in.Paraledn = Paraledn.text();
-    in.Luftkab = Luftkab.text();
-    in.Markkab = Markkab.text();
-    in.Markror = Markror.text();
-    in.Sida = SSTab1.flik();
-    return in;
-}
+// The calculation reads the case the controls hold, as a list row's case is read.
+Indata NyOverlast::Las_Indata() const { return Indata_For(Las_Kabelfall()); }
 
 Resultattexter NyOverlast::Las_Resultattexter() const
 {

@@ -1,6 +1,10 @@
 // The window as designed: captions, tooltips, design texts and values, option groups.
 // Nothing here runs a handler: the handlers are wired only after the design is in place.
+#include "records/Kabelfalt.h"
 #include "window/NyOverlast.h"
+
+#include <span>
+#include <string>
 
 namespace dim {
 namespace {
@@ -27,6 +31,14 @@ template <class T>
 void bildaGrupp(Grupp<T>& grupp)
 {
     for (T* medlem : grupp.alla()) medlem->setGrupp(grupp.alla());
+}
+
+// An option group's captions are the field's items, one option an item; the first is selected.
+void bildaAlternativ(Grupp<Alternativknapp>& grupp, std::span<const std::string_view> poster)
+{
+    for (int i : grupp.index()) satt(grupp(i), std::string(poster[static_cast<std::size_t>(i)]).c_str());
+    bildaGrupp(grupp);
+    grupp(0).valj();
 }
 
 struct Ruttext {
@@ -137,24 +149,15 @@ void NyOverlast::skapaLuft()
     }
     DirLuft(14).setVarde(1);
 
-    satt(Rannlok(0), "Horisontellt");
-    satt(Rannlok(1), "Vertikalt");
-    bildaGrupp(Rannlok);
-    Rannlok(0).valj();
+    bildaAlternativ(Rannlok, kabelfaltposter::Rannlok);
     // A borderless frame of its own, so that the spacing is a group apart from the orientation.
     satt(Perforer, "");
-    satt(Rannavst(0), "Utan avstånd");
-    satt(Rannavst(1), "Med avstånd");
-    bildaGrupp(Rannavst);
-    Rannavst(0).valj();
+    bildaAlternativ(Rannavst, kabelfaltposter::Avstand);
     satt(Rannant, "ANTAL RÄNNOR");
     satt(Antrann, "1", "Välj antal rännor ");
 
     satt(Stege, "");
-    satt(Stegavst(0), "Utan avstånd");
-    satt(Stegavst(1), "Med avstånd");
-    bildaGrupp(Stegavst);
-    Stegavst(0).valj();
+    bildaAlternativ(Stegavst, kabelfaltposter::Avstand);
     satt(Stegant, "ANTAL STEGAR");
     satt(Antsteg, "1", "Välj antal stegar");
 
@@ -180,21 +183,14 @@ void NyOverlast::skapaMark()
     satt(Anhop(2), "Anhopning av kablar/trefaskretsar:");
     sattText(Markkab, "1", "Ange anhopning i marken");
     satt(Mavstand, "Avstånd mellan kablarna");
-    const char* markavstand[] = {"Inget avstånd", "En kabeldiameter", "0,125 m avstånd", "0,250 m avstånd",
-                                 "0,500 m avstånd"};
-    for (int i = 0; i <= 4; ++i) satt(MarkAvst(i), markavstand[i]);
-    bildaGrupp(MarkAvst);
-    MarkAvst(0).valj();
+    bildaAlternativ(MarkAvst, kabelfaltposter::MarkAvst);
 
     satt(Mark2, "I RÖR I MARK", "Förläggningssätt D1");
     Mark2.setForgrundsfarg(Farg_Normal);
     satt(Anhop(3), "Anhopning av rör/ trefas rörgrupper:");
     sattText(Markror, "1", "Ange anhopning i marken");
     satt(Roravstand, "Avstånd mellan rören");
-    const char* roravstand[] = {"Inget avstånd", "0,25 m avstånd", "0,50 m avstånd", "1,00 m avstånd"};
-    for (int i = 0; i <= 3; ++i) satt(RorAvst(i), roravstand[i]);
-    bildaGrupp(RorAvst);
-    RorAvst(0).valj();
+    bildaAlternativ(RorAvst, kabelfaltposter::RorAvst);
 }
 
 }  // namespace dim

@@ -5,38 +5,38 @@
 #include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
-#include <initializer_list>
+#include "records/Kabelfalt.h"
+
+#include <span>
+#include <string>
 
 namespace dim {
 namespace {
 
-void fyll(Kombinationsruta& ruta, std::initializer_list<const char*> poster)
+void fyll(Kombinationsruta& ruta, std::span<const std::string_view> poster)
 {
-    for (const char* p : poster) ruta.laggTill(p);
+    for (std::string_view p : poster) ruta.laggTill(std::string(p));
 }
-
-void fyllAntal(Kombinationsruta& ruta) { fyll(ruta, {"1", "2", ">2"}); }
 
 }  // namespace
 
+// The items are those of the field table, so the window and a list's cells name them alike.
 void NyOverlast::fyllListor()
 {
-    fyll(Ledning, {"Flerledare", "Enledare triangel", "Enledare plan", "Hängspiral ALUS", "Luftledn. vågrätt",
-                   "Luftledn. lodrätt"});
-    fyll(Material, {"Cu/Cu", "Al/Cu", "Al/Al", "AlMg/", "FeAl/"});
-    fyll(Isol, {"PVC", "PEX/EPR", "Mineral 70°C", "Mineral 105°C", "Oisolerad"});
-    fyll(LuftTemp, {"<11", "11-15", "16-20", "21-25", "26-30", "31-35", "36-40", "41-45", "46-50", "51-55", "56-60",
-                    "61-65", "66-70", "71-75", "76-80", "81-85", "86-90", "91-95"});
-    fyll(MarkTemp, {"<-4", "-4-0", "1-5", "6-10", "11-15", "16-20", "21-25", "26-30", "31-35", "36-40", "41-45",
-                    "46-50", "51-55", "56-60", "61-65", "66-70", "71-75", "76-80"});
-    fyll(Resistiv, {"0,5", "0,8", "1,0", "1,5", "2,0", "2,5", "3,0"});
-    fyll(ForlDjup, {"0,25-0,7", "0,71-0,9", "0,91-1,1", "1,11-1,3"});
+    namespace p = kabelfaltposter;
+    fyll(Ledning, p::Ledning);
+    fyll(Material, p::Material);
+    fyll(Isol, p::Isol);
+    fyll(LuftTemp, p::LuftTemp);
+    fyll(MarkTemp, p::MarkTemp);
+    fyll(Resistiv, p::Resistiv);
+    fyll(ForlDjup, p::ForlDjup);
     ForlDjup.setValtIndex(0);
-    fyllAntal(Antrann);
+    fyll(Antrann, p::Antal);
     Antrann.setValtIndex(0);
-    fyllAntal(Antsteg);
+    fyll(Antsteg, p::Antal);
     Antsteg.setValtIndex(0);
-    fyll(InmatnBox, {"Individuell säkring", "Gemensam säkring", "Dvärgbrytare", "MCCB", "Effektbrytare"});
+    fyll(InmatnBox, p::InmatnBox);
     InmatnBox.setValtIndex(Skyddstyp::Individuell_Sakring);
 }
 

@@ -1,13 +1,17 @@
 // The inputs of the other conditions as they open: their items, with the defaults of an
 // empty cell selected, and the boxes empty.
+#include "records/Kabelfalt.h"
 #include "window/NyOverlast.h"
+
+#include <span>
+#include <string>
 
 namespace dim {
 namespace {
 
-void fyll(Kombinationsruta& ruta, std::initializer_list<const char*> poster, int valt, const char* tooltip)
+void fyll(Kombinationsruta& ruta, std::span<const std::string_view> poster, int valt, const char* tooltip)
 {
-    for (const char* p : poster) ruta.laggTill(p);
+    for (std::string_view p : poster) ruta.laggTill(std::string(p));
     ruta.setValtIndex(valt);
     ruta.setTooltip(tooltip);
 }
@@ -17,17 +21,17 @@ void fyll(Kombinationsruta& ruta, std::initializer_list<const char*> poster, int
 void NyOverlast::skapaVillkor()
 {
     Langd.setTooltip("Kabelns längd i meter; tom ruta kontrollerar inga övriga villkor");
-    fyll(Nat, {"3-fas 400 V", "1-fas 230 V"}, 0, "Nätets system; U0 = 230 V i båda");
+    fyll(Nat, kabelfaltposter::Nat, 0, "Nätets system; U0 = 230 V i båda");
     Belastning.setTooltip("Belastningsström Ib för alla parallella kablar tillsammans; tom: skyddets värde");
     Cosfi.setTooltip("Effektfaktor cos φ, större än 0 och högst 1; tom: 0,8");
     Ik1.setTooltip("Minsta enfasiga felström vid kabelns början; tom: utlösning och kortslutning kontrolleras inte");
-    fyll(Krets, {"Fast ansluten", "Med uttag", "Matande ledning"}, 0,
+    fyll(Krets, kabelfaltposter::Krets, 0,
          "Slutkrets för fast ansluten utrustning, slutkrets med uttag eller matande ledning; styr automatisk "
          "utlösningstid");
-    fyll(Tid, {"Automatiskt", "0,4 s", "5 s"}, 0,
+    fyll(Tid, kabelfaltposter::Tid, 0,
          "Krävd utlösningstid; automatiskt efter kretsen: fast ansluten 0,4 s upp till 32 A, med uttag 0,4 s upp "
          "till 63 A, annars 5 s");
-    fyll(Karakteristik, {"B", "C", "D"}, 1, "Dvärgbrytarens utlösningskarakteristik");
+    fyll(Karakteristik, kabelfaltposter::Karakteristik, 1, "Dvärgbrytarens utlösningskarakteristik");
     Momentan.setTooltip("Effektbrytarens momentana utlösning Ii; tom: 10 gånger Ir (Max Ir, valt skydd eller den "
                         "inskrivna inställningen)");
     I2t.setTooltip("Skyddets genomsläppta energi I²t vid största felström enligt tillverkaren; tom: används inte");
