@@ -126,4 +126,11 @@ constexpr const Kabelfalt* Hitta_Kabelfalt(std::string_view namn)
     return nullptr;
 }
 
+// The item a list field holds as the window shows it; empty while none is selected.
+inline std::string Vald_Post(std::span<const std::string_view> poster, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
+                                                                 : std::string();
+}
+
 }  // namespace dim

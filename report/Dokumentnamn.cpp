@@ -31,12 +31,6 @@ std::string ascii(const std::string& s)
     return ut;
 }
 
-std::string post(std::span<const std::string_view> poster, int i)
-{
-    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
-                                                                 : std::string();
-}
-
 }  // namespace
 
 std::string Dokumentnamn(const Utfall& u, char decimaltecken)
@@ -50,7 +44,7 @@ std::string Dokumentnamn(const Utfall& u, char decimaltecken)
     if (u.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         namn += "ALUS";
     else
-        namn += material(post(p::Material, u.T.Ledarmaterial)) + " " + post(p::Isol, u.T.Isoleringstyp);
+        namn += material(Vald_Post(p::Material, u.T.Ledarmaterial)) + " " + Vald_Post(p::Isol, u.T.Isoleringstyp);
     namn = ascii(namn);
     while (!namn.empty() && namn.back() == ' ') namn.pop_back();
     return namn;

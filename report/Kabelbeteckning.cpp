@@ -8,15 +8,6 @@
 #include "records/Kabelfalt.h"
 
 namespace dim {
-namespace {
-
-std::string post(std::span<const std::string_view> poster, int i)
-{
-    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
-                                                                 : std::string();
-}
-
-}  // namespace
 
 Kabelbeteckning Las_Kabelbeteckning(const Utfall& u)
 {
@@ -40,7 +31,7 @@ Kabelbeteckning Las_Kabelbeteckning(const Utfall& u)
     if (u.T.Ledningstyp == Ledningstyp::Hangspiral_ALUS)
         k.beteckning += "ALUS";
     else
-        k.beteckning += post(p::Material, u.T.Ledarmaterial) + "  " + post(p::Isol, u.T.Isoleringstyp);
+        k.beteckning += Vald_Post(p::Material, u.T.Ledarmaterial) + "  " + Vald_Post(p::Isol, u.T.Isoleringstyp);
     k.paralleltext = antal + "// " + k.beteckning;
     k.ingen_area = f.Sida != 0 && u.visat.ResText == Ingen_Area_Racker;
     return k;

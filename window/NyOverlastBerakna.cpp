@@ -2,6 +2,7 @@
 // box colours come out, or, where the calculation asks for it, the inputs change first.
 #include "dimensioning/Berakna.h"
 #include "dimensioning/Dimensionera.h"
+#include "dimensioning/Temperaturgrans.h"
 #include "window/NyOverlast.h"
 
 namespace dim {
@@ -81,23 +82,7 @@ Resultat NyOverlast::lasResultat() const
     return r;
 }
 
-std::string NyOverlast::Temperaturgrans() const
-{
-    if (!Forlsatt.text().empty()) return {};
-    const Indata in = Las_Indata();
-    bool iLuft = false;
-    for (int v : in.DirLuft) iLuft = iLuft || v == 1;
-    for (int v : in.RorLuft) iLuft = iLuft || v == 1;
-    const bool iMark = in.Mark1 == 1 || in.Mark2 == 1;
-    // A band past the insulation's limit has no factor in the tables, which reads as 0.
-    const bool luftStopp = iLuft && T.TFakt_Luft.tal() == 0;
-    const bool markStopp = iMark && T.TFakt_Mark.tal() == 0;
-    if (!luftStopp && !markStopp) return {};
-    const std::string var = luftStopp && markStopp ? "i luft och i mark"
-                            : luftStopp            ? "i luft"
-                                                   : "i mark";
-    return "Inget strömvärde: temperaturen " + var + " är högre än " + Isol.post(T.Isoleringstyp) + " tål";
-}
+std::string NyOverlast::Temperaturgrans() const { return dim::Temperaturgrans(Las_Kabelfall(), T, Forlsatt.text()); }
 
 void NyOverlast::skrivResultat(const Resultat& r)
 {

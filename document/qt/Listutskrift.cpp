@@ -5,6 +5,7 @@
 #include "document/Sammanfattning.h"
 #include "document/Sammanstallningssida.h"
 #include "report/Rapport.h"
+#include "window/Rapportfall.h"
 #include "report/Sidfot.h"
 #include "report/qt/Malaryta.h"
 #include "report/qt/Sida.h"
@@ -100,8 +101,7 @@ void kretssida(QPainter& p, const Kabelprojekt& projekt, const Projektrad& rad, 
     Radmodell m;
     Tillampa(Radval_For(projekt.startvarden()), m.fonster());
     Tillampa(Radval_For(rad.fall), m.fonster());
-    Forbered_Fallet_For_Rapport(m.fonster());
-    Rita_Sida(m.fonster(), p, fot);
+    Rita_Sida(Forbered_Fallet_For_Rapport(m.fonster()), m.fonster().decimaltecken(), p, fot);
 }
 
 struct Sidindelning {

@@ -1,11 +1,12 @@
 #include "report/qt/Sida.h"
 
-#include "window/NyOverlast.h"
 #include "report/Dokumentnamn.h"
 #include "report/Rapport.h"
 #include "report/Rapportform.h"
 #include "report/Sidfot.h"
 #include "report/qt/Malaryta.h"
+#include "window/NyOverlast.h"
+#include "window/Rapportfall.h"
 
 #include <QDate>
 #include <QFont>
@@ -57,7 +58,7 @@ std::string Sidans_Namn(const NyOverlast& f)
     return huvud.tomt() ? namn : Dokumentnamn_For_Rad(huvud.namn, namn);
 }
 
-void Rita_Sida(const NyOverlast& f, QPainter& p, const std::string& sidfot)
+void Rita_Sida(const Utfall& u, char decimaltecken, QPainter& p, const std::string& sidfot)
 {
     // The surface places everything in device pixels itself, so the point size holds on
     // every resolution.
@@ -65,7 +66,7 @@ void Rita_Sida(const NyOverlast& f, QPainter& p, const std::string& sidfot)
     arial.setPointSizeF(10);
     p.setFont(arial);
     Malaryta yta(p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
-    Rita_Rapport(f, yta, Rapportform::Papper());
+    Rita_Rapport(u, decimaltecken, yta, Rapportform::Papper());
     // The footer stands on the last line above the lower margin, as far below the report as
     // the page allows.
     const int sidhojd = static_cast<int>(std::lround(p.device()->height() * 1440.0 / p.device()->logicalDpiY()));
@@ -79,8 +80,7 @@ bool Skriv_Sida(NyOverlast& f, QPagedPaintDevice& enhet)
 {
     QPainter p;
     if (!p.begin(&enhet)) return false;
-    Forbered_Fallet_For_Rapport(f);
-    Rita_Sida(f, p, Sidfotstext(Dagens_Datum()));
+    Rita_Sida(Forbered_Fallet_For_Rapport(f), f.decimaltecken(), p, Sidfotstext(Dagens_Datum()));
     ritaHuvud(p, Aktuellt_Sidhuvud());
     return p.end();
 }

@@ -4,6 +4,7 @@
 // the printable area, the sketch and the lines in the printout's form, and the footer on
 // the page's last line above a margin of the same 1000 twips.
 
+#include "dimensioning/Utfall.h"
 #include "report/Sidhuvud.h"
 
 #include <functional>
@@ -16,8 +17,8 @@ namespace dim {
 
 class NyOverlast;
 
-// Draws on a painter that is active on a page; sidfot is the footer's text.
-void Rita_Sida(const NyOverlast& f, QPainter& p, const std::string& sidfot);
+// Draws the case as sized on a painter that is active on a page; sidfot is the footer's text.
+void Rita_Sida(const Utfall& u, char decimaltecken, QPainter& p, const std::string& sidfot);
 
 // The head of the page of the case now in the window: the open list, when there is one,
 // tells it here; unset or empty, a page has no head.

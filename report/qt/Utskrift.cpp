@@ -6,6 +6,7 @@
 #include "report/qt/Rapportyta.h"
 #include "report/qt/Sida.h"
 #include "window/NyOverlast.h"
+#include "window/Rapportfall.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -55,7 +56,7 @@ QAction* Utskrift::kommando(const char* text, const char* namn, void (Utskrift::
 
 void Utskrift::Granska()
 {
-    rita(dim::Granska);
+    rita([](NyOverlast& f, Rityta& yta) { dim::Granska(Forbered_Fallet_For_Rapport(f), f.decimaltecken(), yta); });
     if (!isVisible()) passaIn();
     show();
     raise();
@@ -78,7 +79,9 @@ void Utskrift::passaIn()
 
 void Utskrift::ritaOm()
 {
-    if (isVisible()) rita([](NyOverlast& f, Rityta& yta) { Folj_Fallet(f, yta); });
+    // Without the report's change of the case, which would rewrite the box under the user's
+    // typing ("0" of "0,5" becoming "1"); the next Granska or printout makes it.
+    if (isVisible()) rita([](NyOverlast& f, Rityta& yta) { dim::Granska(f.Las_Utfall(), f.decimaltecken(), yta); });
 }
 
 void Utskrift::rita(void (*rapport)(NyOverlast&, Rityta&))

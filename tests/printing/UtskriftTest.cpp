@@ -7,6 +7,7 @@
 #include "report/Sidfot.h"
 #include "report/qt/Sida.h"
 #include "report/qt/Malaryta.h"
+#include "window/Rapportfall.h"
 
 #include <QFont>
 #include <QImage>
@@ -24,8 +25,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> vantadeRader(NyOverlast& m)
 {
     Inspelning papper;
-    Forbered_Fallet_For_Rapport(m);
-    Rita_Rapport(m, papper, Rapportform::Papper());
+    Rita_Rapport(Forbered_Fallet_For_Rapport(m), m.decimaltecken(), papper, Rapportform::Papper());
     std::vector<std::string> ut;
     for (const std::string& r : papper.rader())
         if (std::string f = forenklad(r); !f.empty()) ut.push_back(f);

@@ -6,6 +6,7 @@
 #include "report/Rapport.h"
 #include "report/Rapportform.h"
 #include "tests/window/Fonster.h"
+#include "window/Rapportfall.h"
 
 #include <string>
 #include <vector>
@@ -53,12 +54,12 @@ class Granskning : public Fonster {
 protected:
     Inspelning yta{Radhojd};
 
-    void granska() { Granska(f, yta); }
+    void granska() { Granska(Forbered_Fallet_For_Rapport(f), f.decimaltecken(), yta); }
     void skrivUt()
     {
-        Forbered_Fallet_For_Rapport(f);
+        const Utfall u = Forbered_Fallet_For_Rapport(f);
         yta.Rensa();
-        Rita_Rapport(f, yta, Rapportform::Papper());
+        Rita_Rapport(u, f.decimaltecken(), yta, Rapportform::Papper());
     }
     std::vector<std::string> rader() const { return texter(yta); }
     std::string sista() const { return rader().back(); }

@@ -3,6 +3,10 @@
 // separators.
 #include "tests/report/Granskningsfall.h"
 
+#include "dimensioning/Dimensionera.h"
+
+#include <functional>
+
 namespace dim::test {
 namespace {
 
@@ -181,24 +185,74 @@ TEST(Talformer, MedDecimalpunkt)
     f.T.Tot_Faktor = 0.8f;
     f.T.Delfakt_Anh = Varde(0.8f);
     Inspelning yta(Radhojd);
-    Granska(f, yta);
+    Granska(Forbered_Fallet_For_Rapport(f), f.decimaltecken(), yta);
     const std::vector<std::string> r = texter(yta);
     EXPECT_NE(std::find(r.begin(), r.end(), "Total reduktionsfaktor: 0.800"), r.end());
     EXPECT_NE(std::find(r.begin(), r.end(), "Delfaktor anhopning:  0.8 "), r.end());
 }
 
-// The individual current value is the signed text of what Stromv shows, a text read as a number.
+// The individual current value is the signed text of the sized current value per cable;
+// the text its box shows is not read.
 TEST_F(Granskning, StromvardetSomTeckentext)
 {
     struct Fall {
-        const char* stromv;
+        double strom;
         const char* rad;
     };
-    for (const Fall& c : {Fall{"82,5", "Individuella strömvärdet:  82.5 A"}, Fall{"0", "Individuella strömvärdet:  0 A"},
-                          Fall{"ingen", "Individuella strömvärdet:  0 A"}}) {
-        f.Stromv.setText(c.stromv);
-        granska();
+    Utfall u = Forbered_Fallet_For_Rapport(f);
+    u.visat.Stromv = "ingen";
+    for (const Fall& c : {Fall{82.5, "Individuella strömvärdet:  82.5 A"}, Fall{0, "Individuella strömvärdet:  0 A"},
+                          Fall{1250, "Individuella strömvärdet:  1250 A"}}) {
+        u.visat.Strom = c.strom;
+        Granska(u, ',', yta);
         EXPECT_EQ(rader().at(20), c.rad);
+    }
+}
+
+// A case sized without a window draws the report that the window brought to the same
+// inputs draws, line for line and in the sketch.
+TEST_F(Granskning, UtanFonsterSammaRapport)
+{
+    struct Fall {
+        const char* namn;
+        std::function<void(NyOverlast&)> stall;
+    };
+    const Fall fall[] = {
+        {"start-up", [](NyOverlast&) {}},
+        {"page 1, two cables",
+         [](NyOverlast& g) {
+             g.SSTab1.setFlik(1);
+             g.InmatnText.setText("250");
+             g.Paraledn.setText("2");
+         }},
+        {"ducts in ground",
+         [](NyOverlast& g) {
+             g.DirLuft(14).setVarde(0);
+             g.Mark2.setVarde(1);
+             g.Paraledn.setText("3");
+             g.RorAvst(2).valj();
+         }},
+        {"past the insulation's limit", [](NyOverlast& g) { g.LuftTemp.setValtIndex(12); }},
+        {"MCCB with a length",
+         [](NyOverlast& g) {
+             g.InmatnBox.setValtIndex(3);
+             g.InmatnText.setText("95");
+             g.Langd.setText("80");
+             g.Ik1.setText("2000");
+         }},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.namn);
+        FalskHjalp hjalp;
+        FalskAvslutare slut;
+        NyOverlast g{hjalp, slut, ','};
+        g.Form_Load();
+        c.stall(g);
+        Inspelning fonstret(Radhojd), utan(Radhojd);
+        Granska(Forbered_Fallet_For_Rapport(g), ',', fonstret);
+        Granska(Dimensionera(g.Las_Kabelfall()), ',', utan);
+        EXPECT_EQ(utan.operationer(), fonstret.operationer());
+        EXPECT_GT(utan.rader().size(), 20u);
     }
 }
 

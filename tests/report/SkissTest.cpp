@@ -64,9 +64,9 @@ TEST_P(Skiss, DelarVardeOchKabeltext)
     f.InmatnText.setText("95");
     f.Paraledn.setText(c.paraledn);
     f.InmatnBox.setValtIndex(c.skydd);
-    Forbered_Fallet_For_Rapport(f);
+    const Utfall u = Forbered_Fallet_For_Rapport(f);
     yta.Rensa();
-    Rita_Rapport(f, yta, form.form);
+    Rita_Rapport(u, f.decimaltecken(), yta, form.form);
     EXPECT_EQ(skiss(yta), forvantat(c, form.form));
 }
 
@@ -130,7 +130,7 @@ TEST_F(Utformat, UtanValtSkyddOchFleraKablarRitasIngenSkiss)
     Inspelning yta(Radhojd);
     f.Paraledn.setText("3");
     ASSERT_EQ(f.InmatnBox.valtIndex(), -1);
-    Granska(f, yta);
+    Granska(Forbered_Fallet_For_Rapport(f), f.decimaltecken(), yta);
     EXPECT_TRUE(skiss(yta).empty());
     ASSERT_GE(yta.operationer().size(), 3u);
     // The lines begin at y 700 where a fresh surface has x: at 0.

@@ -10,6 +10,7 @@
 #include "report/Inspelning.h"
 #include "report/Rapport.h"
 #include "tests/window/Fonster.h"
+#include "window/Rapportfall.h"
 
 #include <array>
 #include <cstdio>
@@ -156,7 +157,7 @@ struct Granskning : Granskare {
     explicit Granskning(NyOverlast& f) : f_(f) {}
     void Granska() override
     {
-        dim::Granska(f_, yta);
+        dim::Granska(Forbered_Fallet_For_Rapport(f_), f_.decimaltecken(), yta);
         ++antal;
     }
     // Printing needs a printer; the printing tests have their own.
