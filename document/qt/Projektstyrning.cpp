@@ -51,7 +51,6 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
     : QObject(huvudfonster), f_(f), huvud_(huvudfonster), koppling_(projekt_, f)
 {
     modell_ = new Listmodell(projekt_, this);
-    lista_ = new Kabellistafonster(*modell_, koppling_, historik_, *this, huvud_);
     // An edit is taken once the window has handled the user's action to its end.
     koppling_.vantar = [this] {
         QMetaObject::invokeMethod(
@@ -79,6 +78,22 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
     vanta_->setInterval(300);
     connect(vakt_, &QFileSystemWatcher::fileChanged, vanta_, qOverload<>(&QTimer::start));
     connect(vanta_, &QTimer::timeout, this, &Projektstyrning::kontrolleraFilen);
+    // One filter for the main window's closing and for the keys of its boxes.
+    qApp->installEventFilter(this);
+    koppling_.valj(0);
+    uppdateraTitlar();
+}
+
+Kabellistafonster* Projektstyrning::listfonster()
+{
+    // Built when first asked for: the first frame of the main window does not show it.
+    if (!lista_) byggLista();
+    return lista_;
+}
+
+void Projektstyrning::byggLista()
+{
+    lista_ = new Kabellistafonster(*modell_, koppling_, historik_, *this, huvud_);
     // The main window's keys for the conditions and the review work in the list window as
     // well; F1 opens the help at its page on the list.
     const auto tangent = [this](QKeySequence k, auto gor) {
@@ -88,11 +103,18 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
     tangent(QKeySequence(Qt::ALT | Qt::Key_V), [this] { f_.Villkor_Click(); });
     tangent(QKeySequence(Qt::ALT | Qt::Key_G), [this] { f_.Granska_Click(); });
     tangent(QKeySequence(Qt::Key_F1), [this] { f_.Visa_Hjalp(Hjalpsida::Kabellista); });
-    // One filter for the main window's closing and for the keys of its boxes.
-    qApp->installEventFilter(this);
-    koppling_.valj(0);
-    lista_->mat();
+    // The list window has no menu of its own: the menus' shortcuts work there too.
+    for (QMenu* meny : {arkiv_, redigera_}) lista_->addActions(meny->actions());
+    lista_->visaVal(koppling_.vald());
     uppdateraTitlar();
+}
+
+void Projektstyrning::avslutaRedigering()
+{
+    if (lista_)
+        lista_->avslutaRedigering();
+    else
+        koppling_.avsluta();
 }
 
 void Projektstyrning::taEmot(Radandring andring)
@@ -103,13 +125,13 @@ void Projektstyrning::taEmot(Radandring andring)
 void Projektstyrning::valj(int rad)
 {
     koppling_.valj(rad);
-    lista_->visaVal(koppling_.vald());
+    if (lista_) lista_->visaVal(koppling_.vald());
 }
 
 void Projektstyrning::folj(int rad)
 {
     koppling_.flyttaVal(rad);
-    lista_->visaVal(rad);
+    if (lista_) lista_->visaVal(rad);
 }
 
 void Projektstyrning::nyLista(Kabelprojekt projekt)
@@ -118,18 +140,26 @@ void Projektstyrning::nyLista(Kabelprojekt projekt)
     historik_.clear();
     modell_->byt(std::move(projekt));
     koppling_.valj(0);
-    lista_->mat();
+    if (lista_) lista_->mat();
     uppdateraTitlar();
 }
 
-void Projektstyrning::Angra() { lista_->angra(); }
+void Projektstyrning::Angra()
+{
+    avslutaRedigering();
+    historik_.undo();
+}
 
-void Projektstyrning::GorOm() { lista_->gorOm(); }
+void Projektstyrning::GorOm()
+{
+    avslutaRedigering();
+    historik_.redo();
+}
 
 Projektstyrning::~Projektstyrning()
 {
     Satt_Sidhuvudkalla({});
-    if (lista_->isVisible()) minnsListplats();
+    if (lista_ && lista_->isVisible()) minnsListplats();
 }
 
 QAction* Projektstyrning::kommando(QMenu* meny, const char* text, const char* namn, const QKeySequence& tangent)
@@ -190,12 +220,8 @@ void Projektstyrning::skapaMeny()
         visaHistorik();
     });
     visaHistorik();
-    // The shortcuts work wherever the focus is in the main window, and in the list window,
-    // which has no menu of its own.
-    for (QMenu* meny : {arkiv_, redigera_}) {
-        huvud_->addActions(meny->actions());
-        lista_->addActions(meny->actions());
-    }
+    // The shortcuts work wherever the focus is in the main window.
+    for (QMenu* meny : {arkiv_, redigera_}) huvud_->addActions(meny->actions());
 }
 
 QStringList Projektstyrning::Senaste()
@@ -230,7 +256,7 @@ void Projektstyrning::minnsFil(const QString& sokvag)
 void Projektstyrning::uppdateraTitlar()
 {
     f_.Fonster.setCaption(Fonstertitel(sokvag_.toStdString(), andrad()));
-    lista_->setWindowTitle(QString::fromStdString(Listtitel(sokvag_.toStdString(), andrad())));
+    if (lista_) lista_->setWindowTitle(QString::fromStdString(Listtitel(sokvag_.toStdString(), andrad())));
 }
 
 void Projektstyrning::visaFel(const QString& rubrik, const QString& text)
@@ -243,7 +269,7 @@ void Projektstyrning::visaFel(const QString& rubrik, const QString& text)
 
 bool Projektstyrning::fragaOmSpara()
 {
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     if (!andrad()) return true;
     QMessageBox fraga(QMessageBox::Warning, QStringLiteral("Osparade ändringar"),
                       QString::fromUtf8("Vill du spara ändringarna i %1?").arg(filnamn(sokvag_)), QMessageBox::NoButton,
@@ -261,7 +287,7 @@ bool Projektstyrning::fragaOmSpara()
 
 void Projektstyrning::Ny()
 {
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     if (!fragaOmSpara()) return;
     sokvag_.clear();
     stampel_ = avbojd_ = {};
@@ -271,7 +297,7 @@ void Projektstyrning::Ny()
 
 void Projektstyrning::Oppna()
 {
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     if (!fragaOmSpara()) return;
     const QString mapp = sokvag_.isEmpty() ? Pdfmapp() : QFileInfo(sokvag_).absolutePath();
     QFileDialog dialog(huvud_, QString::fromUtf8("Öppna kabellista"), mapp, QString::fromUtf8(Filter));
@@ -284,7 +310,7 @@ void Projektstyrning::Oppna()
 
 bool Projektstyrning::oppnaFil(const QString& sokvag)
 {
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     return fragaOmSpara() && lasIn(sokvag);
 }
 
@@ -335,7 +361,7 @@ void Projektstyrning::kontrolleraFilen()
     if (QApplication::activeModalWidget()) return vanta_->start();
     const Filstampel nu = Filstampel::Av(sokvag_);
     if (!nu.finns || nu == stampel_ || nu == avbojd_) return;
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     if (!andrad()) {
         lasIn(sokvag_, false);
         return;
@@ -400,7 +426,7 @@ bool Projektstyrning::sparaTill(const QString& sokvag)
 
 bool Projektstyrning::Spara()
 {
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     if (sokvag_.isEmpty()) return SparaSom();
     bool sparaSom = false;
     if (!fragaOmAnnanSkrivare(sparaSom)) return sparaSom && SparaSom();
@@ -409,7 +435,7 @@ bool Projektstyrning::Spara()
 
 bool Projektstyrning::SparaSom()
 {
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     const QString forslag = sokvag_.isEmpty() ? QDir(Pdfmapp()).filePath(QStringLiteral("Kabellista.csv")) : sokvag_;
     const QString fil = Valj_Sparfil(huvud_, QStringLiteral("Spara kabellista"), forslag, QString::fromUtf8(Filter),
                                      QStringLiteral("csv"), QStringLiteral("SparaSomDialog"));
@@ -418,7 +444,7 @@ bool Projektstyrning::SparaSom()
 
 void Projektstyrning::SkrivUtAlla()
 {
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     QPrinter skrivare(QPrinter::HighResolution);
     skrivare.setDocName(filnamn(sokvag_));
     QPrintDialog dialog(&skrivare, huvud_);
@@ -434,7 +460,7 @@ void Projektstyrning::SkrivUtAlla()
 
 void Projektstyrning::SparaAllaPdf()
 {
-    lista_->avslutaRedigering();
+    avslutaRedigering();
     const QString bas = sokvag_.isEmpty() ? QStringLiteral("Kabellista") : QFileInfo(sokvag_).completeBaseName();
     const QString forslag = QDir(Pdfmapp()).filePath(bas + QStringLiteral(".pdf"));
     const QString fil =
@@ -449,6 +475,7 @@ void Projektstyrning::SparaAllaPdf()
 
 void Projektstyrning::VisaLista()
 {
+    listfonster();
     if (!lista_->isVisible() && !listaPlacerad_) {
         listaPlacerad_ = true;
         placeraLista();
@@ -497,7 +524,7 @@ bool Projektstyrning::eventFilter(QObject* objekt, QEvent* handelse)
 {
     if (objekt == lista_ && handelse->type() == QEvent::Hide) minnsListplats();
     if (objekt == huvud_ && handelse->type() == QEvent::Close) {
-        lista_->avslutaRedigering();
+        avslutaRedigering();
         if (!fragaOmSpara()) {
             handelse->ignore();
             return true;

@@ -70,7 +70,9 @@ public:
     Listmodell& modell() const { return *modell_; }
     const Fonsterkoppling& koppling() const { return koppling_; }
     const QString& sokvag() const { return sokvag_; }
-    Kabellistafonster* listfonster() const { return lista_; }
+    // Built when first asked for.
+    Kabellistafonster* listfonster();
+    bool listfonsterByggt() const { return lista_ != nullptr; }
     QMenu* arkiv() const { return arkiv_; }
     QMenu* redigera() const { return redigera_; }
     // At most eight, the last opened or saved first.
@@ -85,6 +87,10 @@ private:
     void taEmot(Radandring andring);
     void nyLista(Kabelprojekt projekt);
     void skapaMeny();
+    void byggLista();
+    // A name still being typed in the list, or an edit of the main window not yet taken,
+    // becomes a command.
+    void avslutaRedigering();
     QAction* kommando(QMenu* meny, const char* text, const char* namn, const QKeySequence& tangent);
     bool lasIn(const QString& sokvag, bool visa = true);
     // Before a save over the open file: true when it is still the file that was opened or

@@ -29,6 +29,37 @@ TEST_F(ProjektTest, ArkivmenynHarKommandonaMedSinaGenvagar)
     EXPECT_EQ(titel().toStdString(), "Dimensionering av lågspänningsledning");
 }
 
+// The list window is built when first asked for, not with the main window; until then an
+// edit in the main window is still a step of the list that Ctrl+Z takes back, and the window
+// built later shows the row the main window holds, under the list's title.
+TEST_F(ProjektTest, KabellistanByggsForstNarDenBehovs)
+{
+    QApplication::processEvents();
+    EXPECT_FALSE(styrning->listfonsterByggt());
+    EXPECT_TRUE(fonster->findChildren<Kabellistafonster*>().isEmpty()) << "built with the main window";
+
+    const QString fore = text(m.InmatnText);
+    hitta(m.InmatnText)->setFocus();
+    markeraAllt(m.InmatnText);
+    QTest::keyClicks(hitta(m.InmatnText), "125");
+    QApplication::processEvents();
+    EXPECT_TRUE(styrning->andrad()) << "the edit is no step of the list";
+    hitta(m.Paraledn)->setFocus();
+    QTest::keyClick(fokus(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(styrning->andrad()) << "the edit was not taken back";
+    EXPECT_EQ(text(m.InmatnText), fore);
+    EXPECT_FALSE(styrning->listfonsterByggt()) << "undo built the list window";
+
+    QTest::keyClick(fokus(), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(styrning->listfonsterByggt());
+    Kabellistafonster* lista = styrning->listfonster();
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->windowTitle().toStdString(), "Kabellista – Namnlös");
+    EXPECT_EQ(tabell()->selectionModel()->selectedRows().value(0).row(), lista->visadRad(0));
+    EXPECT_EQ(fonster->findChildren<Kabellistafonster*>().size(), 1);
+}
+
 // The designer's round: open the list, change one cable, save, reopen, find the change.
 TEST_F(ProjektTest, EnRadAndrasIFonstretSparasOchFinnsKvarEfterOmoppning)
 {
