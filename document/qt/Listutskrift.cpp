@@ -1,6 +1,7 @@
 #include "document/qt/Listutskrift.h"
 
 #include "cablelist/Radmodell.h"
+#include "document/Felsida.h"
 #include "document/Kabelprojekt.h"
 #include "document/Sammanfattning.h"
 #include "document/Sammanstallningssida.h"
@@ -35,11 +36,8 @@ constexpr double Tabellpunkter = 8;
 
 struct Mall {
     QPainter& p;
-    double skala;  // device pixels per twip
-    int bredd;     // the printable width in twips
+    int bredd;  // the printable width in twips
     int hojd;
-
-    int px(int twips) const { return static_cast<int>(twips * skala); }
 };
 
 QFont arial(double punkter)
@@ -90,10 +88,17 @@ void sammanstallning(Mall& m, const Kabelprojekt& projekt, int forsta, int antal
 
 void felsida(Mall& m, const Projektrad& rad)
 {
+    // In the report's font, on the page inside the circuit pages' margins.
+    Sidmall mall = sidmall(m.p, m.bredd, m.hojd);
     m.p.setFont(arial(10));
-    m.p.drawText(QRect(m.px(1000), m.px(1000), m.px(m.bredd - 2000), m.px(m.hojd - 2000)),
-                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                 QString::fromUtf8("Raden gick inte att läsa och har inte dimensionerats.\n\n") + q(rad.fel));
+    const QFontMetrics fm(m.p.font(), m.p.device());
+    const double perTwip = m.p.device()->logicalDpiX() / 1440.0;
+    mall.radhojd = Malaryta::Radhojd(m.p.font(), m.p.device());
+    mall.textbredd = [fm, perTwip](const std::string& t) {
+        return static_cast<int>(std::ceil(fm.horizontalAdvance(q(t)) / perTwip));
+    };
+    Malaryta yta(m.p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
+    Rita_Felsida(yta, rad.fel, mall);
 }
 
 void kretssida(QPainter& p, const Kabelprojekt& projekt, const Projektrad& rad, const std::string& fot)
@@ -126,7 +131,7 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
     QPainter p;
     if (!p.begin(&enhet)) return false;
     const double skala = skalaFor(enhet);
-    Mall m{p, skala, static_cast<int>(enhet.width() / skala), static_cast<int>(enhet.height() / skala)};
+    Mall m{p, static_cast<int>(enhet.width() / skala), static_cast<int>(enhet.height() / skala)};
     const Sidindelning s = dela(projekt, p, m.bredd, m.hojd);
     int sida = 0;
     bool ritat = false;

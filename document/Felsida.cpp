@@ -1,0 +1,78 @@
+#include "document/Felsida.h"
+
+namespace dim {
+namespace {
+
+// The length of the UTF-8 character that begins at i.
+std::size_t teckenlangd(const std::string& s, std::size_t i)
+{
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+// A word wider than the line, in pieces that fit; each piece keeps at least one character.
+void delaOrd(const std::string& ord, int bredd, const Sidmall& mall, std::vector<std::string>& ut, std::string& rad)
+{
+    for (std::size_t i = 0; i < ord.size();) {
+        const std::size_t n = teckenlangd(ord, i);
+        const std::string langre = rad + ord.substr(i, n);
+        if (!rad.empty() && mall.textbredd(langre) > bredd) {
+            ut.push_back(rad);
+            rad.clear();
+            continue;
+        }
+        rad = langre;
+        i += n;
+    }
+}
+
+void brytStycke(const std::string& stycke, int bredd, const Sidmall& mall, std::vector<std::string>& ut)
+{
+    std::string rad;
+    std::size_t start = 0;
+    while (start <= stycke.size()) {
+        const std::size_t blank = std::min(stycke.find(' ', start), stycke.size());
+        const std::string ord = stycke.substr(start, blank - start);
+        start = blank + 1;
+        const std::string langre = rad.empty() ? ord : rad + " " + ord;
+        if (mall.textbredd(langre) <= bredd) {
+            rad = langre;
+            continue;
+        }
+        if (!rad.empty()) ut.push_back(rad);
+        rad.clear();
+        if (mall.textbredd(ord) <= bredd)
+            rad = ord;
+        else
+            delaOrd(ord, bredd, mall, ut, rad);
+    }
+    ut.push_back(rad);
+}
+
+}  // namespace
+
+std::vector<std::string> Radbruten(const std::string& text, int bredd, const Sidmall& mall)
+{
+    std::vector<std::string> ut;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slut = text.find('\n', start);
+        brytStycke(text.substr(start, slut == std::string::npos ? std::string::npos : slut - start), bredd, mall, ut);
+        if (slut == std::string::npos) return ut;
+        start = slut + 1;
+    }
+}
+
+void Rita_Felsida(Rityta& yta, const std::string& fel, const Sidmall& mall)
+{
+    yta.Satt_Position({0, 0});
+    for (const std::string& rad :
+         Radbruten("Raden gick inte att läsa och har inte dimensionerats.\n\n" + fel, mall.bredd, mall)) {
+        // The page's last line is the footer's.
+        if (yta.Position().y + 2 * mall.radhojd > mall.hojd) return;
+        yta.Skriv_Rad(rad);
+    }
+}
+
+}  // namespace dim
