@@ -1,15 +1,16 @@
 #include "document/qt/Listutskrift.h"
 
-#include "cablelist/Radmodell.h"
+#include "cablelist/Radfall.h"
+#include "cablelist/Radval.h"
 #include "document/Felsida.h"
 #include "document/Kabelprojekt.h"
 #include "document/Sammanfattning.h"
 #include "document/Sammanstallningssida.h"
-#include "report/Rapport.h"
-#include "window/Rapportfall.h"
 #include "report/Sidfot.h"
 #include "report/qt/Malaryta.h"
 #include "report/qt/Sida.h"
+#include "window/Radmodell.h"
+#include "window/Rapportfall.h"
 
 #include <QBuffer>
 #include <QFont>

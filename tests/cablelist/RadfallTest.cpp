@@ -3,9 +3,9 @@
 // sizing and of the other conditions. Random rows, seeded, each field set or left to the
 // window, with emptied counts, ALUS and bare conductors among them.
 #include "cablelist/Radfall.h"
-#include "cablelist/Radmodell.h"
 #include "dimensioning/Dimensionera.h"
 #include "tests/window/Fonster.h"
+#include "window/Radmodell.h"
 
 #include <random>
 
@@ -93,7 +93,7 @@ TEST(Radfall, SlumpradenNarSammaFallOchResultatSomFonstret)
         const Utfall u = Dimensionera(rad);
         ASSERT_EQ(static_cast<const Resultattexter&>(u.visat), f.Las_Resultattexter()) << "row " << i;
         ASSERT_EQ(farger(u), farger(f)) << "row " << i;
-        ASSERT_EQ(Radresultat_For(u), Las_Radresultat(f)) << "row " << i;
+        ASSERT_EQ(Radresultat_For(u), Radresultat_For(f.Las_Utfall(), f.decimaltecken())) << "row " << i;
         ASSERT_TRUE(Radval_For(rad.fall) == Las_Radval(f)) << "row " << i;
     }
 }

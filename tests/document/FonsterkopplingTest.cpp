@@ -1,9 +1,11 @@
 // The selected row and the main window: a row loads into the window as a fresh window
 // takes it, and every later edit of the window is the row's, sized at once.
-#include "cablelist/Radmodell.h"
+#include "cablelist/Radfall.h"
+#include "cablelist/Radval.h"
 #include "document/Fonsterkoppling.h"
 #include "document/Kabelprojekt.h"
 #include "tests/window/Fonster.h"
+#include "window/Radmodell.h"
 
 namespace dim::test {
 namespace {
@@ -69,13 +71,13 @@ TEST_F(Fonsterkoppling_, EnAndringIFonstretArDenValdaRadensOchRaknasOmGenast)
     f.InmatnText.setText("125");
     EXPECT_EQ(p.rad(1).fall.InmatnText, "125");
     EXPECT_NE(p.rad(1).resultat, fore);
-    EXPECT_EQ(p.rad(1).resultat, Las_Radresultat(f));
+    EXPECT_EQ(p.rad(1).resultat, Radresultat_For(f.Las_Utfall(), f.decimaltecken()));
     EXPECT_EQ(andrade, std::vector<int>{1});
 
     // A parallel count runs its refill rule in the window; the row holds what it left.
     f.Paraledn.setText("4");
     EXPECT_EQ(p.rad(1).fall.Luftkab, "4");
-    EXPECT_EQ(p.rad(1).resultat, Las_Radresultat(f));
+    EXPECT_EQ(p.rad(1).resultat, Radresultat_For(f.Las_Utfall(), f.decimaltecken()));
     for (int i : {0, 2, 3}) EXPECT_EQ(p.rad(i), rader[static_cast<std::size_t>(i)]) << "row " << i;
 
     // The row that could not be read takes the window's inputs once the user sets one.
@@ -83,7 +85,7 @@ TEST_F(Fonsterkoppling_, EnAndringIFonstretArDenValdaRadensOchRaknasOmGenast)
     EXPECT_FALSE(p.rad(4).fel.empty());
     f.Ledning.setValtIndex(1);
     EXPECT_EQ(p.rad(4).fel, "");
-    EXPECT_EQ(p.rad(4).resultat, Las_Radresultat(f));
+    EXPECT_EQ(p.rad(4).resultat, Radresultat_For(f.Las_Utfall(), f.decimaltecken()));
     EXPECT_EQ(p.rad(4).fall.InmatnText, "10") << "what the row could read stays";
 }
 

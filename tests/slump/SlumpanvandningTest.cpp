@@ -3,13 +3,14 @@
 // window's invariants checked after every action. The seed and the last actions are printed on
 // failure; DIM_SLUMPFRO=<seed> replays one sequence.
 #include "cablelist/Csv.h"
-#include "cablelist/Radmodell.h"
+#include "cablelist/Radfall.h"
 #include "cablelist/Radval.h"
 #include "document/Fonsterkoppling.h"
 #include "document/Kabelprojekt.h"
 #include "report/Inspelning.h"
 #include "report/Rapport.h"
 #include "tests/window/Fonster.h"
+#include "window/Radmodell.h"
 #include "window/Rapportfall.h"
 
 #include <array>
@@ -518,8 +519,9 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
         ASSERT_EQ(f.Las_Kabelfall(), projekt.rad(koppling.vald()).fall)
             << "the row missed an edit:" << skillnad(projekt, f.Las_Kabelfall(), projekt.rad(koppling.vald()).fall)
             << historia();
-        forvantat[static_cast<std::size_t>(koppling.vald())] = {Las_Radval(f), f.Las_Indata(), Las_Radresultat(f),
-                                                                farger(f),     vinnare(f),     tomtAntalMedFokus()};
+        forvantat[static_cast<std::size_t>(koppling.vald())] = {
+            Las_Radval(f), f.Las_Indata(), Radresultat_For(f.Las_Utfall(), f.decimaltecken()),
+            farger(f),     vinnare(f),     tomtAntalMedFokus()};
     }
 
     // A last row on the start-up case, whose conditions are checked, edited in them alone.
@@ -532,7 +534,8 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
         ruta->setText(text);
     }
     for (int i = 0; i < 20; ++i) villkor();
-    forvantat.back() = {Las_Radval(f), f.Las_Indata(), Las_Radresultat(f), farger(f), vinnare(f), tomtAntalMedFokus()};
+    forvantat.back() = {Las_Radval(f), f.Las_Indata(), Radresultat_For(f.Las_Utfall(), f.decimaltecken()),
+                        farger(f),     vinnare(f),     tomtAntalMedFokus()};
 
     Kabelprojekt oppnat;
     std::string fel;
@@ -550,7 +553,7 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
         EXPECT_EQ(Las_Radval(ny), v.val) << "row " << i;
         EXPECT_EQ(ny.Las_Indata(), v.indata) << "row " << i;
         if (oppnat.rad(i).fel.empty()) {
-            EXPECT_EQ(Las_Radresultat(ny), oppnat.rad(i).resultat) << "row " << i;
+            EXPECT_EQ(Radresultat_For(ny.Las_Utfall(), ny.decimaltecken()), oppnat.rad(i).resultat) << "row " << i;
             // A box the window marks is the row's error, unless it was emptied.
             for (const Textruta* t : {&ny.InmatnText, &ny.Paraledn, &ny.Luftkab, &ny.Markkab, &ny.Markror})
                 EXPECT_TRUE(t->fel().empty() || t->text().empty()) << "row " << i << ": " << t->text();
@@ -561,7 +564,7 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
             ++avvisade;
         }
         if (!v.tomtAntal) {
-            EXPECT_EQ(Las_Radresultat(ny), v.resultat) << "row " << i;
+            EXPECT_EQ(Radresultat_For(ny.Las_Utfall(), ny.decimaltecken()), v.resultat) << "row " << i;
             EXPECT_EQ(farger(ny), v.farg) << "row " << i;
             EXPECT_EQ(vinnare(ny), v.vinnare) << "row " << i;
         }
