@@ -13,7 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QTableView>
+#include <QTreeView>
 #include <QTest>
 #include <QTimer>
 
@@ -71,7 +71,7 @@ int main(int argc, char** argv)
     matt("one key in the area box", [&] { QTest::keyClick(ruta, Qt::Key_5); });
     dim::Kabellistafonster* lista = styrning->listfonster();
     const int mitt = styrning->projekt().antal() / 2;
-    matt("select a row (loads it)", [&] { lista->tabell()->selectRow(lista->visadRad(mitt)); });
+    matt("select a row (loads it)", [&] { lista->tabell()->setCurrentIndex(lista->visadIndex(mitt)); });
     matt("Flytta ner", [&] { lista->flytta(1); });
     matt("Ta bort", [&] { lista->taBort(false); });
     matt("Ångra", [&] { styrning->Angra(); });

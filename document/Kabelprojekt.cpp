@@ -93,24 +93,41 @@ Projektrad lasProjektrad(const Lastrad& in, const std::vector<Plats>& platser)
     return rad;
 }
 
+// A line of the file read back as a row. The empty line before it stands for the heading,
+// which a reader takes whole.
+Projektrad lastRad(const std::string& radtext, const std::vector<Plats>& platser, const std::string& radslut)
+{
+    const std::string text = radslut + radtext;
+    Textkalla kalla(text);
+    Csvlasare lasare(kalla, true);
+    Lastrad rubrik, las;
+    lasare.nasta(rubrik);
+    lasare.nasta(las);
+    return lasProjektrad(las, platser);
+}
+
+std::string skrivCell(const Projektrad& rad, const std::vector<Plats>& platser, std::size_t k)
+{
+    const Plats& p = platser[k];
+    std::string ut;
+    if (p.slag == Plats::Slag::Utdata)
+        ut = utdata(rad, p.rubrik);
+    else if (p.slag != Plats::Slag::Indata || !rad.fel.empty())
+        ut = cellen(rad, k);
+    else
+        ut = p.kolumn->rubrik == Kolumn_Beteckning   ? rad.Beteckning
+             : p.kolumn->rubrik == Kolumn_Anteckning ? rad.Anteckning
+                                                     : p.kolumn->skriv(rad.fall);
+    // Only a program can put bytes that are not UTF-8 into a box; the file stays readable.
+    return Som_Utf8(ut);
+}
+
 // One cell for each column of the document, in its order.
 Csvrad skrivRad(const Projektrad& rad, const std::vector<Plats>& platser)
 {
     Csvrad ut(platser.size());
     if (rad.tom()) return ut;
-    for (std::size_t k = 0; k < platser.size(); ++k) {
-        const Plats& p = platser[k];
-        if (p.slag == Plats::Slag::Utdata)
-            ut[k] = utdata(rad, p.rubrik);
-        else if (p.slag != Plats::Slag::Indata || !rad.fel.empty())
-            ut[k] = cellen(rad, k);
-        else
-            ut[k] = p.kolumn->rubrik == Kolumn_Beteckning   ? rad.Beteckning
-                    : p.kolumn->rubrik == Kolumn_Anteckning ? rad.Anteckning
-                                                            : p.kolumn->skriv(rad.fall);
-    }
-    // Only a program can put bytes that are not UTF-8 into a box; the file stays readable.
-    for (std::string& c : ut) c = Som_Utf8(c);
+    for (std::size_t k = 0; k < platser.size(); ++k) ut[k] = skrivCell(rad, platser, k);
     return ut;
 }
 
@@ -194,10 +211,12 @@ bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
     return true;
 }
 
-std::string Kabelprojekt::radtext(const Projektrad& rad) const
+std::string Kabelprojekt::radtext(const Projektrad& rad) const { return radtext(skrivRad(rad, platser_)); }
+
+std::string Kabelprojekt::radtext(const Csvrad& celler) const
 {
     std::string ut;
-    Skriv_Csvrad(ut, skrivRad(rad, platser_), radslut_);
+    Skriv_Csvrad(ut, celler, radslut_);
     return ut;
 }
 
@@ -298,14 +317,33 @@ Projektrad Kabelprojekt::medInmatning(const Projektrad& bas, const Kabelfall& fa
     ny.fall = fall;
     ny.inmatad = true;
     ny.fel.clear();
-    // The empty line before the row stands for the heading, which a reader takes whole.
-    const std::string text = radslut_ + radtext(ny);
-    Textkalla kalla(text);
-    Csvlasare lasare(kalla, true);
-    Lastrad rubrik, las;
-    lasare.nasta(rubrik);
-    lasare.nasta(las);
-    return lasProjektrad(las, platser_);
+    return lastRad(radtext(ny), platser_, radslut_);
+}
+
+std::size_t Kabelprojekt::kolumnFor(std::string_view rubrik) const
+{
+    for (std::size_t k = 0; k < platser_.size(); ++k) {
+        const Plats& p = platser_[k];
+        if (p.slag == Plats::Slag::Indata ? p.kolumn->rubrik == rubrik : p.rubrik == rubrik) return k;
+    }
+    return platser_.size();
+}
+
+std::string Kabelprojekt::celltext(const Projektrad& rad, std::string_view rubrik) const
+{
+    const std::size_t k = kolumnFor(rubrik);
+    if (k == platser_.size() || rad.tom()) return {};
+    return Text_Ur_Cell(skrivCell(rad, platser_, k));
+}
+
+std::optional<Projektrad> Kabelprojekt::medCell(const Projektrad& bas, std::string_view rubrik,
+                                                const std::string& text) const
+{
+    const std::size_t k = kolumnFor(rubrik);
+    if (k == platser_.size()) return std::nullopt;
+    Csvrad celler = skrivRad(bas, platser_);
+    celler[k] = text;
+    return lastRad(radtext(celler), platser_, radslut_);
 }
 
 bool Kabelprojekt::uppdatera(int i, const Kabelfall& fall)

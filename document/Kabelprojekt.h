@@ -12,6 +12,7 @@
 #include "cablelist/Rubriker.h"
 #include "document/Projektrad.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,14 @@ public:
     // row's case already.
     bool uppdatera(int i, const Kabelfall& fall);
 
+    // What the row writes in the column of this heading, as its cell reads ("[]" is empty);
+    // empty where the document has no such column.
+    std::string celltext(const Projektrad& rad, std::string_view rubrik) const;
+    // The row with that cell set, as its line then reads back; none where the document has no
+    // such column.
+    bool harKolumn(std::string_view rubrik) const { return kolumnFor(rubrik) < platser_.size(); }
+    std::optional<Projektrad> medCell(const Projektrad& bas, std::string_view rubrik, const std::string& text) const;
+
     // How many rows have been sized in this process, for the measurements of edits.
     static long Antal_Dimensioneringar();
 
@@ -76,6 +85,9 @@ private:
     void setCell(Projektrad& rad, std::string_view rubrik, const std::string& text) const;
     // The row's line in the file, its line end included.
     std::string radtext(const Projektrad& rad) const;
+    std::string radtext(const Csvrad& celler) const;
+    // The column of this heading, or platser_.size().
+    std::size_t kolumnFor(std::string_view rubrik) const;
     bool oppnaFil(const std::string& sokvag, std::string& fel);
 
     Kolumner kolumner_;

@@ -2,6 +2,7 @@
 
 #include "cablelist/Celltext.h"
 #include "document/Kabelprojekt.h"
+#include "document/Listtrad.h"
 
 #include <cctype>
 
@@ -71,6 +72,7 @@ std::vector<Sammanfattningskolumn> Listkolumner(const Kabelprojekt& projekt)
     };
     return {
         {"Beteckning", [](const Projektrad& rad) { return rad.Beteckning; }},
+        {Kolumn_Matas_Fran, [&projekt](const Projektrad& rad) { return projekt.celltext(rad, Kolumn_Matas_Fran); }},
         {"Kabel", om([k](const Projektrad& rad) { return kabel(*k, rad); })},
         {"Förläggningssätt", om([](const Projektrad& rad) { return rad.resultat.dimensionering.Forlsatt; })},
         {"Ström", om(strom)},

@@ -1,6 +1,6 @@
 #pragma once
 // The columns of the list window: what a designer checks of each circuit at a glance. The
-// cable with its parallel count ("2 × 95 mm² Al/Al PEX/EPR Enledare triangel"), the total
+// row that feeds it, the cable with its parallel count ("2 × 95 mm² Al/Al PEX/EPR Enledare triangel"), the total
 // current as the main window shows it, the device as chosen, the length and Ik1 at the end,
 // every verdict, and the note. Each text is the row's inputs and results as written; none
 // is read back as a number.

@@ -1,6 +1,7 @@
 #include "document/qt/Kabellistafonster.h"
 
 #include "document/Fonsterkoppling.h"
+#include "document/Listtrad.h"
 #include "document/qt/Listmodell.h"
 #include "document/qt/Radkommandon.h"
 
@@ -16,11 +17,14 @@
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
-#include <QTableView>
+#include <QComboBox>
+#include <QTreeView>
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace dim {
@@ -59,16 +63,43 @@ private:
 }  // namespace
 
 // A name read from a file may be longer than a line edit takes by default; editing it must
-// not cut it. It knows its open editor, whichever cell is current.
+// not cut it. The feeder is typed or chosen from the other rows' names. It knows its open
+// editor, whichever cell is current.
 class Namnredigering : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    Namnredigering(QObject* forelder, std::function<std::optional<QStringList>(const QModelIndex&)> matarnamn)
+        : QStyledItemDelegate(forelder), matarnamn_(std::move(matarnamn))
+    {
+    }
     QWidget* createEditor(QWidget* forelder, const QStyleOptionViewItem& stil, const QModelIndex& index) const override
     {
-        QWidget* ruta = QStyledItemDelegate::createEditor(forelder, stil, index);
-        if (auto* rad = qobject_cast<QLineEdit*>(ruta)) rad->setMaxLength(std::numeric_limits<int>::max());
+        QWidget* ruta = nullptr;
+        if (const std::optional<QStringList> namn = matarnamn_(index)) {
+            auto* val = new QComboBox(forelder);
+            val->setObjectName(QStringLiteral("Matarval"));
+            val->setEditable(true);
+            val->setInsertPolicy(QComboBox::NoInsert);
+            // Empty: the row starts at a point of connection.
+            val->addItem(QString());
+            val->addItems(*namn);
+            val->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+            ruta = val;
+        } else {
+            ruta = QStyledItemDelegate::createEditor(forelder, stil, index);
+            if (auto* rad = qobject_cast<QLineEdit*>(ruta)) rad->setMaxLength(std::numeric_limits<int>::max());
+        }
         oppen_ = ruta;
         return ruta;
+    }
+    void setEditorData(QWidget* ruta, const QModelIndex& index) const override
+    {
+        if (auto* val = qobject_cast<QComboBox*>(ruta)) return val->setCurrentText(index.data(Qt::EditRole).toString());
+        QStyledItemDelegate::setEditorData(ruta, index);
+    }
+    void setModelData(QWidget* ruta, QAbstractItemModel* modell, const QModelIndex& index) const override
+    {
+        if (auto* val = qobject_cast<QComboBox*>(ruta)) return void(modell->setData(index, val->currentText()));
+        QStyledItemDelegate::setModelData(ruta, modell, index);
     }
     void destroyEditor(QWidget* ruta, const QModelIndex& index) const override
     {
@@ -78,6 +109,7 @@ public:
     QWidget* oppen() const { return oppen_; }
 
 private:
+    std::function<std::optional<QStringList>(const QModelIndex&)> matarnamn_;
     mutable QPointer<QWidget> oppen_;
 };
 
@@ -90,25 +122,30 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
     // file's order every added or removed row would otherwise remap the whole list.
     sortering_ = new Sortering(this);
     sortering_->setDynamicSortFilter(true);
-    tabell_ = new QTableView(this);
+    tabell_ = new QTreeView(this);
     tabell_->setObjectName(QStringLiteral("Tabell"));
     tabell_->setModel(&modell_);
+    // Rows of one line: a view that measured each row would measure every row of a long list
+    // at every change.
+    tabell_->setUniformRowHeights(true);
+    tabell_->setAllColumnsShowFocus(true);
+    tabell_->setExpandsOnDoubleClick(false);
     tabell_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabell_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabell_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
     // Tab goes on to the buttons, as everywhere else; the arrows move within the table.
     tabell_->setTabKeyNavigation(false);
-    redigering_ = new Namnredigering(tabell_);
+    const int matarkolumn = modell_.kolumn(QString::fromUtf8(Kolumn_Matas_Fran));
+    redigering_ = new Namnredigering(tabell_, [this, matarkolumn](const QModelIndex& i) {
+        return i.column() == matarkolumn ? std::optional(modell_.matarnamn(listrad(i))) : std::nullopt;
+    });
     tabell_->setItemDelegate(redigering_);
-    QHeaderView* rubriker = tabell_->horizontalHeader();
+    QHeaderView* rubriker = tabell_->header();
     rubriker->setStretchLastSection(true);
     rubriker->setSectionsClickable(true);
     rubriker->setSortIndicatorShown(false);
-    // Rows of one line: a header sized to its contents would measure every row of a long
-    // list at every change.
-    tabell_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tabell_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    rubriker->setSectionsMovable(false);
     tabell_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     laggTill_ = new QToolButton(this);
@@ -151,16 +188,33 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
     connect(&modell_, &Listmodell::textAndras, this, [this](int rad, bool anteckning, const QString& text) {
         historik_.push(new Namnbyte(modell_, markering_, rad, text.toStdString(), anteckning));
     });
+    connect(&modell_, &Listmodell::matareAndras, this, [this](int rad, const QString& namn) {
+        const Kabelprojekt& p = modell_.projekt();
+        if (std::optional<Projektrad> ny = p.medCell(p.rad(rad), Kolumn_Matas_Fran, namn.toStdString()))
+            historik_.push(new Matarbyte(modell_, markering_, rad, std::move(*ny)));
+    });
+    connect(tabell_, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
+        stangda_.insert(QPersistentModelIndex(modell_.radindex(listrad(i))));
+    });
+    connect(tabell_, &QTreeView::expanded, this, [this](const QModelIndex& i) {
+        stangda_.remove(QPersistentModelIndex(modell_.radindex(listrad(i))));
+    });
+    connect(&modell_, &QAbstractItemModel::layoutChanged, this, &Kabellistafonster::oppnaGrenar);
+    connect(&modell_, &QAbstractItemModel::modelReset, this, [this] {
+        stangda_.clear();
+        oppnaGrenar();
+    });
     connect(&historik_, &QUndoStack::indexChanged, this, &Kabellistafonster::uppdateraKnappar);
     connect(&modell_, &QAbstractItemModel::modelReset, this, &Kabellistafonster::uppdateraKnappar);
     resize(900, 320);
+    oppnaGrenar();
     mat();
 }
 
 void Kabellistafonster::visaModell(QAbstractItemModel* modell)
 {
     QItemSelectionModel* forut = tabell_->selectionModel();
-    QHeaderView* rubriker = tabell_->horizontalHeader();
+    QHeaderView* rubriker = tabell_->header();
     std::vector<int> bredder;
     for (int k = 0; k < rubriker->count(); ++k) bredder.push_back(rubriker->sectionSize(k));
     tabell_->setModel(modell);
@@ -169,6 +223,20 @@ void Kabellistafonster::visaModell(QAbstractItemModel* modell)
     for (int k = 0; k < static_cast<int>(bredder.size()) && k < rubriker->count(); ++k)
         rubriker->resizeSection(k, bredder[static_cast<std::size_t>(k)]);
     kopplaVal();
+    oppnaGrenar();
+}
+
+void Kabellistafonster::oppnaGrenar()
+{
+    // While a layout is pending, as after the model's own change, an expansion is only noted.
+    tabell_->setUpdatesEnabled(false);
+    const Listtrad& t = modell_.trad();
+    for (int i = 0; i < t.antal(); ++i) {
+        if (t.matade(i).empty()) continue;
+        const QModelIndex egen = modell_.radindex(i);
+        if (!stangda_.contains(QPersistentModelIndex(egen))) tabell_->expand(visadIndex(i));
+    }
+    tabell_->setUpdatesEnabled(true);
 }
 
 void Kabellistafonster::kopplaVal()
@@ -176,22 +244,21 @@ void Kabellistafonster::kopplaVal()
     connect(tabell_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Kabellistafonster::radVald);
 }
 
-int Kabellistafonster::visadRad(int rad) const
+QModelIndex Kabellistafonster::visadIndex(int rad, int kolumn) const
 {
-    if (rad < 0) return -1;
-    return sorterad_ < 0 ? rad : sortering_->mapFromSource(modell_.index(rad, 0)).row();
+    const QModelIndex i = modell_.radindex(rad, kolumn);
+    return sorterad_ < 0 || !i.isValid() ? i : sortering_->mapFromSource(i);
 }
 
-int Kabellistafonster::listrad(int visad) const
+int Kabellistafonster::listrad(const QModelIndex& visad) const
 {
-    if (visad < 0) return -1;
-    return sorterad_ < 0 ? visad : sortering_->mapToSource(sortering_->index(visad, 0)).row();
+    return Listmodell::listrad(sorterad_ < 0 || visad.model() != sortering_ ? visad : sortering_->mapToSource(visad));
 }
 
 void Kabellistafonster::mat()
 {
-    // The widths from the rows in view and a sample of the rest (the header's precision).
-    tabell_->resizeColumnsToContents();
+    // The widths from the rows in view.
+    for (int k = 0; k < tabell_->header()->count(); ++k) tabell_->resizeColumnToContents(k);
     visaVal(koppling_.vald());
 }
 
@@ -208,9 +275,8 @@ void Kabellistafonster::visaVal(int rad)
 {
     {
         valjer_ = true;
-        const int visad = visadRad(rad);
-        if (visad >= 0) {
-            const QModelIndex i = tabell_->model()->index(visad, 0);
+        const QModelIndex i = visadIndex(rad);
+        if (i.isValid()) {
             tabell_->selectionModel()->setCurrentIndex(i,
                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             tabell_->scrollTo(i);
@@ -226,7 +292,7 @@ void Kabellistafonster::radVald()
 {
     if (valjer_) return;
     const QModelIndexList valda = tabell_->selectionModel()->selectedRows();
-    const int rad = valda.isEmpty() ? -1 : listrad(valda.front().row());
+    const int rad = valda.isEmpty() ? -1 : listrad(valda.front());
     if (rad >= 0 && rad != koppling_.vald()) koppling_.valj(rad);
     uppdateraKnappar();
 }
@@ -256,7 +322,7 @@ void Kabellistafonster::sorteringAndrad(int kolumn)
     } else {
         sorterad_ = -1;
     }
-    QHeaderView* rubriker = tabell_->horizontalHeader();
+    QHeaderView* rubriker = tabell_->header();
     rubriker->setSortIndicatorShown(sorterad_ >= 0);
     if (sorterad_ >= 0) rubriker->setSortIndicator(sorterad_, ordning_);
     if (sorterad_ >= 0) {
@@ -275,7 +341,7 @@ void Kabellistafonster::sorteringAndrad(int kolumn)
 void Kabellistafonster::visaMeny(const QPoint& plats)
 {
     const QModelIndex i = tabell_->indexAt(plats);
-    if (i.isValid() && listrad(i.row()) != koppling_.vald()) koppling_.valj(listrad(i.row()));
+    if (i.isValid() && listrad(i) != koppling_.vald()) koppling_.valj(listrad(i));
     visaVal(koppling_.vald());
     QMenu meny(this);
     meny.setObjectName(QStringLiteral("Radmeny"));

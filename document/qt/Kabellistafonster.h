@@ -1,15 +1,19 @@
 #pragma once
-// The window "Kabellista": the open list's circuits in a table over the document, one row
-// each, with the name edited in place and the commands that add, remove and move rows and
+// The window "Kabellista": the open list's circuits as the installation's tree over the
+// document, one line each, indented under the circuit that feeds it, with the name, the
+// feeder and the note edited in place and the commands that add, remove and move rows and
 // take edits back. It does not block the main window; selecting a row loads it there. A
-// click on a heading sorts the view only; the file keeps its order.
+// click on a heading sorts the view only, each feeder's rows among themselves; the file
+// keeps its order. A branch stays as the user left it, open or closed; a new one opens.
 
+#include <QPersistentModelIndex>
+#include <QSet>
 #include <QWidget>
 
 class QAbstractItemModel;
 class QPushButton;
 class QSortFilterProxyModel;
-class QTableView;
+class QTreeView;
 class QToolButton;
 class QUndoStack;
 
@@ -19,6 +23,7 @@ class Fonsterkoppling;
 class Listmodell;
 class Markering;
 class Namnredigering;
+class Matarval;
 
 class Kabellistafonster : public QWidget {
     Q_OBJECT
@@ -32,10 +37,10 @@ public:
     // The columns measured again, after the list was opened or made anew.
     void mat();
 
-    QTableView* tabell() const { return tabell_; }
-    // The table's row of a row of the list, as the view is sorted, and back.
-    int visadRad(int rad) const;
-    int listrad(int visad) const;
+    QTreeView* tabell() const { return tabell_; }
+    // The view's index of a row of the list, as the view is sorted, and back (-1: none).
+    QModelIndex visadIndex(int rad, int kolumn = 0) const;
+    int listrad(const QModelIndex& visad) const;
     // A name still being typed becomes the row's, as a spreadsheet takes an open cell before
     // it saves or closes; so does an edit of the main window not yet taken.
     void avslutaRedigering();
@@ -55,14 +60,18 @@ private:
     void uppdateraKnappar();
     void sorteringAndrad(int kolumn);
     void visaMeny(const QPoint& plats);
+    // Every branch open that the user has not closed.
+    void oppnaGrenar();
 
     Listmodell& modell_;
     Fonsterkoppling& koppling_;
     QUndoStack& historik_;
     Markering& markering_;
     QSortFilterProxyModel* sortering_;
-    QTableView* tabell_;
+    QTreeView* tabell_;
     Namnredigering* redigering_;
+    // The branches the user closed, in the list's own indexes.
+    QSet<QPersistentModelIndex> stangda_;
     QToolButton* laggTill_;
     QPushButton* taBort_;
     QPushButton* angra_;

@@ -2,6 +2,9 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QSet>
+
+#include <algorithm>
 
 namespace dim {
 namespace {
@@ -13,27 +16,65 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor Felfarg(255, 220, 220);
 const QColor Underkand(200, 0, 0);
 
+// The sum of what a sub-board feeds stands beside the current of its own cable.
+constexpr const char* Kolumn_Matad_Belastning = "Matad belastning";
+
 }  // namespace
 
-Listmodell::Listmodell(Kabelprojekt& projekt, QObject* forelder) : QAbstractTableModel(forelder), projekt_(projekt)
+Listmodell::Listmodell(Kabelprojekt& projekt, QObject* forelder) : QAbstractItemModel(forelder), projekt_(projekt)
 {
     lasKolumner();
+    trad_ = Listtrad(projekt_);
 }
 
 void Listmodell::lasKolumner()
 {
     kolumner_ = Listkolumner(projekt_);
-    anteckning_ = -1;
-    for (std::size_t k = 0; k < kolumner_.size(); ++k)
-        if (kolumner_[k].rubrik == Kolumn_Anteckning) anteckning_ = static_cast<int>(k);
+    const auto efter = std::find_if(kolumner_.begin(), kolumner_.end(),
+                                    [](const Sammanfattningskolumn& k) { return k.rubrik == "Ström"; });
+    kolumner_.insert(efter == kolumner_.end() ? efter : efter + 1,
+                     {Kolumn_Matad_Belastning, [](const Projektrad&) { return std::string(); }});
+    anteckning_ = matasFran_ = belastning_ = -1;
+    for (std::size_t k = 0; k < kolumner_.size(); ++k) {
+        const std::string& r = kolumner_[k].rubrik;
+        if (r == Kolumn_Anteckning) anteckning_ = static_cast<int>(k);
+        if (r == Kolumn_Matas_Fran) matasFran_ = static_cast<int>(k);
+        if (r == Kolumn_Matad_Belastning) belastning_ = static_cast<int>(k);
+    }
 }
 
-int Listmodell::rowCount(const QModelIndex& forelder) const { return forelder.isValid() ? 0 : projekt_.antal(); }
-
-int Listmodell::columnCount(const QModelIndex& forelder) const
+QModelIndex Listmodell::index(int rad, int kolumn, const QModelIndex& forelder) const
 {
-    return forelder.isValid() ? 0 : static_cast<int>(kolumner_.size()) + 1;
+    if (kolumn < 0 || kolumn >= columnCount() || rad < 0) return {};
+    const std::vector<int>& rader = trad_.matade(forelder.isValid() ? listrad(forelder) : -1);
+    if (rad >= static_cast<int>(rader.size())) return {};
+    return createIndex(rad, kolumn, static_cast<quintptr>(rader[static_cast<std::size_t>(rad)]));
 }
+
+QModelIndex Listmodell::parent(const QModelIndex& index) const
+{
+    if (!index.isValid()) return {};
+    const int m = trad_.matare(listrad(index));
+    return m < 0 ? QModelIndex() : createIndex(trad_.plats(m), 0, static_cast<quintptr>(m));
+}
+
+int Listmodell::listrad(const QModelIndex& index) { return index.isValid() ? static_cast<int>(index.internalId()) : -1; }
+
+QModelIndex Listmodell::radindex(int rad, int kolumn) const
+{
+    if (rad < 0 || rad >= trad_.antal() || kolumn < 0 || kolumn >= columnCount()) return {};
+    return createIndex(trad_.plats(rad), kolumn, static_cast<quintptr>(rad));
+}
+
+int Listmodell::rowCount(const QModelIndex& forelder) const
+{
+    if (forelder.isValid() && forelder.column() != 0) return 0;
+    return static_cast<int>(trad_.matade(forelder.isValid() ? listrad(forelder) : -1).size());
+}
+
+bool Listmodell::hasChildren(const QModelIndex& forelder) const { return rowCount(forelder) > 0; }
+
+int Listmodell::columnCount(const QModelIndex&) const { return static_cast<int>(kolumner_.size()) + 1; }
 
 QVariant Listmodell::headerData(int sektion, Qt::Orientation riktning, int roll) const
 {
@@ -46,17 +87,27 @@ QVariant Listmodell::headerData(int sektion, Qt::Orientation riktning, int roll)
 
 QVariant Listmodell::data(const QModelIndex& index, int roll) const
 {
-    if (!index.isValid() || index.row() >= projekt_.antal()) return {};
-    const Projektrad& rad = projekt_.rad(index.row());
+    const int i = listrad(index);
+    if (i < 0 || i >= projekt_.antal()) return {};
+    const Projektrad& rad = projekt_.rad(i);
     const bool fel = !rad.fel.empty();
     const std::size_t k = static_cast<std::size_t>(index.column());
+    const auto text = [&]() -> std::string {
+        if (index.column() == belastning_) {
+            const std::optional<double> summa = trad_.matadBelastning(i);
+            return summa ? Belastningstext(*summa) : std::string();
+        }
+        return k < kolumner_.size() ? kolumner_[k].text(rad) : rad.fel;
+    };
     switch (roll) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return k < kolumner_.size() ? q(kolumner_[k].text(rad)) : q(rad.fel);
-    case Qt::ToolTipRole: return fel ? QVariant(q(rad.fel)) : QVariant();
+    case Qt::EditRole: return q(text());
+    case Qt::ToolTipRole:
+        if (index.column() == belastning_ && trad_.matadBelastning(i))
+            return QString::fromUtf8("Summan av Belastningsström för raderna som matas härifrån");
+        return fel ? QVariant(q(rad.fel)) : QVariant();
     case Qt::BackgroundRole: return fel ? QVariant(QBrush(Felfarg)) : QVariant();
-    case Qt::ForegroundRole:
-        return k < kolumner_.size() && kolumner_[k].text(rad) == Underkant ? QVariant(QBrush(Underkand)) : QVariant();
+    case Qt::ForegroundRole: return text() == Underkant ? QVariant(QBrush(Underkand)) : QVariant();
     default: return {};
     }
 }
@@ -64,18 +115,25 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
 Qt::ItemFlags Listmodell::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() == 0 || index.column() == anteckning_) f |= Qt::ItemIsEditable;
+    const int k = index.column();
+    if (k == 0 || k == anteckning_ || (k == matasFran_ && projekt_.harKolumn(Kolumn_Matas_Fran)))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 
 bool Listmodell::setData(const QModelIndex& index, const QVariant& varde, int roll)
 {
-    const bool anteckning = index.column() == anteckning_;
-    if (!index.isValid() || (index.column() != 0 && !anteckning) || roll != Qt::EditRole) return false;
+    const int i = listrad(index);
+    const int k = index.column();
+    if (i < 0 || roll != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
     const QString text = varde.toString();
-    const Projektrad& rad = projekt_.rad(index.row());
-    if (text.toStdString() != (anteckning ? rad.Anteckning : rad.Beteckning))
-        emit textAndras(index.row(), anteckning, text);
+    const Projektrad& rad = projekt_.rad(i);
+    if (k == matasFran_) {
+        if (text.toStdString() != projekt_.celltext(rad, Kolumn_Matas_Fran)) emit matareAndras(i, text);
+        return true;
+    }
+    const bool anteckning = k == anteckning_;
+    if (text.toStdString() != (anteckning ? rad.Anteckning : rad.Beteckning)) emit textAndras(i, anteckning, text);
     return true;
 }
 
@@ -86,19 +144,67 @@ int Listmodell::kolumn(const QString& rubrik) const
     return -1;
 }
 
+QStringList Listmodell::matarnamn(int rad) const
+{
+    QStringList ut;
+    QSet<QString> sedda;
+    for (int i = 0; i < projekt_.antal(); ++i) {
+        const QString namn = q(projekt_.rad(i).Beteckning);
+        if (i == rad || namn.isEmpty() || sedda.contains(namn)) continue;
+        sedda.insert(namn);
+        ut << namn;
+    }
+    return ut;
+}
+
+template <class Platsfunktion>
+void Listmodell::nyttTrad(Platsfunktion platsFor)
+{
+    trad_ = Listtrad(projekt_);
+    const QModelIndexList fore = persistentIndexList();
+    QModelIndexList efter;
+    efter.reserve(fore.size());
+    for (const QModelIndex& i : fore) {
+        const int ny = platsFor(listrad(i));
+        efter << (ny < 0 ? QModelIndex() : createIndex(trad_.plats(ny), i.column(), static_cast<quintptr>(ny)));
+    }
+    changePersistentIndexList(fore, efter);
+    emit layoutChanged();
+}
+
+void Listmodell::omraden(int forelder, const std::vector<int>& rader)
+{
+    if (rader.empty()) return;
+    const QModelIndex f = forelder < 0 ? QModelIndex() : radindex(forelder);
+    emit dataChanged(index(0, 0, f), index(static_cast<int>(rader.size()) - 1, columnCount() - 1, f));
+}
+
+void Listmodell::radAndrad(int i)
+{
+    // The sums above it follow its load.
+    for (int m = trad_.matare(i); m >= 0; m = trad_.matare(m)) {
+        trad_.raknaBelastning(projekt_, m);
+        emit dataChanged(radindex(m, 0), radindex(m, columnCount() - 1));
+    }
+    emit dataChanged(radindex(i, 0), radindex(i, columnCount() - 1));
+    // Its figures carry down to every row below it.
+    omraden(i, trad_.matade(i));
+    for (int b : trad_.underliggande(i)) omraden(b, trad_.matade(b));
+}
+
 void Listmodell::laggTill(int plats, Projektrad rad)
 {
     plats = std::clamp(plats, 0, projekt_.antal());
-    beginInsertRows({}, plats, plats);
+    emit layoutAboutToBeChanged();
     projekt_.laggTill(plats, std::move(rad));
-    endInsertRows();
+    nyttTrad([plats](int i) { return i < plats ? i : i + 1; });
 }
 
 Projektrad Listmodell::taBort(int i)
 {
-    beginRemoveRows({}, i, i);
+    emit layoutAboutToBeChanged();
     Projektrad bort = projekt_.taBort(i);
-    endRemoveRows();
+    nyttTrad([i](int r) { return r < i ? r : r == i ? -1 : r - 1; });
     return bort;
 }
 
@@ -106,18 +212,17 @@ bool Listmodell::flytta(int i, int steg)
 {
     const int till = i + steg;
     if (i < 0 || i >= projekt_.antal() || till < 0 || till >= projekt_.antal() || steg == 0) return false;
-    // A move is told as the row going before the row it passes (below: after it).
-    if (!beginMoveRows({}, i, i, {}, steg > 0 ? till + 1 : till)) return false;
+    emit layoutAboutToBeChanged();
     projekt_.flytta(i, steg);
-    endMoveRows();
+    nyttTrad([i, till](int r) { return r == i ? till : r == till ? i : r; });
     return true;
 }
 
-void Listmodell::radAndrad(int i) { emit dataChanged(index(i, 0), index(i, columnCount() - 1)); }
-
 void Listmodell::setBeteckning(int i, std::string beteckning)
 {
+    emit layoutAboutToBeChanged();
     projekt_.setBeteckning(i, std::move(beteckning));
+    nyttTrad([](int r) { return r; });
     radAndrad(i);
 }
 
@@ -129,7 +234,13 @@ void Listmodell::setAnteckning(int i, std::string anteckning)
 
 void Listmodell::ersatt(int i, Projektrad rad)
 {
+    const Projektrad& fore = projekt_.rad(i);
+    // Only a name or a feeder moves rows in the tree.
+    const bool flyttar = fore.Beteckning != rad.Beteckning ||
+                         projekt_.celltext(fore, Kolumn_Matas_Fran) != projekt_.celltext(rad, Kolumn_Matas_Fran);
+    if (flyttar) emit layoutAboutToBeChanged();
     projekt_.ersatt(i, std::move(rad));
+    if (flyttar) nyttTrad([](int r) { return r; });
     radAndrad(i);
 }
 
@@ -138,6 +249,7 @@ void Listmodell::byt(Kabelprojekt nytt)
     beginResetModel();
     projekt_ = std::move(nytt);
     lasKolumner();
+    trad_ = Listtrad(projekt_);
     endResetModel();
 }
 

@@ -1,36 +1,50 @@
 #pragma once
-// The open list as a table for views: one row per circuit, the list window's columns and the
-// error text, read straight from the document; the name and the note are edited in place. Every plain edit of the list goes through
-// here, so that each view hears exactly the rows it touched and refills nothing.
+// The open list for views, as the installation's tree: each circuit under the circuit that
+// feeds it, the list window's columns and the error text read straight from the document;
+// the name, the feeder and the note are edited in place. Every plain edit of the list goes
+// through here, so that each view hears what it touched: an edit that leaves the tree as it
+// stands tells the row, the rows below it and the feeders above it (whose figures and sums
+// follow it); one that moves rows in the tree is told as a new layout, so that a view keeps
+// its selection, its open branches and its place.
 
 #include "document/Kabelprojekt.h"
 #include "document/Listkolumner.h"
+#include "document/Listtrad.h"
 
-#include <QAbstractTableModel>
+#include <QAbstractItemModel>
 
 #include <string>
 #include <vector>
 
 namespace dim {
 
-class Listmodell : public QAbstractTableModel {
+class Listmodell : public QAbstractItemModel {
     Q_OBJECT
 
 public:
     explicit Listmodell(Kabelprojekt& projekt, QObject* forelder = nullptr);
 
+    QModelIndex index(int rad, int kolumn, const QModelIndex& forelder = {}) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& forelder = {}) const override;
     int columnCount(const QModelIndex& forelder = {}) const override;
+    bool hasChildren(const QModelIndex& forelder = {}) const override;
     QVariant data(const QModelIndex& index, int roll = Qt::DisplayRole) const override;
     QVariant headerData(int sektion, Qt::Orientation riktning, int roll = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // A name or note typed in the table is asked for through textAndras; the list itself
-    // changes when the command that takes it runs.
+    // A name, feeder or note typed in the view is asked for through textAndras or
+    // matareAndras; the list itself changes when the command that takes it runs.
     bool setData(const QModelIndex& index, const QVariant& varde, int roll = Qt::EditRole) override;
 
     const Kabelprojekt& projekt() const { return projekt_; }
+    const Listtrad& trad() const { return trad_; }
     // The column with this heading, or -1.
     int kolumn(const QString& rubrik) const;
+    // The index of a row of the list, and the row of an index (-1 for none).
+    QModelIndex radindex(int rad, int kolumn = 0) const;
+    static int listrad(const QModelIndex& index);
+    // The names a row may be fed from: every other row's, each once, in the file's order.
+    QStringList matarnamn(int rad) const;
 
     // The document's plain edits, told to the views.
     void laggTill(int plats, Projektrad rad);
@@ -44,14 +58,24 @@ public:
 
 signals:
     void textAndras(int rad, bool anteckning, const QString& text);
+    void matareAndras(int rad, const QString& namn);
 
 private:
     void lasKolumner();
+    // The rows whose texts an edit of row i changes: it, the rows below, the feeders above.
     void radAndrad(int i);
+    // The tree built again after an edit; platsFor maps a row before the edit to its row
+    // after it (-1: gone).
+    template <class Platsfunktion>
+    void nyttTrad(Platsfunktion platsFor);
+    void omraden(int forelder, const std::vector<int>& rader);
 
     Kabelprojekt& projekt_;
+    Listtrad trad_;
     std::vector<Sammanfattningskolumn> kolumner_;
     int anteckning_ = -1;
+    int matasFran_ = -1;
+    int belastning_ = -1;
 };
 
 }  // namespace dim

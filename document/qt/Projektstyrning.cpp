@@ -25,7 +25,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
-#include <QTableView>
+#include <QTreeView>
 #include <QTimer>
 
 #include <algorithm>

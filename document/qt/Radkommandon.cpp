@@ -91,6 +91,25 @@ void Namnbyte::redo() { satt(efter_); }
 
 void Namnbyte::undo() { satt(fore_); }
 
+Matarbyte::Matarbyte(Listmodell& m, Markering& v, int rad, Projektrad efter)
+    : QUndoCommand(radnamn(QStringLiteral("Matning till"), rad)), m_(m), v_(v), rad_(rad), fore_(m.projekt().rad(rad)),
+      efter_(std::move(efter))
+{
+}
+
+// The main window loads the row again: its inputs may read otherwise below another feeder.
+void Matarbyte::redo()
+{
+    m_.ersatt(rad_, efter_);
+    v_.valj(rad_);
+}
+
+void Matarbyte::undo()
+{
+    m_.ersatt(rad_, fore_);
+    v_.valj(rad_);
+}
+
 Radredigering::Radredigering(Listmodell& m, Markering& v, Radandring andring, int skrivpass)
     : QUndoCommand(radnamn(QStringLiteral("Ändra"), andring.rad)), m_(m), v_(v), a_(std::move(andring)),
       skrivpass_(skrivpass)

@@ -82,6 +82,21 @@ private:
     void satt(const std::string& text);
 };
 
+// A new feeder typed or chosen in the list: the row before and after, whole.
+class Matarbyte : public QUndoCommand {
+public:
+    Matarbyte(Listmodell& m, Markering& v, int rad, Projektrad efter);
+    void redo() override;
+    void undo() override;
+
+private:
+    Listmodell& m_;
+    Markering& v_;
+    int rad_;
+    Projektrad fore_;
+    Projektrad efter_;
+};
+
 // An edit in the main window. The keys typed into one box, while it keeps the focus, are
 // one edit: skrivpass counts the focus changes.
 class Radredigering : public QUndoCommand {

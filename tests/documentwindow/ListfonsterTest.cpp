@@ -33,7 +33,7 @@ protected:
         lista = skriv("lista.csv", Lista);
         ASSERT_TRUE(styrning->oppnaFil(lista));
     }
-    QHeaderView* rubriker() const { return tabell()->horizontalHeader(); }
+    QHeaderView* rubriker() const { return tabell()->header(); }
     int kolumn(const char* rubrik) const { return modell().kolumn(QString::fromUtf8(rubrik)); }
     QString visadText(int visadRad, const char* rubrik) const
     {
@@ -106,7 +106,7 @@ TEST_F(Listfonster, RubrikklickSorterarVynInteFilen)
     klickaRubrik();
     EXPECT_EQ(ordning(), "Belysning,Central,Matning");
     EXPECT_EQ(styrning->koppling().vald(), 2) << "the selection stays on its row";
-    EXPECT_EQ(styrning->listfonster()->visadRad(2), 0);
+    EXPECT_EQ(styrning->listfonster()->visadIndex(2).row(), 0);
     EXPECT_FALSE(styrning->listfonster()->findChild<QPushButton*>(QStringLiteral("Upp"))->isEnabled());
     klickaRubrik();
     EXPECT_EQ(ordning(), "Matning,Central,Belysning");

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableView>
+#include <QTreeView>
 #include <QTemporaryDir>
 
 namespace dim::test {
@@ -57,28 +57,25 @@ protected:
         return skriv("Kabellista.csv", las(QStringLiteral(DIM_KALLKATALOG "/examples/kabellista.csv")));
     }
 
-    QTableView* tabell() const { return styrning->listfonster()->tabell(); }
+    QTreeView* tabell() const { return styrning->listfonster()->tabell(); }
     Listmodell& modell() const { return styrning->modell(); }
     // The event loop turns first, as it does between two actions of a user: an edit in the
     // main window is taken once the window is done with it.
     int rader() const
     {
         QApplication::processEvents();
-        return modell().rowCount();
+        return modell().projekt().antal();
     }
     QVariant data(int rad, const char* rubrik, int roll = Qt::DisplayRole) const
     {
         QApplication::processEvents();
         const int k = modell().kolumn(QString::fromUtf8(rubrik));
         if (k < 0) ADD_FAILURE() << "no column " << rubrik;
-        return modell().index(rad, k).data(roll);
+        return modell().radindex(rad, k).data(roll);
     }
     QString cell(int rad, const char* rubrik) const { return data(rad, rubrik).toString(); }
-    // The table's cell of a row of the list, as the view is sorted.
-    QModelIndex visad(int rad, int kolumn) const
-    {
-        return tabell()->model()->index(styrning->listfonster()->visadRad(rad), kolumn);
-    }
+    // The view's cell of a row of the list, as the view is sorted.
+    QModelIndex visad(int rad, int kolumn) const { return styrning->listfonster()->visadIndex(rad, kolumn); }
 
     // The user picks a row with the mouse.
     void valjRad(int rad) const

@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTableView>
+#include <QTreeView>
 #include <QTemporaryDir>
 
 namespace dim::test {
@@ -48,7 +48,7 @@ TEST_F(KabellistaSkarmbild, HuvudfonstretMedMenyOchKabellistanPaLaptop)
     ASSERT_TRUE(styrning->oppnaFil(lista));
     Kabellistafonster* kabellista = styrning->listfonster();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(kabellista));
-    kabellista->tabell()->selectRow(1);
+    kabellista->tabell()->setCurrentIndex(kabellista->visadIndex(1));
     QTest::keyClicks(hitta(m.InmatnText), "0");
 
     spara(fonster.get(), "kabellista_huvudfonster_1366x768.png");
