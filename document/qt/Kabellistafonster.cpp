@@ -25,6 +25,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace dim {
@@ -193,12 +194,10 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
         if (std::optional<Projektrad> ny = p.medCell(p.rad(rad), Kolumn_Matas_Fran, namn.toStdString()))
             historik_.push(new Matarbyte(modell_, markering_, rad, std::move(*ny)));
     });
-    connect(tabell_, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
-        stangda_.insert(QPersistentModelIndex(modell_.radindex(listrad(i))));
-    });
-    connect(tabell_, &QTreeView::expanded, this, [this](const QModelIndex& i) {
-        stangda_.remove(QPersistentModelIndex(modell_.radindex(listrad(i))));
-    });
+    connect(tabell_, &QTreeView::collapsed, this,
+            [this](const QModelIndex& i) { stangda_.append(QPersistentModelIndex(modell_.radindex(listrad(i)))); });
+    connect(tabell_, &QTreeView::expanded, this,
+            [this](const QModelIndex& i) { stangda_.removeAll(QPersistentModelIndex(modell_.radindex(listrad(i)))); });
     connect(&modell_, &QAbstractItemModel::layoutChanged, this, &Kabellistafonster::oppnaGrenar);
     connect(&modell_, &QAbstractItemModel::modelReset, this, [this] {
         stangda_.clear();
@@ -230,12 +229,12 @@ void Kabellistafonster::oppnaGrenar()
 {
     // While a layout is pending, as after the model's own change, an expansion is only noted.
     tabell_->setUpdatesEnabled(false);
+    stangda_.removeAll(QPersistentModelIndex());
+    std::unordered_set<int> stangda;
+    for (const QPersistentModelIndex& i : stangda_) stangda.insert(Listmodell::listrad(i));
     const Listtrad& t = modell_.trad();
-    for (int i = 0; i < t.antal(); ++i) {
-        if (t.matade(i).empty()) continue;
-        const QModelIndex egen = modell_.radindex(i);
-        if (!stangda_.contains(QPersistentModelIndex(egen))) tabell_->expand(visadIndex(i));
-    }
+    for (int i = 0; i < t.antal(); ++i)
+        if (!t.matade(i).empty() && !stangda.count(i)) tabell_->expand(visadIndex(i));
     tabell_->setUpdatesEnabled(true);
 }
 

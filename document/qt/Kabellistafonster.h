@@ -7,7 +7,7 @@
 // keeps its order. A branch stays as the user left it, open or closed; a new one opens.
 
 #include <QPersistentModelIndex>
-#include <QSet>
+#include <QList>
 #include <QWidget>
 
 class QAbstractItemModel;
@@ -70,8 +70,9 @@ private:
     QSortFilterProxyModel* sortering_;
     QTreeView* tabell_;
     Namnredigering* redigering_;
-    // The branches the user closed, in the list's own indexes.
-    QSet<QPersistentModelIndex> stangda_;
+    // The branches the user closed, in the list's own indexes, which follow its rows (a
+    // set would keep each under the hash of its first place).
+    QList<QPersistentModelIndex> stangda_;
     QToolButton* laggTill_;
     QPushButton* taBort_;
     QPushButton* angra_;

@@ -58,7 +58,10 @@ QModelIndex Listmodell::parent(const QModelIndex& index) const
     return m < 0 ? QModelIndex() : createIndex(trad_.plats(m), 0, static_cast<quintptr>(m));
 }
 
-int Listmodell::listrad(const QModelIndex& index) { return index.isValid() ? static_cast<int>(index.internalId()) : -1; }
+int Listmodell::listrad(const QModelIndex& index)
+{
+    return index.isValid() ? static_cast<int>(index.internalId()) : -1;
+}
 
 QModelIndex Listmodell::radindex(int rad, int kolumn) const
 {
@@ -114,6 +117,7 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
 
 Qt::ItemFlags Listmodell::flags(const QModelIndex& index) const
 {
+    if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int k = index.column();
     if (k == 0 || k == anteckning_ || (k == matasFran_ && projekt_.harKolumn(Kolumn_Matas_Fran)))
