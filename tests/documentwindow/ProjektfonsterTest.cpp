@@ -56,7 +56,7 @@ TEST_F(ProjektTest, KabellistanByggsForstNarDenBehovs)
     Kabellistafonster* lista = styrning->listfonster();
     EXPECT_TRUE(lista->isVisible());
     EXPECT_EQ(lista->windowTitle().toStdString(), "Kabellista – Namnlös");
-    EXPECT_EQ(tabell()->selectionModel()->selectedRows().value(0).row(), lista->visadRad(0));
+    EXPECT_EQ(tabell()->selectionModel()->selectedRows().value(0), lista->visadIndex(0));
     EXPECT_EQ(fonster->findChildren<Kabellistafonster*>().size(), 1);
 }
 
