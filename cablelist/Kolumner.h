@@ -5,7 +5,7 @@
 // they are the window's by construction.
 
 #include "dimensioning/Resultat.h"
-#include "cablelist/Radval.h"
+#include "records/Radval.h"
 #include "records/Kabelfall.h"
 
 #include <functional>

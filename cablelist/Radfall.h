@@ -3,7 +3,8 @@
 // order a user would set them in the window, each through its input rule, and the case
 // sized and its other conditions checked.
 
-#include "cablelist/Radval.h"
+#include "dimensioning/Inmatningsordning.h"
+#include "records/Radval.h"
 #include "conditions/Villkorstexter.h"
 #include "dimensioning/Resultat.h"
 #include "dimensioning/Utfall.h"
@@ -24,7 +25,7 @@ struct Radresultat {
     friend bool operator==(const Radresultat&, const Radresultat&) = default;
 };
 
-// The case a fresh window reaches when the row's cells are set on it (see Tillampa), and
+// The case a fresh window reaches when the row's cells are set on it (see Ange_Radval), and
 // the case its last calculation ran on: they differ where the row empties a count box, or
 // ticks the touch box of a cable whose sizing does not read it, after the last change that
 // calculates.
@@ -36,8 +37,6 @@ Radinmatning Mata_In(const Radval& val);
 // The results the window shows for the row: those of the last calculation, beside the
 // inputs as set.
 Utfall Dimensionera(const Radinmatning& rad);
-// Every input of a case, as a row.
-Radval Radval_For(const Kabelfall& fall);
 
 // What a row writes for a case as sized.
 Radresultat Radresultat_For(const Utfall& u, char decimaltecken = ',');

@@ -4,7 +4,7 @@
 
 #include "cablelist/Csv.h"
 #include "cablelist/Kolumner.h"
-#include "cablelist/Radval.h"
+#include "records/Radval.h"
 
 #include <string>
 #include <vector>

@@ -100,6 +100,8 @@ bool Kryssa_Mark2(Kabelfall& fall, int varde)
     return true;
 }
 
+bool Isolberor_Beraknas(const Kabelfall& fall) { return fall.Isol == Isoleringstyp::Mineral_70; }
+
 bool Skriv_Paraledn(Kabelfall& fall, const std::string& text)
 {
     if (fall.Paraledn == text) return false;

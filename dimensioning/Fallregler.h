@@ -30,6 +30,9 @@ bool Kryssa_DirLuft(Kabelfall& fall, int index, int varde);
 bool Kryssa_RorLuft(Kabelfall& fall, int index, int varde);
 bool Kryssa_Mark1(Kabelfall& fall, int varde);
 bool Kryssa_Mark2(Kabelfall& fall, int varde);
+// Only the mineral cable's accessibility enters the calculation; "Fullskärm", the same box
+// for another cable, is for the report alone.
+bool Isolberor_Beraknas(const Kabelfall& fall);
 // A parallel count typed: copied into the three grouping counts unless it is empty; an
 // empty count calculates nothing.
 bool Skriv_Paraledn(Kabelfall& fall, const std::string& text);

@@ -1,6 +1,7 @@
 #include "document/Fonsterkoppling.h"
 
 #include "document/Kabelprojekt.h"
+#include "window/Fonsterinmatning.h"
 #include "window/NyOverlast.h"
 
 namespace dim {

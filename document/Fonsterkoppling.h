@@ -7,7 +7,7 @@
 //   user edit -> control watchers -> (vantar) ... avsluta -> inputs read -> the row as its
 //   line reads back -> andring (an undoable command) or straight into the list
 
-#include "cablelist/Radval.h"
+#include "records/Radval.h"
 #include "records/Kabelfall.h"
 #include "document/Projektrad.h"
 #include "window/Bevakning.h"

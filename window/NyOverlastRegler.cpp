@@ -60,8 +60,7 @@ void NyOverlast::Isol_Click()
 
 void NyOverlast::Isolberor_Click()
 {
-    // Only the mineral cable's accessibility enters the calculation; "Fullskärm" is for the report.
-    if (Isol.valtIndex() == Isoleringstyp::Mineral_70) Berakna();
+    if (Isolberor_Beraknas(Las_Kabelfall())) Berakna();
 }
 
 void NyOverlast::DirLuft_Click(int)

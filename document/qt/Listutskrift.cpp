@@ -1,7 +1,7 @@
 #include "document/qt/Listutskrift.h"
 
 #include "cablelist/Radfall.h"
-#include "cablelist/Radval.h"
+#include "records/Radval.h"
 #include "document/Felsida.h"
 #include "document/Kabelprojekt.h"
 #include "document/Sammanfattning.h"
@@ -11,6 +11,7 @@
 #include "report/qt/Sida.h"
 #include "window/Radmodell.h"
 #include "window/Rapportfall.h"
+#include "window/Fonsterinmatning.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -6,6 +6,7 @@
 #include "dimensioning/Dimensionera.h"
 #include "tests/window/Fonster.h"
 #include "window/Radmodell.h"
+#include "window/Fonsterinmatning.h"
 
 #include <random>
 

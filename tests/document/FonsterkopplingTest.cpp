@@ -1,11 +1,12 @@
 // The selected row and the main window: a row loads into the window as a fresh window
 // takes it, and every later edit of the window is the row's, sized at once.
 #include "cablelist/Radfall.h"
-#include "cablelist/Radval.h"
+#include "records/Radval.h"
 #include "document/Fonsterkoppling.h"
 #include "document/Kabelprojekt.h"
 #include "tests/window/Fonster.h"
 #include "window/Radmodell.h"
+#include "window/Fonsterinmatning.h"
 
 namespace dim::test {
 namespace {

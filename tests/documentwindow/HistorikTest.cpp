@@ -2,6 +2,7 @@
 // window, is one step that Ångra takes back whole and Gör om does again, and the file then
 // holds exactly the list as it was at that step.
 #include "tests/documentwindow/Projektfixtur.h"
+#include "window/Fonsterinmatning.h"
 
 #include <QAction>
 #include <QLineEdit>

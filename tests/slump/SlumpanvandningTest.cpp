@@ -4,13 +4,14 @@
 // failure; DIM_SLUMPFRO=<seed> replays one sequence.
 #include "cablelist/Csv.h"
 #include "cablelist/Radfall.h"
-#include "cablelist/Radval.h"
+#include "records/Radval.h"
 #include "document/Fonsterkoppling.h"
 #include "document/Kabelprojekt.h"
 #include "report/Inspelning.h"
 #include "report/Rapport.h"
 #include "tests/window/Fonster.h"
 #include "window/Radmodell.h"
+#include "window/Fonsterinmatning.h"
 #include "window/Rapportfall.h"
 
 #include <array>

@@ -1,6 +1,8 @@
 // The field table names every list's items as the window shows them, each field once.
 #include "records/Kabelfalt.h"
 #include "tests/window/Fonster.h"
+#include "window/Faltbindning.h"
+#include "window/Fonsterinmatning.h"
 
 #include <set>
 
@@ -26,6 +28,53 @@ TEST_F(Fonster, FalttabellensPosterArFonstrets)
         for (const Alternativknapp* a : grupp->alla()) captions.push_back(a->caption());
         EXPECT_EQ(poster(*k), captions) << namn;
     }
+}
+
+// Each field is read from and written to controls named after it, and no control holds two.
+TEST_F(Fonster, VarjeFaltHallsAvKontrollerMedDessNamn)
+{
+    std::set<const Kontroll*> sedda;
+    for (const Kabelfalt& k : Kabelfalten) {
+        const std::vector<Kontroll*> kontroller = Kontroller_For(f, k);
+        ASSERT_FALSE(kontroller.empty()) << k.rubrik;
+        if (k.slag == Faltslag::Forlaggning) {
+            EXPECT_EQ(kontroller.size(), 24u);
+            EXPECT_EQ(kontroller.front(), &f.DirLuft(1));
+            EXPECT_EQ(kontroller.back(), &f.Mark2);
+        } else if (kontroller.size() == 1) {
+            EXPECT_EQ(kontroller.front()->objektnamn(), k.namn);
+        } else {
+            for (std::size_t i = 0; i < kontroller.size(); ++i)
+                EXPECT_EQ(kontroller[i]->objektnamn(), std::string(k.namn) + "_" + std::to_string(i));
+        }
+        for (const Kontroll* c : kontroller) EXPECT_TRUE(sedda.insert(c).second) << c->objektnamn();
+    }
+    EXPECT_EQ(Indatakontroller(f).size(), sedda.size());
+}
+
+// A selection made through a field's binding is the window's, and read back as the case's.
+TEST_F(Fonster, EttValGenomFaltetArKontrollensVal)
+{
+    Satt_Val(f, &Kabelfall::RorAvst, 2);
+    EXPECT_TRUE(f.RorAvst(2).vald());
+    Satt_Val(f, &Kabelfall::Sida, 1);
+    EXPECT_EQ(f.SSTab1.flik(), 1);
+    Satt_Val(f, &Kabelfall::Karakteristik, 2);
+    Satt_Val(f, &Kabelfall::Isolberor, 1);
+    Textruta_For(f, &Kabelfall::Cosfi).setText("0,9");
+    Kryssruta_For(f, {Forlaggningsruta::Grupp::RorLuft, 4}).setVarde(1);
+    const Kabelfall k = f.Las_Kabelfall();
+    EXPECT_EQ(k.RorAvst, 2);
+    EXPECT_EQ(k.Sida, 1);
+    EXPECT_EQ(k.Karakteristik, 2);
+    EXPECT_EQ(f.Karakteristik.valtIndex(), 2);
+    EXPECT_EQ(k.Isolberor, 1);
+    EXPECT_EQ(f.Isolberor.varde(), 1);
+    EXPECT_EQ(k.Cosfi, "0,9");
+    EXPECT_EQ(f.Cosfi.text(), "0,9");
+    EXPECT_EQ(k.RorLuft[4], 1);
+    EXPECT_EQ(f.RorLuft(4).varde(), 1);
+    EXPECT_EQ(Las_Val(f, &Kabelfall::RorAvst), 2);
 }
 
 TEST(Falttabell, VarjeNamnOchRubrikEnGang)

@@ -1,15 +1,13 @@
 #pragma once
-// One row of a cable list as the window's inputs: each field holds what the row sets, or
-// nothing where its cell is empty and the control keeps what the window shows after the
-// earlier steps. The selections are list and option indexes of the window's own controls.
+// One row of a cable list as a case's inputs: each field holds what the row sets, or nothing
+// where its cell is empty and the input keeps what the case holds after the earlier steps.
+// The selections are the indexes of the field table's items (records/Kabelfalt.h).
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace dim {
-
-class NyOverlast;
 
 // An installation box by its group and index: DirLuft(13), RorLuft(3), Mark1, Mark2.
 struct Forlaggningsruta {
@@ -59,21 +57,5 @@ struct Radval {
 
     friend bool operator==(const Radval&, const Radval&) = default;
 };
-
-// Sets the row's inputs on a started window, control by control as a user would, in an
-// order where every rule that one input has over another runs before the other is set: the
-// cable type before the material, insulation and installation boxes it forces; the
-// parallel count before the grouping counts it refills; the ground boxes before the spacing
-// their tick resets. A box is left after its text is typed, so that its rule runs, unless
-// the row empties it: it then stays empty, as a box the user has just emptied.
-void Tillampa(const Radval& val, NyOverlast& f);
-
-// Every input the window shows, as a row that Tillampa brings a fresh window to; a list or
-// option group with nothing selected stays unset.
-Radval Las_Radval(const NyOverlast& f);
-
-class Kontroll;
-// The controls whose values Las_Radval reads, for a watcher of the row's inputs.
-std::vector<Kontroll*> Indatakontroller(NyOverlast& f);
 
 }  // namespace dim

@@ -1,0 +1,142 @@
+#include "window/Faltbindning.h"
+
+#include "window/NyOverlast.h"
+
+#include <stdexcept>
+#include <variant>
+
+namespace dim {
+namespace {
+
+using K = Kabelfall;
+using N = NyOverlast;
+
+using Valruta = std::variant<Kombinationsruta N::*, Grupp<Alternativknapp> N::*, Flikkontroll N::*, Kryssruta N::*>;
+
+struct Valbindning {
+    int K::*falt;
+    Valruta ruta;
+};
+
+struct Textbindning {
+    std::string K::*falt;
+    Textruta N::*ruta;
+};
+
+const Valbindning Valbindningar[] = {
+    {&K::Sida, &N::SSTab1},
+    {&K::InmatnBox, &N::InmatnBox},
+    {&K::Ledning, &N::Ledning},
+    {&K::Material, &N::Material},
+    {&K::Isol, &N::Isol},
+    {&K::Isolberor, &N::Isolberor},
+    {&K::LuftTemp, &N::LuftTemp},
+    {&K::Rannlok, &N::Rannlok},
+    {&K::Rannavst, &N::Rannavst},
+    {&K::Antrann, &N::Antrann},
+    {&K::Stegavst, &N::Stegavst},
+    {&K::Antsteg, &N::Antsteg},
+    {&K::MarkTemp, &N::MarkTemp},
+    {&K::Resistiv, &N::Resistiv},
+    {&K::ForlDjup, &N::ForlDjup},
+    {&K::MarkAvst, &N::MarkAvst},
+    {&K::RorAvst, &N::RorAvst},
+    {&K::Nat, &N::Nat},
+    {&K::Krets, &N::Krets},
+    {&K::Tid, &N::Tid},
+    {&K::Karakteristik, &N::Karakteristik},
+};
+
+const Textbindning Textbindningar[] = {
+    {&K::InmatnText, &N::InmatnText}, {&K::Paraledn, &N::Paraledn}, {&K::Luftkab, &N::Luftkab},
+    {&K::Markkab, &N::Markkab},       {&K::Markror, &N::Markror},   {&K::Langd, &N::Langd},
+    {&K::Belastning, &N::Belastning}, {&K::Cosfi, &N::Cosfi},       {&K::Ik1, &N::Ik1},
+    {&K::Momentan, &N::Momentan},     {&K::I2t, &N::I2t},           {&K::Vald, &N::Vald},
+    {&K::MaxFall, &N::MaxFall},
+};
+
+const Valruta& valruta(int K::*falt)
+{
+    for (const Valbindning& b : Valbindningar)
+        if (b.falt == falt) return b.ruta;
+    throw std::invalid_argument("a field without a control in the window");
+}
+
+Textruta N::*textruta(std::string K::*falt)
+{
+    for (const Textbindning& b : Textbindningar)
+        if (b.falt == falt) return b.ruta;
+    throw std::invalid_argument("a box without a control in the window");
+}
+
+int las(const Kombinationsruta& r) { return r.valtIndex(); }
+int las(const Flikkontroll& r) { return r.flik(); }
+int las(const Kryssruta& r) { return r.varde(); }
+int las(const Grupp<Alternativknapp>& g)
+{
+    for (int i : g.index())
+        if (g(i).vald()) return i;
+    return -1;
+}
+
+void satt(Kombinationsruta& r, int i) { r.setValtIndex(i); }
+void satt(Flikkontroll& r, int i) { r.setFlik(i); }
+void satt(Kryssruta& r, int i) { r.setVarde(i); }
+void satt(Grupp<Alternativknapp>& g, int i) { g(i).valj(); }
+
+std::vector<Kontroll*> kontroller(Kontroll& k) { return {&k}; }
+std::vector<Kontroll*> kontroller(Grupp<Alternativknapp>& g) { return {g.alla().begin(), g.alla().end()}; }
+
+std::vector<Kontroll*> forlaggningsrutor(NyOverlast& f)
+{
+    std::vector<Kontroll*> ut(f.DirLuft.alla().begin(), f.DirLuft.alla().end());
+    for (Kryssruta* k : f.RorLuft.alla()) ut.push_back(k);
+    ut.push_back(&f.Mark1);
+    ut.push_back(&f.Mark2);
+    return ut;
+}
+
+}  // namespace
+
+int Las_Val(const NyOverlast& f, int Kabelfall::*falt)
+{
+    return std::visit([&f](auto ruta) { return las(f.*ruta); }, valruta(falt));
+}
+
+void Satt_Val(NyOverlast& f, int Kabelfall::*falt, int index)
+{
+    std::visit([&f, index](auto ruta) { satt(f.*ruta, index); }, valruta(falt));
+}
+
+Textruta& Textruta_For(NyOverlast& f, std::string Kabelfall::*falt) { return f.*textruta(falt); }
+const Textruta& Textruta_For(const NyOverlast& f, std::string Kabelfall::*falt) { return f.*textruta(falt); }
+
+Kryssruta& Kryssruta_For(NyOverlast& f, Forlaggningsruta r)
+{
+    return const_cast<Kryssruta&>(Kryssruta_For(static_cast<const NyOverlast&>(f), r));
+}
+
+const Kryssruta& Kryssruta_For(const NyOverlast& f, Forlaggningsruta r)
+{
+    using G = Forlaggningsruta::Grupp;
+    switch (r.grupp) {
+    case G::DirLuft: return f.DirLuft(r.index);
+    case G::RorLuft: return f.RorLuft(r.index);
+    case G::Mark1: return f.Mark1;
+    case G::Mark2: break;
+    }
+    return f.Mark2;
+}
+
+std::vector<Kontroll*> Kontroller_For(NyOverlast& f, const Kabelfalt& falt)
+{
+    switch (falt.slag) {
+    case Faltslag::Lista: return std::visit([&f](auto ruta) { return kontroller(f.*ruta); }, valruta(falt.index));
+    case Faltslag::Text:
+    case Faltslag::Villkorstal: return {&Textruta_For(f, falt.text)};
+    case Faltslag::Forlaggning: break;
+    }
+    return forlaggningsrutor(f);
+}
+
+}  // namespace dim
