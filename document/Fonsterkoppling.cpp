@@ -1,8 +1,6 @@
 #include "document/Fonsterkoppling.h"
 
 #include "document/Kabelprojekt.h"
-#include "window/Fonsterinmatning.h"
-#include "window/NyOverlast.h"
 
 namespace dim {
 namespace {
@@ -15,9 +13,9 @@ std::string filnamn(const std::string& sokvag)
 
 }  // namespace
 
-Fonsterkoppling::Fonsterkoppling(Kabelprojekt& projekt, NyOverlast& f) : projekt_(projekt), f_(f)
+Fonsterkoppling::Fonsterkoppling(Kabelprojekt& projekt, Fallfonster& f) : projekt_(projekt), f_(f)
 {
-    for (Kontroll* k : Indatakontroller(f_)) bevakningar_.push_back(k->bevaka([this, k] { kontrollAndrad(k); }));
+    bevakningar_ = f_.Bevaka_Indata([this](const Kontroll* k) { kontrollAndrad(k); });
 }
 
 void Fonsterkoppling::valj(int i)
@@ -28,8 +26,7 @@ void Fonsterkoppling::valj(int i)
     // Over the start-up values first, so that whatever the window showed before leaves
     // nothing behind that a fresh window would not have.
     laddar_ = true;
-    Tillampa(Radval_For(projekt_.startvarden()), f_);
-    Tillampa(Radval_For(projekt_.rad(vald_).fall), f_);
+    f_.Visa_Fall(projekt_.startvarden(), projekt_.rad(vald_).fall);
     laddar_ = false;
     senast_ = f_.Las_Kabelfall();
 }

@@ -1,16 +1,16 @@
 #pragma once
-// The open list's selected row and the main window: selecting a row loads it into the
-// window through its controls, as the list mode sets a row; from then on every change of
+// The open list's selected row and the main window, reached as a Fallfonster: selecting a
+// row loads it into the window through its controls, as the list mode sets a row; from then on every change of
 // the window's inputs is the row's edit, sized once when the window has finished with it.
 //
 //   select row -> controls set (start-up values, then the row's) -> window calculates
 //   user edit -> control watchers -> (vantar) ... avsluta -> inputs read -> the row as its
 //   line reads back -> andring (an undoable command) or straight into the list
 
-#include "records/Radval.h"
 #include "records/Kabelfall.h"
 #include "document/Projektrad.h"
 #include "window/Bevakning.h"
+#include "window/Fallfonster.h"
 
 #include <functional>
 #include <string>
@@ -20,7 +20,6 @@ namespace dim {
 
 class Kabelprojekt;
 class Kontroll;
-class NyOverlast;
 
 // One edit of a row in the window: the row before and after it, whole. ny: the edit made
 // the row, in a list that had none left. falt: the control whose change began the edit,
@@ -35,7 +34,7 @@ struct Radandring {
 
 class Fonsterkoppling {
 public:
-    Fonsterkoppling(Kabelprojekt& projekt, NyOverlast& f);
+    Fonsterkoppling(Kabelprojekt& projekt, Fallfonster& f);
 
     // Loads row i into the window, after the edit under way is done; -1 selects none. With
     // no row selected, an edit of the window belongs to no row, unless the list has no row
@@ -62,7 +61,7 @@ private:
     void kontrollAndrad(const Kontroll* k);
 
     Kabelprojekt& projekt_;
-    NyOverlast& f_;
+    Fallfonster& f_;
     std::vector<Bevakning> bevakningar_;
     Kabelfall senast_;
     const Kontroll* vantande_ = nullptr;

@@ -48,7 +48,7 @@ QString filnamn(const QString& sokvag)
 }  // namespace
 
 Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
-    : QObject(huvudfonster), f_(f), huvud_(huvudfonster), koppling_(projekt_, f)
+    : QObject(huvudfonster), f_(f), huvud_(huvudfonster), radfonster_(f), koppling_(projekt_, radfonster_)
 {
     modell_ = new Listmodell(projekt_, this);
     // An edit is taken once the window has handled the user's action to its end.

@@ -12,6 +12,7 @@
 #include "document/Kabelprojekt.h"
 #include "document/qt/Filstampel.h"
 #include "document/qt/Radkommandon.h"
+#include "window/Modellfonster.h"
 
 #include <QObject>
 #include <QString>
@@ -107,6 +108,7 @@ private:
     NyOverlast& f_;
     QMainWindow* huvud_;
     Kabelprojekt projekt_;
+    Modellfonster radfonster_;
     Fonsterkoppling koppling_;
     QUndoStack historik_;
     Listmodell* modell_ = nullptr;

@@ -5,6 +5,7 @@
 #include "document/Fonsterkoppling.h"
 #include "document/Kabelprojekt.h"
 #include "tests/window/Fonster.h"
+#include "window/Modellfonster.h"
 #include "window/Radmodell.h"
 #include "window/Fonsterinmatning.h"
 
@@ -42,7 +43,8 @@ protected:
     }
 
     Kabelprojekt p;
-    Fonsterkoppling k{p, f};
+    Modellfonster fonstret{f};
+    Fonsterkoppling k{p, fonstret};
     std::vector<int> andrade;
 };
 
@@ -162,6 +164,73 @@ TEST_F(Fonsterkoppling_, UtanValdRadAndrasIngenRad)
     f.InmatnText.setText("50");
     EXPECT_EQ(p.rader(), fore);
     EXPECT_TRUE(andrade.empty());
+}
+
+// The link knows the window only as a Fallfonster: a stand-in with one box of its own is
+// loaded, watched and read as the window model is.
+class Attrapp : public Fallfonster {
+public:
+    Kabelfall fall;
+    Textruta ruta{"InmatnText"};
+    std::vector<std::pair<Kabelfall, Kabelfall>> visade;
+    mutable int lasningar = 0;
+
+    Kabelfall Las_Kabelfall() const override
+    {
+        ++lasningar;
+        return fall;
+    }
+    void Visa_Fall(const Kabelfall& start, const Kabelfall& rad) override
+    {
+        visade.emplace_back(start, rad);
+        fall = rad;
+    }
+    std::vector<Bevakning> Bevaka_Indata(std::function<void(const Kontroll*)> hor) override
+    {
+        std::vector<Bevakning> ut;
+        ut.push_back(ruta.bevaka([this, hor] { hor(&ruta); }));
+        return ut;
+    }
+    // The user types into the box: the case holds the text before the box tells.
+    void skriv(const std::string& text)
+    {
+        fall.InmatnText = text;
+        ruta.setText(text);
+    }
+};
+
+TEST(Fonsterkoppling, GenomFallfonstretUtanFonstermodell)
+{
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.las(Lista, fel)) << fel;
+    Attrapp a;
+    std::vector<Radandring> tagna;
+    {
+        Fonsterkoppling k{p, a};
+        k.andring = [&](Radandring r) { tagna.push_back(std::move(r)); };
+        k.valj(1);
+        ASSERT_EQ(a.visade.size(), 1u);
+        EXPECT_EQ(a.visade[0].first, p.startvarden()) << "the start-up values first";
+        EXPECT_EQ(a.visade[0].second, p.rad(1).fall);
+
+        a.skriv("125");
+        ASSERT_EQ(tagna.size(), 1u);
+        EXPECT_EQ(tagna[0].rad, 1);
+        EXPECT_EQ(tagna[0].falt, &a.ruta);
+        EXPECT_EQ(tagna[0].fore, p.rad(1));
+        EXPECT_EQ(tagna[0].efter.fall.InmatnText, "125");
+        EXPECT_NE(tagna[0].efter.resultat, p.rad(1).resultat) << "the edit is sized";
+
+        // A caption heard by the watcher changes no input, and is no edit.
+        a.ruta.setCaption("Ange kabelarean mm²:");
+        EXPECT_EQ(tagna.size(), 1u);
+    }
+    // Gone with the link, its watchers tell nobody.
+    const int lasningar = a.lasningar;
+    a.skriv("150");
+    EXPECT_EQ(a.lasningar, lasningar);
+    EXPECT_EQ(tagna.size(), 1u);
 }
 
 TEST(Fonstertitel, FilnamnetOchStjarnaVidOsparat)

@@ -10,6 +10,7 @@
 #include "report/Inspelning.h"
 #include "report/Rapport.h"
 #include "tests/window/Fonster.h"
+#include "window/Modellfonster.h"
 #include "window/Radmodell.h"
 #include "window/Fonsterinmatning.h"
 #include "window/Rapportfall.h"
@@ -474,7 +475,8 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
         bool tomtAntal;  // an emptied count box still had the focus: its results are those before
     };
     Kabelprojekt projekt;
-    Fonsterkoppling koppling{projekt, f};
+    Modellfonster fonstret{f};
+    Fonsterkoppling koppling{projekt, fonstret};
     std::vector<Forvantat> forvantat(1);
     koppling.valj(0);
     for (int session = 0; session < Sessioner; ++session) {

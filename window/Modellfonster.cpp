@@ -1,0 +1,24 @@
+#include "window/Modellfonster.h"
+
+#include "dimensioning/Inmatningsordning.h"
+#include "window/Fonsterinmatning.h"
+#include "window/NyOverlast.h"
+
+namespace dim {
+
+Kabelfall Modellfonster::Las_Kabelfall() const { return f_.Las_Kabelfall(); }
+
+void Modellfonster::Visa_Fall(const Kabelfall& start, const Kabelfall& fall)
+{
+    Tillampa(Radval_For(start), f_);
+    Tillampa(Radval_For(fall), f_);
+}
+
+std::vector<Bevakning> Modellfonster::Bevaka_Indata(std::function<void(const Kontroll*)> hor)
+{
+    std::vector<Bevakning> ut;
+    for (Kontroll* k : Indatakontroller(f_)) ut.push_back(k->bevaka([hor, k] { hor(k); }));
+    return ut;
+}
+
+}  // namespace dim
