@@ -41,7 +41,9 @@ std::string cellen(const Projektrad& rad, std::size_t k)
     return k < rad.celler.size() ? rad.celler[k] : std::string();
 }
 
-std::string utdata(const Projektrad& rad, std::string_view rubrik)
+}  // namespace
+
+std::string Utdatatext(const Projektrad& rad, std::string_view rubrik)
 {
     if (rubrik == Kolumn_Fel) return rad.fel;
     for (const Resultatkolumn& k : Resultatkolumner)
@@ -50,6 +52,8 @@ std::string utdata(const Projektrad& rad, std::string_view rubrik)
         if (k.rubrik == rubrik) return rad.resultat.villkor.*k.text;
     return {};
 }
+
+namespace {
 
 // The cells the row keeps: every cell of a row with errors, as read, and of a sized row the
 // cells that are none of its inputs; none where nothing is left.
@@ -111,7 +115,7 @@ std::string skrivCell(const Projektrad& rad, const std::vector<Plats>& platser, 
     const Plats& p = platser[k];
     std::string ut;
     if (p.slag == Plats::Slag::Utdata)
-        ut = utdata(rad, p.rubrik);
+        ut = Utdatatext(rad, p.rubrik);
     else if (p.slag != Plats::Slag::Indata || !rad.fel.empty())
         ut = cellen(rad, k);
     else

@@ -101,4 +101,8 @@ private:
     std::string notis_;
 };
 
+// The text of the row's result column with this heading, as the file writes it ("Fel" too);
+// empty for a heading that is no result column.
+std::string Utdatatext(const Projektrad& rad, std::string_view rubrik);
+
 }  // namespace dim

@@ -1,6 +1,7 @@
 #include "document/Sammanstallningssida.h"
 
 #include "document/Kabelprojekt.h"
+#include "document/Listtrad.h"
 #include "report/Sidhuvud.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@ namespace {
 // Twips from the margin's top: the table just below it.
 constexpr int Tabelltopp = 100;
 constexpr int Kolumnmellanrum = 120;
+// A row's name stands this far in from its feeder's.
+constexpr int Indrag = 200;
 
 // A heading breaks at its blanks where its column is narrower than it.
 std::vector<std::string> rubrikrader(const std::string& rubrik, int bredd, const Sidmall& mall)
@@ -64,6 +67,7 @@ std::vector<Sammanfattningskolumn> Sammanstallningens_Kolumner(const Kabelprojek
 std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
                                const Sidmall& mall)
 {
+    const Listtrad trad(projekt);
     // Headings whole where the page has room for them, else broken at their blanks.
     std::vector<int> ut;
     long summa = 0;
@@ -73,7 +77,9 @@ std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sa
         for (std::size_t k = 0; k < kolumner.size(); ++k) {
             const std::string& r = kolumner[k].rubrik;
             int b = hela ? mall.textbredd(r) : langstaOrd(r, mall);
-            for (const Projektrad& rad : projekt.rader()) b = std::max(b, mall.textbredd(radtext(kolumner[k], k, rad)));
+            for (int i = 0; i < projekt.antal(); ++i)
+                b = std::max(b, (k == 0 ? Indrag * trad.djup(i) : 0) +
+                                    mall.textbredd(radtext(kolumner[k], k, projekt.rad(i))));
             ut.push_back(b + Kolumnmellanrum);
             summa += b + Kolumnmellanrum;
         }
@@ -125,12 +131,15 @@ void Rita_Sammanstallning(Rityta& yta, const Kabelprojekt& projekt, int forsta, 
 {
     const std::vector<Sammanfattningskolumn> kolumner = Sammanstallningens_Kolumner(projekt);
     const std::vector<int> b = Kolumnbredder(projekt, kolumner, mall);
-    const auto rad = [&](int y, const auto& text) {
+    const Listtrad trad(projekt);
+    const std::vector<int> ordning = trad.ordning();
+    const auto rad = [&](int y, int indrag, const auto& text) {
         int x = 0;
         for (std::size_t k = 0; k < kolumner.size(); ++k) {
-            const std::string t = Kortad(text(k), b[k] - Kolumnmellanrum, mall);
+            const int in = k == 0 ? indrag : 0;
+            const std::string t = Kortad(text(k), b[k] - Kolumnmellanrum - in, mall);
             if (!t.empty()) {
-                yta.Satt_Position({x, y});
+                yta.Satt_Position({x + in, y});
                 yta.Skriv_Rad(t);
             }
             x += b[k];
@@ -150,8 +159,10 @@ void Rita_Sammanstallning(Rityta& yta, const Kabelprojekt& projekt, int forsta, 
     const int linje = Tabelltopp + static_cast<int>(rubrikhojd) * mall.radhojd + 20;
     yta.Linje({0, linje}, {mall.bredd, linje});
     for (int i = 0; i < antal; ++i) {
-        const Projektrad& r = projekt.rad(forsta + i);
-        rad(linje + 40 + i * mall.radhojd, [&](std::size_t k) { return radtext(kolumner[k], k, r); });
+        const int nr = ordning[static_cast<std::size_t>(forsta + i)];
+        const Projektrad& r = projekt.rad(nr);
+        rad(linje + 40 + i * mall.radhojd, Indrag * trad.djup(nr),
+            [&](std::size_t k) { return radtext(kolumner[k], k, r); });
     }
 }
 

@@ -28,7 +28,7 @@ struct Sidmall {
 // checks them.
 std::vector<Sammanfattningskolumn> Sammanstallningens_Kolumner(const Kabelprojekt& projekt);
 
-// Each column as wide as its widest text and a gap; where the page is narrower, only the
+// Each column as wide as its widest text (a name with its indent) and a gap; where the page is narrower, only the
 // widest columns give up room, all of them to one width, so that none is cut while another
 // has room to spare.
 std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
@@ -41,7 +41,8 @@ int Rader_Per_Sida(const Sidmall& mall);
 
 void Rita_Sidhuvud(Rityta& yta, const std::string& namn, const std::string& fil, const Sidmall& mall);
 
-// Rows forsta to forsta + antal - 1 under the columns' headings.
+// Rows forsta to forsta + antal - 1 of the installation's tree under the columns' headings:
+// each row followed by the rows it feeds, its name indented under its feeder's.
 void Rita_Sammanstallning(Rityta& yta, const Kabelprojekt& projekt, int forsta, int antal, const Sidmall& mall);
 
 }  // namespace dim

@@ -106,5 +106,38 @@ TEST(Sammanstallningssida, SmalSidaBryterRubrikerOchKortarBaraDenBredaste)
     EXPECT_NE(std::find(texter.begin(), texter.end(), "Matning"), texter.end());
 }
 
+// The page is the installation's tree: each row followed by the rows it feeds, whatever the
+// file's order, its name indented under its feeder's; the name's column has room for it.
+TEST(Sammanstallningssida, TradetMedNamnenIndragnaUnderSinMatare)
+{
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.las("Beteckning;Matas från;Längd\n"
+                      "Grupp 1;UC1;10\n"
+                      "UC1;Servis;20\n"
+                      "Servis;;30\n"
+                      "Grupp 2;Servis;40\n",
+                      fel))
+        << fel;
+    const std::vector<int> bredd = Kolumnbredder(p, Sammanstallningens_Kolumner(p), mall(40000));
+    EXPECT_EQ(bredd[0], 400 + mall(0).textbredd("Grupp 1") + 120) << "the deepest name with its indent";
+    Inspelning y;
+    Rita_Sammanstallning(y, p, 0, p.antal(), mall(40000));
+    std::vector<std::pair<std::string, int>> namn;
+    for (const Ritoperation& op : y.operationer())
+        if (op.slag == Ritoperation::Slag::Text && op.a.x < bredd[0] && op.a.y > 300)
+            namn.emplace_back(op.text, op.a.x);
+    EXPECT_EQ(namn, (std::vector<std::pair<std::string, int>>{
+                        {"Servis", 0}, {"UC1", 200}, {"Grupp 1", 400}, {"Grupp 2", 200}}));
+
+    // The second page begins where the first ended in the tree.
+    Inspelning andra;
+    Rita_Sammanstallning(andra, p, 2, 2, mall(40000));
+    const std::vector<std::string> rader = andra.rader();
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "Grupp 1"), rader.end());
+    EXPECT_NE(std::find(rader.begin(), rader.end(), "Grupp 2"), rader.end());
+    EXPECT_EQ(std::find(rader.begin(), rader.end(), "UC1"), rader.end());
+}
+
 }  // namespace
 }  // namespace dim::test
