@@ -36,8 +36,6 @@ std::vector<Sammanfattningskolumn> Sammanfattning(const Kabelprojekt& projekt)
     return {
         {"Beteckning", [](const Projektrad& rad) { return rad.Beteckning; }},
         {"Kabel", [kolumner](const Projektrad& rad) { return visas(rad) ? kabel(*kolumner, rad) : std::string(); }},
-        {"Förläggningssätt", resultat(&Resultattexter::Forlsatt)},
-        {"Strömvärde", resultat(&Resultattexter::Stromv)},
         {"Skyddets inställning", resultat(&Resultattexter::StromInst)},
         {"Ik3 max vid början", utdata("Ik3 max vid början")},
         {"Ik1 vid slutet", villkor(&Villkorstexter::Ik1_Slut)},

@@ -59,7 +59,7 @@ std::vector<Sammanfattningskolumn> Sammanstallningens_Kolumner(const Kabelprojek
     for (Sammanfattningskolumn& k : Sammanfattning(projekt)) {
         const bool ifylld = std::any_of(projekt.rader().begin(), projekt.rader().end(),
                                         [&](const Projektrad& r) { return !k.text(r).empty(); });
-        if (ut.size() < 5 || ifylld) ut.push_back(std::move(k));
+        if (ut.size() < 3 || ifylld) ut.push_back(std::move(k));
     }
     return ut;
 }

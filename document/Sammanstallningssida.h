@@ -24,8 +24,8 @@ struct Sidmall {
     std::function<int(const std::string&)> textbredd;
 };
 
-// The columns the summary shows: the sizing's, and the conditions' only where some row
-// checks them.
+// The columns the summary shows: the name, the cable and the device, and the others only
+// where some row has a figure or a verdict in them.
 std::vector<Sammanfattningskolumn> Sammanstallningens_Kolumner(const Kabelprojekt& projekt);
 
 // Each column as wide as its widest text (a name with its indent) and a gap; where the page is narrower, only the

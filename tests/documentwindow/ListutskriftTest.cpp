@@ -55,13 +55,14 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     const std::vector<std::string> sammanstallning = sida(pdf, 1);
     EXPECT_EQ(forenklad(sammanstallning.front()), "Sammanställning Anläggning.csv");
     EXPECT_EQ(forenklad(sammanstallning.back()), fot(1, 5));
-    // With lengths in the list, the verdicts and the voltage drop stand beside the sizing; a
-    // cable text too long for its column ends in "…", its area first.
-    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Förläggningssätt Strömvärde Skyddets Utlösning Kortslutning "
-                                     "Spänningsfall Δu"));
-    EXPECT_TRUE(har(sammanstallning, "Matning UC1 95 mm² Al/Al PE… F 245 200 A/kabel nej nej ja 3,66"));
-    EXPECT_TRUE(har(sammanstallning, "Gruppcentral A 16 mm² Cu/Cu P… D2 81 Max säkr = 63 A ja ja ja 2,57"));
-    EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PE… F 95 Max säkr = 80 A"));
+    // With lengths in the list, Ik1 at the end, the verdicts and the voltage drop stand beside
+    // the cable and the device, each whole where the page has room.
+    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Skyddets Ik1 Utlösning Kortslutning Spänningsfall Δu"));
+    EXPECT_TRUE(har(sammanstallning, "inställning vid %"));
+    EXPECT_TRUE(
+        har(sammanstallning, "Matning UC1 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel 2636 nej nej ja 3,66"));
+    EXPECT_TRUE(har(sammanstallning, "Gruppcentral A 16 mm² Cu/Cu PVC Flerledare Max säkr = 63 A 589 ja ja ja 2,57"));
+    EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral ALUS Max säkr = 80 A"));
     EXPECT_TRUE(har(sammanstallning, "Felrad Fel i raden"));
 
     const char* namn[] = {"Matning UC1", "Gruppcentral A", "Belysning gård", "Felrad"};
