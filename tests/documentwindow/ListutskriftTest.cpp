@@ -107,7 +107,7 @@ TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
     }
     for (int i = 1; i <= Rader; ++i)
         EXPECT_NE(alla.find("\nK" + std::to_string(i) + " "), std::string::npos) << "K" << i << " on no summary page";
-    EXPECT_NE(alla.find("Beteckning Kabel Förläggningssätt Strömvärde Skyddets inställning\n"), std::string::npos)
+    EXPECT_NE(alla.find("Beteckning Kabel Skyddets inställning\n"), std::string::npos)
         << "no condition columns where no row has a length";
     EXPECT_EQ(forenklad(sida(pdf, n).front()), "K" + std::to_string(Rader) + " lang.csv");
     EXPECT_EQ(forenklad(sida(pdf, n).back()), fot(n, n));
