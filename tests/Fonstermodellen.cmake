@@ -1,0 +1,22 @@
+# Run as cmake -DKALLA=<source folder> -P: fails, naming each file, where a file of a folder
+# without the toolkit, outside window/, includes the window model. Those folders read a
+# case (Kabelfall, Utfall) or reach the window through window/Fallfonster.h.
+set(mappar common records factors dimensioning conditions network report cablelist document fuzz)
+set(fynd)
+foreach(mapp IN LISTS mappar)
+  file(GLOB_RECURSE filer "${KALLA}/${mapp}/*.h" "${KALLA}/${mapp}/*.cpp")
+  foreach(fil IN LISTS filer)
+    file(RELATIVE_PATH namn "${KALLA}" "${fil}")
+    if(namn MATCHES "/qt/")
+      continue()
+    endif()
+    file(STRINGS "${fil}" rader REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]window/NyOverlast\\.h[>\"]")
+    if(rader)
+      list(APPEND fynd "${namn}")
+    endif()
+  endforeach()
+endforeach()
+if(fynd)
+  list(JOIN fynd "\n  " text)
+  message(FATAL_ERROR "The window model included outside window/:\n  ${text}")
+endif()
