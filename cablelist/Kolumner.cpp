@@ -9,25 +9,26 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace dim {
 namespace {
 
-using Poster = std::vector<std::string>;
+using Poster = std::span<const std::string_view>;
 
-std::string giltiga(const Poster& poster)
+std::string giltiga(Poster poster)
 {
     std::string ut;
-    for (const std::string& p : poster) ut += (ut.empty() ? "" : ", ") + Citerad(p);
+    for (std::string_view p : poster) ut += (ut.empty() ? "" : ", ") + Citerad(p);
     return ut;
 }
 
-std::string okant(std::string_view kolumn, const std::string& cell, const Poster& poster)
+std::string okant(std::string_view kolumn, const std::string& cell, Poster poster)
 {
     return std::string(kolumn) + ": okänt värde " + Citerad(cell) + " (giltiga: " + giltiga(poster) + ").";
 }
 
-std::optional<int> indexI(const Poster& poster, const std::string& cell)
+std::optional<int> indexI(Poster poster, const std::string& cell)
 {
     const auto it = std::find(poster.begin(), poster.end(), cell);
     if (it == poster.end()) return std::nullopt;
@@ -36,13 +37,45 @@ std::optional<int> indexI(const Poster& poster, const std::string& cell)
 
 // A spreadsheet stores "1,0" typed into a cell as the number 1 and saves "1", so a list of
 // numbers also takes a plain number of the same value.
-std::optional<int> indexEfterVarde(const Poster& poster, const std::string& cell)
+std::optional<int> indexEfterVarde(Poster poster, const std::string& cell)
 {
     const std::optional<double> v = Las_Strikt_Tal(cell, Talform::Decimaltal);
     if (!v) return std::nullopt;
     for (std::size_t i = 0; i < poster.size(); ++i)
         if (Las_Strikt_Tal(poster[i], Talform::Decimaltal) == v) return static_cast<int>(i);
     return std::nullopt;
+}
+
+// A list takes the item's text as the window shows it.
+std::string lasLista(const Kabelfalt& f, std::string_view kolumn, const std::string& cell, Radval& val)
+{
+    std::optional<int> i = indexI(f.poster, cell);
+    if (!i && f.efterVarde) i = indexEfterVarde(f.poster, cell);
+    if (!i) return okant(kolumn, cell, f.poster);
+    val.satt(f.index, *i);
+    return {};
+}
+
+// A number box of the sizing: its cell is read as the box takes a typed number, and the row
+// keeps the text even where it is refused, as the condition inputs below do.
+std::string lasRuta(const Kabelfalt& f, std::string_view kolumn, const std::string& cell, Radval& val)
+{
+    std::string text;
+    std::string fel = f.antal ? Las_Antalscell(kolumn, cell, text) : Las_Talcell(kolumn, cell, text);
+    val.satt(f.text, std::move(text));
+    return fel;
+}
+
+// A condition input: blank or a value its rule takes, as the window's box does.
+std::string lasVillkorstal(const Kabelfalt& f, std::string_view kolumn, const std::string& cell, Radval& val)
+{
+    // The row keeps the text even when the rule refuses it, as the window's box keeps what
+    // was typed, so that the open list loads it as it was.
+    const std::string text = Text_Ur_Cell(cell);
+    val.satt(f.text, text);
+    const std::string fel = Villkorsfel(f, text);
+    if (!fel.empty()) return std::string(kolumn) + ": " + Citerad(cell) + " " + fel + ".";
+    return {};
 }
 
 // How a field of the case is written: a list as its item (empty while nothing is
@@ -58,64 +91,24 @@ std::string skrivFalt(const Kabelfalt& f, const Kabelfall& fall)
     return f.text ? Textcell(fall.*f.text) : std::string();
 }
 
-std::function<std::string(const Kabelfall&)> skrivare(std::string_view namn)
+// The column of a field, as the table describes it.
+Kolumn kolumn(const Kabelfalt& f)
 {
-    const Kabelfalt* f = Hitta_Kabelfalt(namn);
-    return [f](const Kabelfall& fall) { return skrivFalt(*f, fall); };
-}
-
-Kolumn lista(const char* rubrik, const char* kortnamn, Poster poster, std::optional<int> Radval::*falt,
-             bool efterVarde = false)
-{
-    return {rubrik, kortnamn,
-            [poster, falt, efterVarde](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
-                std::optional<int> i = indexI(poster, cell);
-                if (!i && efterVarde) i = indexEfterVarde(poster, cell);
-                if (!i) return okant(kolumn, cell, poster);
-                val.*falt = *i;
-                return {};
+    const auto lasare = [&f]() -> std::string (*)(const Kabelfalt&, std::string_view, const std::string&, Radval&) {
+        switch (f.slag) {
+        case Faltslag::Lista: return lasLista;
+        case Faltslag::Text: return lasRuta;
+        case Faltslag::Villkorstal: return lasVillkorstal;
+        case Faltslag::Forlaggning: break;
+        }
+        return nullptr;
+    }();
+    const Kabelfalt* falt = &f;
+    return {std::string(f.rubrik), std::string(f.namn),
+            [falt, lasare](std::string_view kol, const std::string& cell, Radval& val) {
+                return lasare(*falt, kol, cell, val);
             },
-            skrivare(kortnamn)};
-}
-
-// A number box of the sizing: its cell is read as the box takes a typed number, and the row
-// keeps the text even where it is refused, as the condition inputs below do.
-Kolumn ruta(const char* rubrik, const char* kortnamn, std::optional<std::string> Radval::*falt,
-            std::string (*las)(std::string_view, const std::string&, std::string&))
-{
-    return {rubrik, kortnamn,
-            [falt, las](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
-                std::string text;
-                std::string fel = las(kolumn, cell, text);
-                val.*falt = std::move(text);
-                return fel;
-            },
-            skrivare(kortnamn)};
-}
-
-// A condition input: blank or a value its rule takes, as the window's box does.
-Kolumn villkorstal(const char* rubrik, const char* kortnamn, Villkorsruta regel,
-                   std::optional<std::string> Radval::*falt)
-{
-    return {rubrik, kortnamn,
-            [regel, falt](std::string_view kolumn, const std::string& cell, Radval& val) -> std::string {
-                // The row keeps the text even when the rule refuses it, as the window's box
-                // keeps what was typed, so that the open list loads it as it was.
-                const std::string text = Text_Ur_Cell(cell);
-                val.*falt = text;
-                const std::string fel = Villkorsfel(regel, text);
-                if (!fel.empty()) return std::string(kolumn) + ": " + Citerad(cell) + " " + fel + ".";
-                return {};
-            },
-            skrivare(kortnamn)};
-}
-
-// A list input by its field: heading, short name and items as the field table gives them.
-Kolumn lista(std::string_view namn, std::optional<int> Radval::*falt)
-{
-    const Kabelfalt& k = *Hitta_Kabelfalt(namn);
-    return lista(std::string(k.rubrik).c_str(), std::string(k.namn).c_str(), Poster(k.poster.begin(), k.poster.end()),
-                 falt, k.efterVarde);
+            [falt](const Kabelfall& fall) { return skrivFalt(*falt, fall); }};
 }
 
 struct Rutnamn {
@@ -184,60 +177,29 @@ std::string skrivForlaggning(const std::vector<Rutnamn>& namn, const Kabelfall& 
     return ut.empty() ? std::string(Ingen_Forlaggning) : ut;
 }
 
-Kolumn forlaggning(std::vector<Rutnamn> namn)
+Kolumn forlaggning(const Kabelfalt& f, std::vector<Rutnamn> namn)
 {
-    return {"Förläggning", "",
+    return {std::string(f.rubrik), "",
             [namn](std::string_view kolumn, const std::string& cell, Radval& val) {
                 return lasForlaggning(namn, kolumn, cell, val);
             },
             [namn](const Kabelfall& fall) { return skrivForlaggning(namn, fall); }};
 }
 
+// A column the list carries through untouched.
+Kolumn orord(std::string_view rubrik)
+{
+    return {std::string(rubrik), "", [](std::string_view, const std::string&, Radval&) { return std::string(); },
+            [](const Kabelfall&) { return std::string(); }};
+}
+
 std::vector<Kolumn> bygg()
 {
-    return {
-        {std::string(Kolumn_Beteckning), "",
-         [](std::string_view, const std::string&, Radval&) { return std::string(); },
-         [](const Kabelfall&) { return std::string(); }},
-        lista("SSTab1", &Radval::Sida),
-        ruta("Area eller inställning", "InmatnText", &Radval::InmatnText, Las_Talcell),
-        lista("InmatnBox", &Radval::InmatnBox),
-        lista("Ledning", &Radval::Ledning),
-        lista("Material", &Radval::Material),
-        lista("Isol", &Radval::Isol),
-        lista("Isolberor", &Radval::Isolberor),
-        ruta("Parallella", "Paraledn", &Radval::Paraledn, Las_Antalscell),
-        lista("LuftTemp", &Radval::LuftTemp),
-        ruta("Anhopning luft", "Luftkab", &Radval::Luftkab, Las_Antalscell),
-        forlaggning(rutnamn()),
-        lista("Rannlok", &Radval::Rannlok),
-        lista("Rannavst", &Radval::Rannavst),
-        lista("Antrann", &Radval::Antrann),
-        lista("Stegavst", &Radval::Stegavst),
-        lista("Antsteg", &Radval::Antsteg),
-        lista("MarkTemp", &Radval::MarkTemp),
-        lista("Resistiv", &Radval::Resistiv),
-        lista("ForlDjup", &Radval::ForlDjup),
-        ruta("Anhopning mark", "Markkab", &Radval::Markkab, Las_Antalscell),
-        lista("MarkAvst", &Radval::MarkAvst),
-        ruta("Anhopning rör", "Markror", &Radval::Markror, Las_Antalscell),
-        lista("RorAvst", &Radval::RorAvst),
-        villkorstal("Längd", "Langd", Villkorsruta::Langd, &Radval::Langd),
-        lista("Nat", &Radval::Nat),
-        villkorstal("Belastningsström", "Belastning", Villkorsruta::Belastning, &Radval::Belastning),
-        villkorstal("cos φ", "Cosfi", Villkorsruta::Cosfi, &Radval::Cosfi),
-        villkorstal("Ik1 min", "Ik1", Villkorsruta::Ik1, &Radval::Ik1),
-        lista("Krets", &Radval::Krets),
-        lista("Tid", &Radval::Tid),
-        lista("Karakteristik", &Radval::Karakteristik),
-        villkorstal("Momentan utlösning", "Momentan", Villkorsruta::Momentan, &Radval::Momentan),
-        villkorstal("I²t", "I2t", Villkorsruta::I2t, &Radval::I2t),
-        villkorstal("Valt skydd", "Vald", Villkorsruta::Vald, &Radval::Vald),
-        villkorstal("Max spänningsfall", "MaxFall", Villkorsruta::MaxFall, &Radval::MaxFall),
-        {std::string(Kolumn_Anteckning), "",
-         [](std::string_view, const std::string&, Radval&) { return std::string(); },
-         [](const Kabelfall&) { return std::string(); }},
-    };
+    std::vector<Kolumn> ut{orord(Kolumn_Beteckning)};
+    for (const Kabelfalt& f : Kabelfalten)
+        ut.push_back(f.slag == Faltslag::Forlaggning ? forlaggning(f, rutnamn()) : kolumn(f));
+    ut.push_back(orord(Kolumn_Anteckning));
+    return ut;
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ std::string Las_Rad(const Csvrad& rad, const std::vector<Plats>& platser, Radval
         if (!f.empty()) fel += (fel.empty() ? "" : " ") + f;
     }
     // A rule between two cells: on the area page the typed setting is the device.
-    if (val.Sida == 1 && val.Vald && !Ar_Tom(*val.Vald)) fel += (fel.empty() ? "" : " ") + Vald_Pa_Areasidan(*val.Vald);
+    const std::optional<std::string> vald = val[&Kabelfall::Vald];
+    if (val[&Kabelfall::Sida] == 1 && vald && !Ar_Tom(*vald))
+        fel += (fel.empty() ? "" : " ") + Vald_Pa_Areasidan(*vald);
     return fel;
 }
 

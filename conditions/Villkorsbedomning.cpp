@@ -14,34 +14,16 @@
 namespace dim {
 namespace {
 
-struct Ruta {
-    std::string Kabelfall::*falt;
-    Villkorsruta regel;
-    std::string_view namn;  // the field's, whose heading names the box in a message
-};
-
-constexpr Ruta Rutor[] = {
-    {&Kabelfall::Langd, Villkorsruta::Langd, "Langd"},
-    {&Kabelfall::Belastning, Villkorsruta::Belastning, "Belastning"},
-    {&Kabelfall::Cosfi, Villkorsruta::Cosfi, "Cosfi"},
-    {&Kabelfall::Ik1, Villkorsruta::Ik1, "Ik1"},
-    {&Kabelfall::Momentan, Villkorsruta::Momentan, "Momentan"},
-    {&Kabelfall::I2t, Villkorsruta::I2t, "I2t"},
-    {&Kabelfall::Vald, Villkorsruta::Vald, "Vald"},
-    {&Kabelfall::MaxFall, Villkorsruta::MaxFall, "MaxFall"},
-};
-
-std::string etikett(const Ruta& r) { return std::string(Hitta_Kabelfalt(r.namn)->rubrik); }
-
 std::optional<double> tal(const std::string& text) { return Las_Villkorstal(text); }
 
 std::vector<std::string> felaktiga(const Kabelfall& f)
 {
     std::vector<std::string> ut;
-    for (const Ruta& r : Rutor) {
-        const std::string& text = f.*r.falt;
-        const std::string fel = Villkorsfel(r.regel, text);
-        if (!fel.empty()) ut.push_back(etikett(r) + ": \u201D" + text + "\u201D " + fel + ".");
+    for (const Kabelfalt& k : Kabelfalten) {
+        if (k.slag != Faltslag::Villkorstal) continue;
+        const std::string& text = f.*k.text;
+        const std::string fel = Villkorsfel(k, text);
+        if (!fel.empty()) ut.push_back(std::string(k.rubrik) + ": \u201D" + text + "\u201D " + fel + ".");
     }
     if (f.Sida == 1 && !Ar_Tom(f.Vald)) ut.push_back(Vald_Pa_Areasidan(f.Vald));
     return ut;
@@ -180,18 +162,19 @@ std::vector<std::string> figurfel(const Kabelfall& f, const Villkorsresultat& r)
                            {&N::Ik1, &N::Langd}});
     // One sentence for each given input behind a figure that cannot be shown, naming them all.
     std::vector<std::string> ut;
-    for (const Ruta& ruta : Rutor) {
-        const std::string& text = f.*ruta.falt;
+    for (const Kabelfalt& ruta : Kabelfalten) {
+        if (ruta.slag != Faltslag::Villkorstal) continue;
+        const std::string& text = f.*ruta.text;
         if (Ar_Tom(text)) continue;
         std::vector<const char*> namn;
         for (const Figur& fig : figurer)
-            if (!fig.visbar && std::find(fig.rutor.begin(), fig.rutor.end(), ruta.falt) != fig.rutor.end())
+            if (!fig.visbar && std::find(fig.rutor.begin(), fig.rutor.end(), ruta.text) != fig.rutor.end())
                 namn.push_back(fig.namn);
         if (namn.empty()) continue;
         std::string lista;
         for (std::size_t i = 0; i < namn.size(); ++i)
             lista += (i == 0 ? "" : i + 1 == namn.size() ? " och " : ", ") + std::string(namn[i]);
-        ut.push_back(etikett(ruta) + ": \u201D" + text + "\u201D ger " + lista +
+        ut.push_back(std::string(ruta.rubrik) + ": \u201D" + text + "\u201D ger " + lista +
                      (namn.size() == 1 ? " ett värde" : " värden") + " som inte kan visas.");
     }
     return ut;

@@ -1,6 +1,9 @@
 #include "conditions/Villkorstal.h"
 
+#include "common/Talformer.h"
 #include "common/Talgrammatik.h"
+
+#include <cmath>
 
 namespace dim {
 namespace {
@@ -13,6 +16,9 @@ std::string_view trimmad(std::string_view s)
     while (!s.empty() && arBlank(s.back())) s.remove_suffix(1);
     return s;
 }
+
+// A bound as the message gives it: "1", "0,5".
+std::string talText(double v) { return Med_Decimaler(v, v == std::floor(v) ? 0 : 2, ','); }
 
 }  // namespace
 
@@ -27,10 +33,16 @@ std::optional<double> Las_Villkorstal(std::string_view text) { return Las_Strikt
 
 std::string Villkorsfel(Villkorsruta ruta, std::string_view text)
 {
+    return Villkorsfel(*Hitta_Kabelfalt(ruta == Villkorsruta::Cosfi ? "Cosfi" : "Langd"), text);
+}
+
+std::string Villkorsfel(const Kabelfalt& falt, std::string_view text)
+{
     if (Ar_Tom(text)) return {};
     const std::optional<double> v = Las_Villkorstal(text);
     if (!v) return "är inget tal";
-    if (ruta == Villkorsruta::Cosfi) return *v > 0 && *v <= 1 ? "" : "ska vara större än 0 och högst 1";
+    if (falt.hogst > 0)
+        return *v > 0 && *v <= falt.hogst ? "" : "ska vara större än 0 och högst " + talText(falt.hogst);
     return *v > 0 ? "" : "ska vara större än 0";
 }
 

@@ -3,6 +3,8 @@
 // is no number, or out of its range, checks nothing and says why, so that a mistyped length
 // is never taken for 0 m. Blanks around the number are allowed, and a decimal comma or point.
 
+#include "records/Kabelfalt.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,8 @@ bool Ar_Tom(std::string_view text);
 // Why a text is no value of its box ("är inget tal", "ska vara större än 0"); empty for a
 // blank text or a value the box takes.
 std::string Villkorsfel(Villkorsruta ruta, std::string_view text);
+// The same for the box of a field, by the largest value its table entry gives.
+std::string Villkorsfel(const Kabelfalt& falt, std::string_view text);
 
 // Why a chosen device is refused on the page "Beräkning av kabelarea", where the typed
 // setting already is the device.

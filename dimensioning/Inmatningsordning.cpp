@@ -34,34 +34,21 @@ int varde(const Kabelfall& k, Forlaggningsruta r)
     return 0;
 }
 
-std::optional<int> valt(int i)
-{
-    if (i < 0) return std::nullopt;
-    return i;
-}
-
 // The steps of one row, each where the row sets it.
 class Steg {
 public:
-    Steg(Inmatningsmal& mal) : mal_(mal) {}
-    void valj(int K::*falt, const std::optional<int>& v)
+    Steg(const Radval& val, Inmatningsmal& mal) : val_(val), mal_(mal) {}
+    void valj(int K::*falt)
     {
-        if (v) mal_.valj(falt, *v);
+        if (const std::optional<int> v = val_[falt]) mal_.valj(falt, *v);
     }
-    void skriv(std::string K::*falt, const std::optional<std::string>& v)
+    void skriv(std::string K::*falt)
     {
-        if (v) mal_.skriv(falt, *v);
-    }
-    void villkor(int K::*falt, const std::optional<int>& v)
-    {
-        if (v) mal_.villkor(falt, *v);
-    }
-    void villkor(std::string K::*falt, const std::optional<std::string>& v)
-    {
-        if (v) mal_.villkor(falt, *v);
+        if (const std::optional<std::string> v = val_[falt]) mal_.skriv(falt, *v);
     }
 
 private:
+    const Radval& val_;
     Inmatningsmal& mal_;
 };
 
@@ -69,20 +56,20 @@ private:
 
 void Ange_Radval(const Radval& val, Inmatningsmal& mal)
 {
-    Steg s(mal);
-    s.valj(&K::Sida, val.Sida);
-    s.skriv(&K::InmatnText, val.InmatnText);
-    s.valj(&K::InmatnBox, val.InmatnBox);
+    Steg s(val, mal);
+    s.valj(&K::Sida);
+    s.skriv(&K::InmatnText);
+    s.valj(&K::InmatnBox);
 
-    s.valj(&K::Ledning, val.Ledning);
+    s.valj(&K::Ledning);
     if (val.Forlaggning) mal.kryssa({G::DirLuft, 15}, namnd(*val.Forlaggning, {G::DirLuft, 15}) ? 1 : 0);
-    s.valj(&K::Material, val.Material);
-    s.valj(&K::Isol, val.Isol);
-    s.valj(&K::Isolberor, val.Isolberor);
-    s.skriv(&K::Paraledn, val.Paraledn);
+    s.valj(&K::Material);
+    s.valj(&K::Isol);
+    s.valj(&K::Isolberor);
+    s.skriv(&K::Paraledn);
 
-    s.valj(&K::LuftTemp, val.LuftTemp);
-    s.skriv(&K::Luftkab, val.Luftkab);
+    s.valj(&K::LuftTemp);
+    s.skriv(&K::Luftkab);
     if (val.Forlaggning) {
         forVarjeRuta([&](Forlaggningsruta r) {
             if (!namnd(*val.Forlaggning, r)) mal.kryssa(r, 0);
@@ -91,76 +78,42 @@ void Ange_Radval(const Radval& val, Inmatningsmal& mal)
             if (namnd(*val.Forlaggning, r)) mal.kryssa(r, 1);
         });
     }
-    s.valj(&K::Rannlok, val.Rannlok);
-    s.valj(&K::Rannavst, val.Rannavst);
-    s.valj(&K::Antrann, val.Antrann);
-    s.valj(&K::Stegavst, val.Stegavst);
-    s.valj(&K::Antsteg, val.Antsteg);
+    s.valj(&K::Rannlok);
+    s.valj(&K::Rannavst);
+    s.valj(&K::Antrann);
+    s.valj(&K::Stegavst);
+    s.valj(&K::Antsteg);
 
-    s.valj(&K::MarkTemp, val.MarkTemp);
-    s.valj(&K::Resistiv, val.Resistiv);
-    s.valj(&K::ForlDjup, val.ForlDjup);
-    s.skriv(&K::Markkab, val.Markkab);
-    s.valj(&K::MarkAvst, val.MarkAvst);
-    s.skriv(&K::Markror, val.Markror);
-    s.valj(&K::RorAvst, val.RorAvst);
+    s.valj(&K::MarkTemp);
+    s.valj(&K::Resistiv);
+    s.valj(&K::ForlDjup);
+    s.skriv(&K::Markkab);
+    s.valj(&K::MarkAvst);
+    s.skriv(&K::Markror);
+    s.valj(&K::RorAvst);
 
-    s.villkor(&K::Langd, val.Langd);
-    s.villkor(&K::Nat, val.Nat);
-    s.villkor(&K::Belastning, val.Belastning);
-    s.villkor(&K::Cosfi, val.Cosfi);
-    s.villkor(&K::Ik1, val.Ik1);
-    s.villkor(&K::Krets, val.Krets);
-    s.villkor(&K::Tid, val.Tid);
-    s.villkor(&K::Karakteristik, val.Karakteristik);
-    s.villkor(&K::Momentan, val.Momentan);
-    s.villkor(&K::I2t, val.I2t);
-    s.villkor(&K::Vald, val.Vald);
-    s.villkor(&K::MaxFall, val.MaxFall);
+    // Last the inputs the sizing does not read, in the table's order.
+    for (const Kabelfalt& f : Kabelfalten) {
+        if (!f.ovrig || !val.har(f)) continue;
+        if (f.index) mal.villkor(f.index, val.varden.*f.index);
+        if (f.text) mal.villkor(f.text, val.varden.*f.text);
+    }
 }
 
 Radval Radval_For(const Kabelfall& k)
 {
     Radval val;
-    val.Sida = k.Sida;
-    val.InmatnText = k.InmatnText;
-    val.InmatnBox = valt(k.InmatnBox);
-    val.Ledning = valt(k.Ledning);
-    val.Material = valt(k.Material);
-    val.Isol = valt(k.Isol);
-    val.Isolberor = k.Isolberor == 1 ? 1 : 0;
-    val.Paraledn = k.Paraledn;
-    val.LuftTemp = valt(k.LuftTemp);
-    val.Luftkab = k.Luftkab;
+    // Every text as it is, and every list with an item selected.
+    for (const Kabelfalt& f : Kabelfalten)
+        if (f.text || (f.index && k.*f.index >= 0)) val.satt(f, k);
+    // The page always, and the touch box ticked or not.
+    val.satt(&K::Sida, k.Sida);
+    val.satt(&K::Isolberor, k.Isolberor == 1 ? 1 : 0);
     std::vector<Forlaggningsruta> ikryssade;
     forVarjeRuta([&](Forlaggningsruta r) {
         if (varde(k, r) == 1) ikryssade.push_back(r);
     });
     val.Forlaggning = std::move(ikryssade);
-    val.Rannlok = valt(k.Rannlok);
-    val.Rannavst = valt(k.Rannavst);
-    val.Antrann = valt(k.Antrann);
-    val.Stegavst = valt(k.Stegavst);
-    val.Antsteg = valt(k.Antsteg);
-    val.MarkTemp = valt(k.MarkTemp);
-    val.Resistiv = valt(k.Resistiv);
-    val.ForlDjup = valt(k.ForlDjup);
-    val.Markkab = k.Markkab;
-    val.MarkAvst = valt(k.MarkAvst);
-    val.Markror = k.Markror;
-    val.RorAvst = valt(k.RorAvst);
-    val.Langd = k.Langd;
-    val.Nat = valt(k.Nat);
-    val.Belastning = k.Belastning;
-    val.Cosfi = k.Cosfi;
-    val.Ik1 = k.Ik1;
-    val.Krets = valt(k.Krets);
-    val.Tid = valt(k.Tid);
-    val.Karakteristik = valt(k.Karakteristik);
-    val.Momentan = k.Momentan;
-    val.I2t = k.I2t;
-    val.Vald = k.Vald;
-    val.MaxFall = k.MaxFall;
     return val;
 }
 

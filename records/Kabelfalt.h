@@ -1,8 +1,8 @@
 #pragma once
 // Every field of a Kabelfall described once: its control's name, its column heading in a
-// cable list, its kind and items, and where the value lives. The list's columns, the
-// document's cells and the window's bindings are built from this one table, and the
-// start-up value of a field is what Kabelfall{} holds in it.
+// cable list, its kind and items, how its cell is read, and where the value lives. The
+// list's columns, a row's cells, the document's cells and the window's bindings are built
+// from this one table, and the start-up value of a field is what Kabelfall{} holds in it.
 
 #include "records/Kabelfall.h"
 
@@ -28,6 +28,9 @@ struct Kabelfalt {
     int Kabelfall::*index = nullptr;           // Lista
     std::string Kabelfall::*text = nullptr;    // Text, Villkorstal
     bool efterVarde = false;                   // Lista of numbers: a plain number of the same value also names an item
+    bool antal = false;  // Text: a count, a whole number of 1 or more; else a number greater than 0
+    bool ovrig = false;  // an input of the other conditions, which the sizing does not read
+    double hogst = 0;    // Villkorstal: the largest value the box takes, 0 for no bound
 };
 
 namespace kabelfaltposter {
@@ -67,9 +70,27 @@ constexpr Kabelfalt text(std::string_view namn, std::string_view rubrik, std::st
 {
     return {namn, rubrik, Faltslag::Text, {}, nullptr, text};
 }
-constexpr Kabelfalt villkor(std::string_view namn, std::string_view rubrik, std::string Kabelfall::*text)
+constexpr Kabelfalt antal(std::string_view namn, std::string_view rubrik, std::string Kabelfall::*text)
 {
-    return {namn, rubrik, Faltslag::Villkorstal, {}, nullptr, text};
+    Kabelfalt f = kabelfaltbyggare::text(namn, rubrik, text);
+    f.antal = true;
+    return f;
+}
+constexpr Kabelfalt villkor(std::string_view namn, std::string_view rubrik, std::string Kabelfall::*text,
+                            double hogst = 0)
+{
+    Kabelfalt f{namn, rubrik, Faltslag::Villkorstal, {}, nullptr, text};
+    f.ovrig = true;
+    f.hogst = hogst;
+    return f;
+}
+// A list of the other conditions.
+constexpr Kabelfalt villkorslista(std::string_view namn, std::string_view rubrik,
+                                  std::span<const std::string_view> poster, int Kabelfall::*index)
+{
+    Kabelfalt f = lista(namn, rubrik, poster, index);
+    f.ovrig = true;
+    return f;
 }
 }  // namespace kabelfaltbyggare
 
@@ -87,9 +108,9 @@ inline constexpr auto Kabelfalten = [] {
         lista("Material", "Material", p::Material, &K::Material),
         lista("Isol", "Isolering", p::Isol, &K::Isol),
         lista("Isolberor", "Beröring", p::Isolberor, &K::Isolberor),
-        text("Paraledn", "Parallella", &K::Paraledn),
+        antal("Paraledn", "Parallella", &K::Paraledn),
         lista("LuftTemp", "Lufttemperatur", p::LuftTemp, &K::LuftTemp),
-        text("Luftkab", "Anhopning luft", &K::Luftkab),
+        antal("Luftkab", "Anhopning luft", &K::Luftkab),
         Kabelfalt{"", "Förläggning", Faltslag::Forlaggning, {}},
         lista("Rannlok", "Rännor läge", p::Rannlok, &K::Rannlok),
         lista("Rannavst", "Rännor avstånd", p::Avstand, &K::Rannavst),
@@ -99,24 +120,38 @@ inline constexpr auto Kabelfalten = [] {
         lista("MarkTemp", "Marktemperatur", p::MarkTemp, &K::MarkTemp),
         lista("Resistiv", "Värmeresistivitet", p::Resistiv, &K::Resistiv, true),
         lista("ForlDjup", "Förläggningsdjup", p::ForlDjup, &K::ForlDjup),
-        text("Markkab", "Anhopning mark", &K::Markkab),
+        antal("Markkab", "Anhopning mark", &K::Markkab),
         lista("MarkAvst", "Avstånd mark", p::MarkAvst, &K::MarkAvst),
-        text("Markror", "Anhopning rör", &K::Markror),
+        antal("Markror", "Anhopning rör", &K::Markror),
         lista("RorAvst", "Avstånd rör", p::RorAvst, &K::RorAvst),
         villkor("Langd", "Längd", &K::Langd),
-        lista("Nat", "Nät", p::Nat, &K::Nat),
+        villkorslista("Nat", "Nät", p::Nat, &K::Nat),
         villkor("Belastning", "Belastningsström", &K::Belastning),
-        villkor("Cosfi", "cos φ", &K::Cosfi),
+        villkor("Cosfi", "cos φ", &K::Cosfi, 1),
         villkor("Ik1", "Ik1 min", &K::Ik1),
-        lista("Krets", "Krets", p::Krets, &K::Krets),
-        lista("Tid", "Utlösningstid", p::Tid, &K::Tid),
-        lista("Karakteristik", "Karakteristik", p::Karakteristik, &K::Karakteristik),
+        villkorslista("Krets", "Krets", p::Krets, &K::Krets),
+        villkorslista("Tid", "Utlösningstid", p::Tid, &K::Tid),
+        villkorslista("Karakteristik", "Karakteristik", p::Karakteristik, &K::Karakteristik),
         villkor("Momentan", "Momentan utlösning", &K::Momentan),
         villkor("I2t", "I²t", &K::I2t),
         villkor("Vald", "Valt skydd", &K::Vald),
         villkor("MaxFall", "Max spänningsfall", &K::MaxFall),
     });
 }();
+
+// A field's place in the table, by its value in the case; the table's size for none.
+constexpr std::size_t Faltplats(int Kabelfall::*index)
+{
+    for (std::size_t i = 0; i < Kabelfalten.size(); ++i)
+        if (Kabelfalten[i].index == index) return i;
+    return Kabelfalten.size();
+}
+constexpr std::size_t Faltplats(std::string Kabelfall::*text)
+{
+    for (std::size_t i = 0; i < Kabelfalten.size(); ++i)
+        if (Kabelfalten[i].text == text) return i;
+    return Kabelfalten.size();
+}
 
 // The field of a control's name or a column heading; nullptr for neither.
 constexpr const Kabelfalt* Hitta_Kabelfalt(std::string_view namn)

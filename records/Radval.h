@@ -1,10 +1,14 @@
 #pragma once
-// One row of a cable list as a case's inputs: each field holds what the row sets, or nothing
-// where its cell is empty and the input keeps what the case holds after the earlier steps.
-// The selections are the indexes of the field table's items (records/Kabelfalt.h).
+// One row of a cable list as a case's inputs: each field of the case that the row sets, and
+// none where its cell is empty and the input keeps what the case holds after the earlier
+// steps. The selections are the indexes of the field table's items (records/Kabelfalt.h).
 
+#include "records/Kabelfalt.h"
+
+#include <bitset>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dim {
@@ -17,45 +21,37 @@ struct Forlaggningsruta {
 };
 
 struct Radval {
-    std::optional<int> Sida;  // page of SSTab1
-    std::optional<std::string> InmatnText;
-    std::optional<int> InmatnBox;
-    std::optional<int> Ledning;
-    std::optional<int> Material;
-    std::optional<int> Isol;
-    std::optional<int> Isolberor;  // 0 or 1
-    std::optional<std::string> Paraledn;
-    std::optional<int> LuftTemp;
-    std::optional<std::string> Luftkab;
+    // What each field holds where the row sets it, by the field's place in Kabelfalten; a
+    // field the row leaves holds its start-up value.
+    Kabelfall varden;
+    std::bitset<Kabelfalten.size()> satta;
     std::optional<std::vector<Forlaggningsruta>> Forlaggning;  // exactly these ticked
-    std::optional<int> Rannlok;
-    std::optional<int> Rannavst;
-    std::optional<int> Antrann;
-    std::optional<int> Stegavst;
-    std::optional<int> Antsteg;
-    std::optional<int> MarkTemp;
-    std::optional<int> Resistiv;
-    std::optional<int> ForlDjup;
-    std::optional<std::string> Markkab;
-    std::optional<int> MarkAvst;
-    std::optional<std::string> Markror;
-    std::optional<int> RorAvst;
 
-    // The other conditions: their inputs, which the sizing does not read.
-    std::optional<std::string> Langd;
-    std::optional<int> Nat;
-    std::optional<std::string> Belastning;
-    std::optional<std::string> Cosfi;
-    std::optional<std::string> Ik1;
-    std::optional<int> Krets;
-    std::optional<int> Tid;
-    std::optional<int> Karakteristik;
-    std::optional<std::string> Momentan;
-    std::optional<std::string> I2t;
-    std::optional<std::string> Vald;
-    std::optional<std::string> MaxFall;
+    bool har(const Kabelfalt& f) const { return satta.test(plats(f)); }
+    template <class T>
+    std::optional<T> operator[](T Kabelfall::*falt) const
+    {
+        if (!satta.test(Faltplats(falt))) return std::nullopt;
+        return varden.*falt;
+    }
+    template <class T, class V>
+    void satt(T Kabelfall::*falt, V&& varde)
+    {
+        varden.*falt = std::forward<V>(varde);
+        satta.set(Faltplats(falt));
+    }
+    // The field takes the value the case holds in it.
+    void satt(const Kabelfalt& f, const Kabelfall& fall)
+    {
+        if (f.index) varden.*f.index = fall.*f.index;
+        if (f.text) varden.*f.text = fall.*f.text;
+        satta.set(plats(f));
+    }
 
     friend bool operator==(const Radval&, const Radval&) = default;
+
+private:
+    static std::size_t plats(const Kabelfalt& f) { return static_cast<std::size_t>(&f - Kabelfalten.data()); }
 };
 
 }  // namespace dim

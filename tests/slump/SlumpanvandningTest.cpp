@@ -571,7 +571,7 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
             EXPECT_EQ(farger(ny), v.farg) << "row " << i;
             EXPECT_EQ(vinnare(ny), v.vinnare) << "row " << i;
         }
-        tomma += v.val.InmatnText->empty() || v.tomtAntal;
+        tomma += v.val[&Kabelfall::InmatnText]->empty() || v.tomtAntal;
         utanRuta += v.val.Forlaggning->empty();
         langder += !(v.resultat.villkor == Villkorstexter{});
     }
