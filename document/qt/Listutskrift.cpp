@@ -1,7 +1,7 @@
 #include "document/qt/Listutskrift.h"
 
-#include "cablelist/Radfall.h"
-#include "records/Radval.h"
+#include "cablelist/Radrapport.h"
+#include "dimensioning/Inmatningsordning.h"
 #include "document/Felsida.h"
 #include "document/Kabelprojekt.h"
 #include "document/Sammanfattning.h"
@@ -9,9 +9,6 @@
 #include "report/Sidfot.h"
 #include "report/qt/Malaryta.h"
 #include "report/qt/Sida.h"
-#include "window/Radmodell.h"
-#include "window/Rapportfall.h"
-#include "window/Fonsterinmatning.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -103,12 +100,11 @@ void felsida(Mall& m, const Projektrad& rad)
     Rita_Felsida(yta, rad.fel, mall);
 }
 
-void kretssida(QPainter& p, const Kabelprojekt& projekt, const Projektrad& rad, const std::string& fot)
+// The row's case set on the start-up case as the window sets it, sized, and prepared as the
+// review prepares the window's.
+void kretssida(QPainter& p, const Projektrad& rad, const std::string& fot)
 {
-    Radmodell m;
-    Tillampa(Radval_For(projekt.startvarden()), m.fonster());
-    Tillampa(Radval_For(rad.fall), m.fonster());
-    Rita_Sida(Forbered_Fallet_For_Rapport(m.fonster()), m.fonster().decimaltecken(), p, fot);
+    Rita_Sida(Rapportens_Utfall(Mata_In(Radval_For(rad.fall))), ',', p, fot);
 }
 
 struct Sidindelning {
@@ -166,7 +162,7 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
             felsida(m, rad);
             sidfot(p, *fot);
         } else {
-            kretssida(p, projekt, rad, *fot);
+            kretssida(p, rad, *fot);
         }
     }
     return p.end();
