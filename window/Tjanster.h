@@ -6,7 +6,7 @@
 namespace dim {
 
 // The help's pages that a window opens at.
-enum class Hjalpsida { Start, Villkor, Kabellista, Granskning };
+enum class Hjalpsida { Start, Villkor, Kabellista, Granskning, Natet };
 
 class Hjalpvisare {
 public:

@@ -254,6 +254,14 @@ int Kabellistafonster::listrad(const QModelIndex& visad) const
     return Listmodell::listrad(sorterad_ < 0 || visad.model() != sortering_ ? visad : sortering_->mapToSource(visad));
 }
 
+Hjalpsida Kabellistafonster::hjalpsida() const
+{
+    const QString rubrik = modell_.headerData(tabell_->currentIndex().column(), Qt::Horizontal).toString();
+    return rubrik == QString::fromUtf8(Kolumn_Matas_Fran) || rubrik == QString::fromUtf8(Kolumn_Matad_Belastning)
+               ? Hjalpsida::Natet
+               : Hjalpsida::Kabellista;
+}
+
 void Kabellistafonster::mat()
 {
     // The widths from the rows in view.

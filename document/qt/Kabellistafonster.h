@@ -10,6 +10,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "window/Tjanster.h"
+
 class QAbstractItemModel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -38,6 +40,8 @@ public:
     void mat();
 
     QTreeView* tabell() const { return tabell_; }
+    // The help's page for the cell the user stands in.
+    Hjalpsida hjalpsida() const;
     // The view's index of a row of the list, as the view is sorted, and back (-1: none).
     QModelIndex visadIndex(int rad, int kolumn = 0) const;
     int listrad(const QModelIndex& visad) const;

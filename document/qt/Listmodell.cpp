@@ -16,9 +16,6 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 const QColor Felfarg(255, 220, 220);
 const QColor Underkand(200, 0, 0);
 
-// The sum of what a sub-board feeds stands beside the current of its own cable.
-constexpr const char* Kolumn_Matad_Belastning = "Matad belastning";
-
 }  // namespace
 
 Listmodell::Listmodell(Kabelprojekt& projekt, QObject* forelder) : QAbstractItemModel(forelder), projekt_(projekt)

@@ -18,6 +18,9 @@
 
 namespace dim {
 
+// The sum of what a sub-board feeds, beside the current of its own cable.
+inline constexpr const char* Kolumn_Matad_Belastning = "Matad belastning";
+
 class Listmodell : public QAbstractItemModel {
     Q_OBJECT
 

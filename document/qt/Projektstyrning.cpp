@@ -95,14 +95,15 @@ void Projektstyrning::byggLista()
 {
     lista_ = new Kabellistafonster(*modell_, koppling_, historik_, *this, huvud_);
     // The main window's keys for the conditions and the review work in the list window as
-    // well; F1 opens the help at its page on the list.
+    // well; F1 opens the help at its page on the list, or on the network where the current
+    // cell is the feeder's or the load it feeds.
     const auto tangent = [this](QKeySequence k, auto gor) {
         auto* t = new QShortcut(k, lista_);
         connect(t, &QShortcut::activated, this, gor);
     };
     tangent(QKeySequence(Qt::ALT | Qt::Key_V), [this] { f_.Villkor_Click(); });
     tangent(QKeySequence(Qt::ALT | Qt::Key_G), [this] { f_.Granska_Click(); });
-    tangent(QKeySequence(Qt::Key_F1), [this] { f_.Visa_Hjalp(Hjalpsida::Kabellista); });
+    tangent(QKeySequence(Qt::Key_F1), [this] { f_.Visa_Hjalp(lista_->hjalpsida()); });
     // The list window has no menu of its own: the menus' shortcuts work there too.
     for (QMenu* meny : {arkiv_, redigera_}) lista_->addActions(meny->actions());
     lista_->visaVal(koppling_.vald());

@@ -151,6 +151,23 @@ TEST_F(Tradvy, EttNyttNamnPaCentralenFlyttarDessGrupper)
     EXPECT_EQ(forelder(5), 1);
 }
 
+// F1 opens the help at the page on the network where the user stands in the feeder's cell or
+// the load it feeds, and at the page on the list elsewhere.
+TEST_F(Tradvy, F1IMatarensKolumnOppnarSidanOmNatet)
+{
+    styrning->listfonster()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(styrning->listfonster()));
+    const std::pair<const char*, Hjalpsida> fall[] = {
+        {"Matas från", Hjalpsida::Natet}, {"Matad belastning", Hjalpsida::Natet}, {"Kabel", Hjalpsida::Kabellista}};
+    for (const auto& [rubrik, sida] : fall) {
+        tabell()->setCurrentIndex(visad(1, kolumn(rubrik)));
+        const int fore = hjalp.anrop;
+        QTest::keyClick(tabell(), Qt::Key_F1);
+        EXPECT_EQ(hjalp.anrop, fore + 1) << rubrik;
+        EXPECT_EQ(hjalp.sida, sida) << rubrik;
+    }
+}
+
 TEST_F(Tradvy, ModellenEttKonsekventTradGenomVarjeAndring)
 {
     QAbstractItemModelTester provare(&modell(), QAbstractItemModelTester::FailureReportingMode::Fatal);

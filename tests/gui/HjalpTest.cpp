@@ -176,7 +176,7 @@ class Hjalpsidor : public testing::TestWithParam<Sidfall> {};
 TEST_P(Hjalpsidor, VisarenOchWebblasarenOppnarFonstretsSida)
 {
     Programkatalog katalog("prog");
-    for (const char* sida : {"villkor.html", "kabellista.html", "granskning.html"}) {
+    for (const char* sida : {"villkor.html", "kabellista.html", "granskning.html", "natet.html"}) {
         QFile f(katalog.fil(QStringLiteral("hjalp/") + sida));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
@@ -200,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Sidfall{"Start", Hjalpsida::Start, {}, "hjalp/index.html"},
                     Sidfall{"Villkor", Hjalpsida::Villkor, {"-c", "1010"}, "hjalp/villkor.html"},
                     Sidfall{"Kabellista", Hjalpsida::Kabellista, {"-c", "1020"}, "hjalp/kabellista.html"},
-                    Sidfall{"Granskning", Hjalpsida::Granskning, {"-c", "1030"}, "hjalp/granskning.html"}),
+                    Sidfall{"Granskning", Hjalpsida::Granskning, {"-c", "1030"}, "hjalp/granskning.html"},
+                    Sidfall{"Natet", Hjalpsida::Natet, {"-c", "1040"}, "hjalp/natet.html"}),
     [](const testing::TestParamInfo<Sidfall>& i) { return std::string(i.param.namn); });
 
 // The context numbers are those the help project maps to the pages.
@@ -209,7 +210,7 @@ TEST(Hjalpfil, KontextnumrenFinnsIHjalpprojektet)
     QFile projekt(QStringLiteral(DIM_KALLKATALOG "/help/Vektaron.hhp"));
     ASSERT_TRUE(projekt.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(projekt.readAll());
-    for (const Hjalpsida sida : {Hjalpsida::Villkor, Hjalpsida::Kabellista, Hjalpsida::Granskning}) {
+    for (const Hjalpsida sida : {Hjalpsida::Villkor, Hjalpsida::Kabellista, Hjalpsida::Granskning, Hjalpsida::Natet}) {
         const QString fil = QString::fromLatin1(Hjalpfil::Sidfil(sida));
         const QRegularExpression alias(QStringLiteral("^(\\w+)=%1$").arg(QRegularExpression::escape(fil)),
                                        QRegularExpression::MultilineOption);

@@ -42,6 +42,7 @@ const char* Hjalpfil::Sidfil(Hjalpsida sida)
     case Hjalpsida::Villkor: return "villkor.html";
     case Hjalpsida::Kabellista: return "kabellista.html";
     case Hjalpsida::Granskning: return "granskning.html";
+    case Hjalpsida::Natet: return "natet.html";
     case Hjalpsida::Start: break;
     }
     return "index.html";
@@ -54,6 +55,7 @@ int Hjalpfil::Kontextnummer(Hjalpsida sida)
     case Hjalpsida::Villkor: return 1010;
     case Hjalpsida::Kabellista: return 1020;
     case Hjalpsida::Granskning: return 1030;
+    case Hjalpsida::Natet: return 1040;
     case Hjalpsida::Start: break;
     }
     return 0;
