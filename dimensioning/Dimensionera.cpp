@@ -2,6 +2,7 @@
 
 #include "common/LasTal.h"
 #include "dimensioning/Berakna.h"
+#include "dimensioning/Fallregler.h"
 
 #include <cstdint>
 
@@ -82,23 +83,26 @@ Indata Indata_For(const Kabelfall& f)
     return in;
 }
 
-void Tillampa_Andringar(Kabelfall& fall, const Indataandringar& andringar)
+void Tillampa_Andring(Kabelfall& fall, const Indataandring& a)
 {
     using Slag = Indataandring::Slag;
-    for (const Indataandring& a : andringar) {
-        switch (a.slag) {
-        case Slag::AvmarkeraDirLuft: avmarkera(fall.DirLuft, a.index); break;
-        case Slag::AvmarkeraRorLuft: avmarkera(fall.RorLuft, a.index); break;
-        case Slag::AvmarkeraMark1: fall.Mark1 = 0; break;
-        case Slag::AvmarkeraMark2: fall.Mark2 = 0; break;
-        case Slag::Visa_Mark_Direkt: fall.MarkAvst = 0; break;
-        case Slag::Visa_Mark_Ror: fall.RorAvst = 0; break;
-        case Slag::Visa_Ranna:
-        case Slag::Visa_Stege: break;  // visibility only
-        case Slag::ValjMaterial: fall.Material = a.index; break;
-        case Slag::ValjIsol: fall.Isol = a.index; break;
-        }
+    switch (a.slag) {
+    case Slag::AvmarkeraDirLuft: avmarkera(fall.DirLuft, a.index); break;
+    case Slag::AvmarkeraRorLuft: avmarkera(fall.RorLuft, a.index); break;
+    case Slag::AvmarkeraMark1: fall.Mark1 = 0; break;
+    case Slag::AvmarkeraMark2: fall.Mark2 = 0; break;
+    case Slag::Visa_Mark_Direkt: Borja_Om_Markavstand(fall); break;
+    case Slag::Visa_Mark_Ror: Borja_Om_Roravstand(fall); break;
+    case Slag::Visa_Ranna:
+    case Slag::Visa_Stege: break;  // visibility only
+    case Slag::ValjMaterial: fall.Material = a.index; break;
+    case Slag::ValjIsol: fall.Isol = a.index; break;
     }
+}
+
+void Tillampa_Andringar(Kabelfall& fall, const Indataandringar& andringar)
+{
+    for (const Indataandring& a : andringar) Tillampa_Andring(fall, a);
 }
 
 Utfall Dimensionera(const Kabelfall& fall, char decimaltecken)

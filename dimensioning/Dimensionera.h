@@ -19,6 +19,8 @@ Indata Indata_For(const Kabelfall& fall);
 // them: the boxes unticked, a ground box's spacing back at its first option whenever the
 // ground boxes are shown again, the material and the insulation selected.
 void Tillampa_Andringar(Kabelfall& fall, const Indataandringar& andringar);
+// One of them; a change of what is shown alone leaves the case as it is.
+void Tillampa_Andring(Kabelfall& fall, const Indataandring& andring);
 
 Utfall Dimensionera(const Kabelfall& fall, char decimaltecken = ',');
 

@@ -86,7 +86,7 @@ bool Kryssa_Mark1(Kabelfall& fall, int varde)
 {
     if (fall.Mark1 == varde) return false;
     fall.Mark1 = varde;
-    fall.MarkAvst = 0;
+    Borja_Om_Markavstand(fall);
     Tvinga(fall);
     return true;
 }
@@ -95,7 +95,7 @@ bool Kryssa_Mark2(Kabelfall& fall, int varde)
 {
     if (fall.Mark2 == varde) return false;
     fall.Mark2 = varde;
-    fall.RorAvst = 0;
+    Borja_Om_Roravstand(fall);
     Tvinga(fall);
     return true;
 }
@@ -106,9 +106,32 @@ bool Skriv_Paraledn(Kabelfall& fall, const std::string& text)
 {
     if (fall.Paraledn == text) return false;
     fall.Paraledn = text;
-    if (text.empty()) return false;
-    fall.Luftkab = fall.Markkab = fall.Markror = text;
+    return Folj_Paraledn(fall);
+}
+
+bool Folj_Paraledn(Kabelfall& fall)
+{
+    if (fall.Paraledn.empty()) return false;
+    fall.Luftkab = fall.Markkab = fall.Markror = fall.Paraledn;
     return true;
 }
+
+bool Aterfyll_Paraledn(Kabelfall& fall)
+{
+    if (!fall.Paraledn.empty()) return false;
+    fall.Paraledn = "1";
+    return true;
+}
+
+bool Aterfyll_Anhopning(Kabelfall& fall, std::string Kabelfall::*antal)
+{
+    std::string& text = fall.*antal;
+    if (!text.empty()) return false;
+    text = fall.Paraledn;
+    return true;
+}
+
+void Borja_Om_Markavstand(Kabelfall& fall) { fall.MarkAvst = 0; }
+void Borja_Om_Roravstand(Kabelfall& fall) { fall.RorAvst = 0; }
 
 }  // namespace dim

@@ -36,5 +36,15 @@ bool Isolberor_Beraknas(const Kabelfall& fall);
 // A parallel count typed: copied into the three grouping counts unless it is empty; an
 // empty count calculates nothing.
 bool Skriv_Paraledn(Kabelfall& fall, const std::string& text);
+// The rule of a changed parallel count: cables in parallel lie grouped, so the grouping
+// counts follow it unless it is empty; true where a calculation follows.
+bool Folj_Paraledn(Kabelfall& fall);
+// Leaving an emptied count refills it: the parallel count with 1, a grouping count with the
+// parallel count; true where it was empty.
+bool Aterfyll_Paraledn(Kabelfall& fall);
+bool Aterfyll_Anhopning(Kabelfall& fall, std::string Kabelfall::*antal);
+// A ground box ticked or unticked starts its spacing over at the first option.
+void Borja_Om_Markavstand(Kabelfall& fall);
+void Borja_Om_Roravstand(Kabelfall& fall);
 
 }  // namespace dim

@@ -96,7 +96,44 @@ std::vector<Kontroll*> forlaggningsrutor(NyOverlast& f)
     return ut;
 }
 
+// The controls of the fields in which the two cases differ brought to the second, as read
+// before the first is changed: a handler that runs on the way may change more, and what it
+// changes stands.
+void visaSkillnad(NyOverlast& f, const Kabelfall& fore, const Kabelfall& efter)
+{
+    for (const Kabelfalt& falt : Kabelfalten) {
+        switch (falt.slag) {
+        case Faltslag::Lista:
+            if (fore.*falt.index != efter.*falt.index) Satt_Val(f, falt.index, efter.*falt.index);
+            break;
+        case Faltslag::Text:
+        case Faltslag::Villkorstal:
+            if (fore.*falt.text != efter.*falt.text) Textruta_For(f, falt.text).setText(efter.*falt.text);
+            break;
+        case Faltslag::Forlaggning:
+            for (int i = 1; i <= 15; ++i)
+                if (fore.DirLuft[static_cast<std::size_t>(i)] != efter.DirLuft[static_cast<std::size_t>(i)])
+                    f.DirLuft(i).setVarde(efter.DirLuft[static_cast<std::size_t>(i)]);
+            for (int i = 1; i <= 7; ++i)
+                if (fore.RorLuft[static_cast<std::size_t>(i)] != efter.RorLuft[static_cast<std::size_t>(i)])
+                    f.RorLuft(i).setVarde(efter.RorLuft[static_cast<std::size_t>(i)]);
+            if (fore.Mark1 != efter.Mark1) f.Mark1.setVarde(efter.Mark1);
+            if (fore.Mark2 != efter.Mark2) f.Mark2.setVarde(efter.Mark2);
+            break;
+        }
+    }
+}
+
 }  // namespace
+
+bool Folj_Regel(NyOverlast& f, const std::function<bool(Kabelfall&)>& regel)
+{
+    const Kabelfall fore = f.Las_Kabelfall();
+    Kabelfall efter = fore;
+    const bool svar = regel(efter);
+    visaSkillnad(f, fore, efter);
+    return svar;
+}
 
 int Las_Val(const NyOverlast& f, int Kabelfall::*falt)
 {

@@ -7,6 +7,7 @@
 #include "records/Kabelfalt.h"
 #include "records/Radval.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,10 @@ const Kryssruta& Kryssruta_For(const NyOverlast& f, Forlaggningsruta ruta);
 // The controls that hold a field: its one control, an option group's options, or the 24
 // installation boxes.
 std::vector<Kontroll*> Kontroller_For(NyOverlast& f, const Kabelfalt& falt);
+
+// A rule of the case (dimensioning/Fallregler.h) applied to the case the window holds, and
+// what it changed shown through the controls, field by field in table order, so that each
+// control's handler runs as after a user's change. The rule's answer is returned.
+bool Folj_Regel(NyOverlast& f, const std::function<bool(Kabelfall&)>& regel);
 
 }  // namespace dim

@@ -2,14 +2,18 @@
 // The main window as a model: every control by its own name, the calculation state, the
 // start-up, the input handlers and the visibility procedures. No toolkit.
 //
-// Data flow: a user's change reaches a control (through the presentation) -> the control
-// runs its handler at once -> the handler stores the cable selections, runs the visibility
-// procedures, and ends in Berakna -> Berakna fills an Indata from the controls, runs the
-// calculation and writes the result texts and box colours back into the controls. Where
-// the calculation asks for input changes (a cable that can only hang in air, ALUS), Berakna
-// applies them through the controls instead: each runs its handler and so a nested complete
-// calculation, and the interrupted one writes nothing. The presentation mirrors every
-// control change onto its widgets.
+// The controls edit one case: each field of a Kabelfall is held by its control
+// (window/Faltbindning.h), Las_Kabelfall reads them all, and the results shown are those of
+// an Utfall (Las_Utfall). Data flow: a user's change reaches a control (through the
+// presentation) -> the control runs its handler at once -> the handler applies the input
+// rule of the case (dimensioning/Fallregler.h, the same rule a case without a window
+// follows), runs the visibility procedures, and ends in Berakna -> Berakna runs the
+// calculation on the case the controls hold and writes the result texts and box colours
+// back into the controls. Where the calculation asks for input changes (a cable that can
+// only hang in air, ALUS), Berakna makes each on the case as a case without a window has it
+// made and shows it through the controls instead: each runs its handler and so a nested
+// complete calculation, and the interrupted one writes nothing. The presentation mirrors
+// every control change onto its widgets.
 
 #include "records/Berakningstillstand.h"
 #include "records/Indata.h"
@@ -213,7 +217,7 @@ private:
     void skapaVillkor();       // the inputs of the other conditions, with their items
     void kopplaHandlers();     // every control's event to its handler
     void fyllListor();         // items of every combo box, in start-up order
-    void aterfyllAnhopning(Textruta& ruta);  // refill an emptied grouping count on leaving
+    void aterfyllAnhopning(std::string Kabelfall::*antal);  // refill an emptied grouping count on leaving
     void tillampa(const Indataandringar& andringar);
     void skrivResultat(const Resultat& r);
     Resultat lasResultat() const;

@@ -2,6 +2,7 @@
 // box colours come out, or, where the calculation asks for it, the inputs change first.
 #include "dimensioning/Berakna.h"
 #include "dimensioning/Dimensionera.h"
+#include "window/Faltbindning.h"
 #include "dimensioning/Temperaturgrans.h"
 #include "window/NyOverlast.h"
 
@@ -34,11 +35,6 @@ constexpr Resultatruta Resultatrutor[] = {
     {&Resultattexter::RedtionFaktor, &NyOverlast::RedtionFaktor},
 };
 static_assert(Alla_Resultattexter<std::size(Resultatrutor)>, "a result text without its box");
-
-void avmarkera(Grupp<Kryssruta>& grupp, int index)
-{
-    if (grupp.har(index)) grupp(index).setVarde(0);
-}
 
 }  // namespace
 
@@ -98,21 +94,23 @@ void NyOverlast::skrivResultat(const Resultat& r)
     visadArea_ = r.Area_Hittad;
 }
 
+// Each change is made on the case as the calculation makes it without a window, and shown
+// through the controls; the visibility procedures apply their own part of it.
 void NyOverlast::tillampa(const Indataandringar& andringar)
 {
     using Slag = Indataandring::Slag;
     for (const Indataandring& a : andringar) {
         switch (a.slag) {
-        case Slag::AvmarkeraDirLuft: avmarkera(DirLuft, a.index); break;
-        case Slag::AvmarkeraRorLuft: avmarkera(RorLuft, a.index); break;
-        case Slag::AvmarkeraMark1: Mark1.setVarde(0); break;
-        case Slag::AvmarkeraMark2: Mark2.setVarde(0); break;
         case Slag::Visa_Ranna: Visa_Ranna(); break;
         case Slag::Visa_Stege: Visa_Stege(); break;
         case Slag::Visa_Mark_Direkt: Visa_Mark_Direkt(); break;
         case Slag::Visa_Mark_Ror: Visa_Mark_Ror(); break;
-        case Slag::ValjMaterial: Material.setValtIndex(a.index); break;
-        case Slag::ValjIsol: Isol.setValtIndex(a.index); break;
+        default:
+            Folj_Regel(*this, [&a](Kabelfall& k) {
+                Tillampa_Andring(k, a);
+                return true;
+            });
+            break;
         }
     }
 }

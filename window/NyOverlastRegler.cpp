@@ -2,6 +2,7 @@
 #include "common/LasTal.h"
 #include "dimensioning/Fallregler.h"
 #include "records/Listindex.h"
+#include "window/Faltbindning.h"
 #include "window/NyOverlast.h"
 
 #include <cstdint>
@@ -82,28 +83,23 @@ void NyOverlast::Mark2_Click()
     Berakna();
 }
 
-// Cables in parallel lie grouped, so the grouping counts follow the parallel count. Each copy
-// that changes a box runs that box's own change handler.
+// The grouping counts follow the parallel count by the rule of the case; each copy that
+// changes a box runs that box's own change handler.
 void NyOverlast::Paraledn_Change()
 {
-    if (Paraledn.text().empty()) return;
-    Luftkab.setText(Paraledn.text());
-    Markkab.setText(Paraledn.text());
-    Markror.setText(Paraledn.text());
+    if (!Folj_Regel(*this, Folj_Paraledn)) return;
     Berakna();
 }
 
 void NyOverlast::Paraledn_LostFocus()
 {
-    if (!Paraledn.text().empty()) return;
-    Paraledn.setText("1");
+    if (!Folj_Regel(*this, Aterfyll_Paraledn)) return;
     Berakna();
 }
 
-void NyOverlast::aterfyllAnhopning(Textruta& ruta)
+void NyOverlast::aterfyllAnhopning(std::string Kabelfall::*antal)
 {
-    if (!ruta.text().empty()) return;
-    ruta.setText(Paraledn.text());
+    if (!Folj_Regel(*this, [antal](Kabelfall& k) { return Aterfyll_Anhopning(k, antal); })) return;
     Berakna();
 }
 
@@ -112,17 +108,17 @@ void NyOverlast::Luftkab_Change()
 {
     if (!Luftkab.text().empty()) Berakna();
 }
-void NyOverlast::Luftkab_LostFocus() { aterfyllAnhopning(Luftkab); }
+void NyOverlast::Luftkab_LostFocus() { aterfyllAnhopning(&Kabelfall::Luftkab); }
 void NyOverlast::Markkab_Change()
 {
     if (!Markkab.text().empty()) Berakna();
 }
-void NyOverlast::Markkab_LostFocus() { aterfyllAnhopning(Markkab); }
+void NyOverlast::Markkab_LostFocus() { aterfyllAnhopning(&Kabelfall::Markkab); }
 void NyOverlast::Markror_Change()
 {
     if (!Markror.text().empty()) Berakna();
 }
-void NyOverlast::Markror_LostFocus() { aterfyllAnhopning(Markror); }
+void NyOverlast::Markror_LostFocus() { aterfyllAnhopning(&Kabelfall::Markror); }
 
 // The same typed number is an area on page 0 and a device setting on page 1.
 void NyOverlast::SSTab1_Click()

@@ -1,6 +1,8 @@
 // The controls that belong to an installation choice are shown only while it is ticked.
 // Hiding keeps their selections; a ground choice's spacing starts over at "Inget avstånd"
-// whenever the choice is ticked or unticked.
+// whenever the choice is ticked or unticked, by the rule a case follows without a window.
+#include "dimensioning/Fallregler.h"
+#include "window/Faltbindning.h"
 #include "window/NyOverlast.h"
 
 #include <initializer_list>
@@ -28,13 +30,19 @@ void NyOverlast::Visa_Stege()
 void NyOverlast::Visa_Mark_Direkt()
 {
     visa(Mark1.ikryssad(), {&Anhop(2), &Markkab, &Mavstand});
-    MarkAvst(0).valj();
+    Folj_Regel(*this, [](Kabelfall& k) {
+        Borja_Om_Markavstand(k);
+        return true;
+    });
 }
 
 void NyOverlast::Visa_Mark_Ror()
 {
     visa(Mark2.ikryssad(), {&Anhop(3), &Markror, &Roravstand});
-    RorAvst(0).valj();
+    Folj_Regel(*this, [](Kabelfall& k) {
+        Borja_Om_Roravstand(k);
+        return true;
+    });
 }
 
 }  // namespace dim
