@@ -195,6 +195,9 @@ public:
     void Command2_Click();
     // F1 in another window: the help at that window's page.
     void Visa_Hjalp(Hjalpsida sida);
+    // F1 in this window: the help at the section of the control with this object name, or
+    // at the start for a control without one.
+    void Hjalp_For_Falt(std::string_view objektnamn);
     void Avbryt_Click();
     void Granska_Click();
     void Villkor_Click();

@@ -137,6 +137,13 @@ void NyOverlast::SSTab1_Click()
 void NyOverlast::Command2_Click() { hjalp_.Oppna_Hjalp(); }
 
 void NyOverlast::Visa_Hjalp(Hjalpsida sida) { hjalp_.Oppna_Hjalpsida(sida); }
+
+void NyOverlast::Hjalp_For_Falt(std::string_view objektnamn)
+{
+    const Hjalpsida sida = Faltets_Hjalpsida(objektnamn, SSTab1.flik());
+    if (sida == Hjalpsida::Start) return Command2_Click();
+    Visa_Hjalp(sida);
+}
 void NyOverlast::Avbryt_Click() { avslutare_.Avsluta(); }
 
 void NyOverlast::Granska_Click()

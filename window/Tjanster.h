@@ -3,17 +3,16 @@
 // toolkit: open the help file, end the program, show and print the result report. The
 // presentation supplies them.
 
-namespace dim {
+#include "window/Hjalpsida.h"
 
-// The help's pages that a window opens at.
-enum class Hjalpsida { Start, Villkor, Kabellista, Granskning, Natet };
+namespace dim {
 
 class Hjalpvisare {
 public:
     virtual ~Hjalpvisare() = default;
     // Open the help file beside the program; a missing file or viewer shows nothing.
     virtual void Oppna_Hjalp() = 0;
-    // The same at the page of a window; by default at the start.
+    // The same at the page of a window or the section of a field; by default at the start.
     virtual void Oppna_Hjalpsida(Hjalpsida sida)
     {
         static_cast<void>(sida);

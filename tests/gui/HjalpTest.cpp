@@ -167,6 +167,7 @@ struct Sidfall {
     Hjalpsida sida;
     QStringList flaggor;  // before the file's path
     const char* webbsida;
+    const char* ankare = "";  // the section the browser goes to
 };
 
 // A window's page opens in the viewer by the context number that the help project gives it,
@@ -176,8 +177,8 @@ class Hjalpsidor : public testing::TestWithParam<Sidfall> {};
 TEST_P(Hjalpsidor, VisarenOchWebblasarenOppnarFonstretsSida)
 {
     Programkatalog katalog("prog");
-    for (const char* sida : {"villkor.html", "kabellista.html", "granskning.html", "natet.html"}) {
-        QFile f(katalog.fil(QStringLiteral("hjalp/") + sida));
+    {
+        QFile f(katalog.fil(QString::fromUtf8(GetParam().webbsida)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     FalskStartare startare;
@@ -193,24 +194,42 @@ TEST_P(Hjalpsidor, VisarenOchWebblasarenOppnarFonstretsSida)
     webb.Oppna_Hjalpsida(GetParam().sida);
     ASSERT_EQ(utanVisare.oppnade.size(), 1u);
     EXPECT_EQ(utanVisare.oppnade[0].toLocalFile(), katalog.fil(QString::fromUtf8(GetParam().webbsida)));
+    EXPECT_EQ(utanVisare.oppnade[0].fragment(), QString::fromLatin1(GetParam().ankare));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sidor, Hjalpsidor,
-    testing::Values(Sidfall{"Start", Hjalpsida::Start, {}, "hjalp/index.html"},
-                    Sidfall{"Villkor", Hjalpsida::Villkor, {"-c", "1010"}, "hjalp/villkor.html"},
-                    Sidfall{"Kabellista", Hjalpsida::Kabellista, {"-c", "1020"}, "hjalp/kabellista.html"},
-                    Sidfall{"Granskning", Hjalpsida::Granskning, {"-c", "1030"}, "hjalp/granskning.html"},
-                    Sidfall{"Natet", Hjalpsida::Natet, {"-c", "1040"}, "hjalp/natet.html"}),
+    testing::Values(
+        Sidfall{"Start", Hjalpsida::Start, {}, "hjalp/index.html"},
+        Sidfall{"Villkor", Hjalpsida::Villkor, {"-c", "1010"}, "hjalp/villkor.html"},
+        Sidfall{"Kabellista", Hjalpsida::Kabellista, {"-c", "1020"}, "hjalp/kabellista.html"},
+        Sidfall{"Granskning", Hjalpsida::Granskning, {"-c", "1030"}, "hjalp/granskning.html", "granska"},
+        Sidfall{"Natet", Hjalpsida::Natet, {"-c", "1040"}, "hjalp/natet.html"},
+        // The fields of the main window: the viewer at the page, the browser at the section.
+        Sidfall{"Kabeltyp", Hjalpsida::Kabeltyp, {"-c", "1050"}, "hjalp/kabel.html", "kabeltyp"},
+        Sidfall{"Skyddstyp", Hjalpsida::Skyddstyp, {"-c", "1060"}, "hjalp/skydd.html", "typer"},
+        Sidfall{"Ranna", Hjalpsida::Ranna, {"-c", "1070"}, "hjalp/luft.html", "ranna"},
+        Sidfall{"Mark_Ror", Hjalpsida::Mark_Ror, {"-c", "1080"}, "hjalp/mark.html", "ror"},
+        Sidfall{"Kabelarea", Hjalpsida::Kabelarea, {"-c", "1090"}, "hjalp/flikar.html", "kabelarea"},
+        Sidfall{"Reduktionsfaktor", Hjalpsida::Reduktionsfaktor, {"-c", "1110"}, "hjalp/reduktionsfaktor.html"}),
     [](const testing::TestParamInfo<Sidfall>& i) { return std::string(i.param.namn); });
 
-// The context numbers are those the help project maps to the pages.
+// The context numbers are those the help project maps to the pages, and every section's
+// anchor stands on its page.
 TEST(Hjalpfil, KontextnumrenFinnsIHjalpprojektet)
 {
     QFile projekt(QStringLiteral(DIM_KALLKATALOG "/help/Vektaron.hhp"));
     ASSERT_TRUE(projekt.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(projekt.readAll());
-    for (const Hjalpsida sida : {Hjalpsida::Villkor, Hjalpsida::Kabellista, Hjalpsida::Granskning, Hjalpsida::Natet}) {
+    for (int i = static_cast<int>(Hjalpsida::Villkor); i <= static_cast<int>(Hjalpsida::Mark_Ror); ++i) {
+        const auto sida = static_cast<Hjalpsida>(i);
+        const Hjalpstalle stalle = Hjalpstalle_For(sida);
+        QFile sidan(QStringLiteral(DIM_KALLKATALOG "/help/") + QString::fromLatin1(stalle.fil));
+        ASSERT_TRUE(sidan.open(QIODevice::ReadOnly)) << stalle.fil;
+        if (*stalle.ankare) {
+            EXPECT_TRUE(sidan.readAll().contains(QByteArray("id=\"") + stalle.ankare + '"'))
+                << stalle.fil << "#" << stalle.ankare;
+        }
         const QString fil = QString::fromLatin1(Hjalpfil::Sidfil(sida));
         const QRegularExpression alias(QStringLiteral("^(\\w+)=%1$").arg(QRegularExpression::escape(fil)),
                                        QRegularExpression::MultilineOption);

@@ -122,15 +122,47 @@ TEST_F(Tangentbord, KommandonaKorsMedMellanslag)
     EXPECT_EQ(slut.anrop, 1);
 }
 
-TEST_F(Tangentbord, F1OpnarHjalpenVarFokusAnStar)
+// F1 opens the help at the section of the field it is pressed in, wherever in the window
+// that field stands; a control without a section of its own opens the start.
+TEST_F(Tangentbord, F1OppnarHjalpenVidFaltetsAvsnitt)
 {
-    for (const Kontroll* k :
-         std::initializer_list<const Kontroll*>{&m.InmatnText, &m.Ledning, &m.DirLuft(3), &m.Granska}) {
-        hitta(*k)->setFocus(Qt::TabFocusReason);
+    const std::pair<const Kontroll*, Hjalpsida> falt[] = {
+        {&m.InmatnText, Hjalpsida::Strominstallning},
+        {&m.InmatnBox, Hjalpsida::Skyddstyp},
+        {&m.ResText, Hjalpsida::Resultat},
+        {&m.Ledning, Hjalpsida::Kabeltyp},
+        {&m.Paraledn, Hjalpsida::Parallella},
+        {&m.Isol, Hjalpsida::Isolering},
+        {&m.LuftTemp, Hjalpsida::Lufttemperatur},
+        {&m.DirLuft(3), Hjalpsida::Luft_Direkt},
+        {&m.DirLuft(13), Hjalpsida::Ranna},
+        {&m.DirLuft(15), Hjalpsida::Hangkabel},
+        {&m.RorLuft(2), Hjalpsida::Luft_Ror},
+        {&m.Resistiv, Hjalpsida::Markforhallanden},
+        {&m.Mark1, Hjalpsida::Mark_Direkt},
+        {&m.Mark2, Hjalpsida::Mark_Ror},
+        {&m.Granska, Hjalpsida::Granskning},
+        {&m.SkrivUt, Hjalpsida::Utskrift},
+        {&m.Villkor, Hjalpsida::Villkor},
+        {&m.Avbryt, Hjalpsida::Start},
+    };
+    int anrop = 0;
+    for (const auto& [k, sida] : falt) {
+        QWidget* w = hitta(*k);
+        ASSERT_TRUE(w->isVisible()) << k->objektnamn();
+        w->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), w) << k->objektnamn();
+        hjalp.sida = Hjalpsida::Kabellista;
         QTest::keyClick(fokus(), Qt::Key_F1);
+        EXPECT_EQ(hjalp.anrop, ++anrop) << k->objektnamn();
+        EXPECT_EQ(hjalp.sida, sida) << k->objektnamn();
     }
-    EXPECT_EQ(hjalp.anrop, 4);
-    EXPECT_EQ(hjalp.sida, Hjalpsida::Start) << "the main window's help opens at the start";
+    // On the other page the same box holds the area's setting and has its own section.
+    QTest::keyClick(fokus(), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(m.SSTab1.flik(), 1);
+    hitta(m.InmatnText)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fokus(), Qt::Key_F1);
+    EXPECT_EQ(hjalp.sida, Hjalpsida::Kabelarea);
 }
 
 struct Sidtangent {

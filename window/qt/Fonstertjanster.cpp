@@ -36,30 +36,10 @@ QString Hjalpfil::sokvag() const { return QDir(katalog_).absoluteFilePath(QStrin
 
 QString Hjalpfil::startsida() const { return QDir(katalog_).absoluteFilePath(QString::fromLatin1(Startsida)); }
 
-const char* Hjalpfil::Sidfil(Hjalpsida sida)
-{
-    switch (sida) {
-    case Hjalpsida::Villkor: return "villkor.html";
-    case Hjalpsida::Kabellista: return "kabellista.html";
-    case Hjalpsida::Granskning: return "granskning.html";
-    case Hjalpsida::Natet: return "natet.html";
-    case Hjalpsida::Start: break;
-    }
-    return "index.html";
-}
+const char* Hjalpfil::Sidfil(Hjalpsida sida) { return Hjalpstalle_For(sida).fil; }
 
 // As help/Vektaron.hhp numbers the pages.
-int Hjalpfil::Kontextnummer(Hjalpsida sida)
-{
-    switch (sida) {
-    case Hjalpsida::Villkor: return 1010;
-    case Hjalpsida::Kabellista: return 1020;
-    case Hjalpsida::Granskning: return 1030;
-    case Hjalpsida::Natet: return 1040;
-    case Hjalpsida::Start: break;
-    }
-    return 0;
-}
+int Hjalpfil::Kontextnummer(Hjalpsida sida) { return Hjalpstalle_For(sida).kontextnummer; }
 
 void Hjalpfil::Oppna_Hjalp() { Oppna_Hjalpsida(Hjalpsida::Start); }
 
@@ -67,7 +47,8 @@ void Hjalpfil::Oppna_Hjalpsida(Hjalpsida sida)
 {
     if (visare_ > 0 && startare_.kor(visare_)) {
         // The viewer already on the screen shows the help; a second would only stand over it.
-        if (sida == visad_ || sida == Hjalpsida::Start) {
+        // Nor can it be told an anchor: a section on the page it shows is that page.
+        if (Kontextnummer(sida) == Kontextnummer(visad_) || sida == Hjalpsida::Start) {
             startare_.lyft(visare_);
             return;
         }
@@ -91,8 +72,11 @@ void Hjalpfil::Oppna_Hjalpsida(Hjalpsida sida)
         return;
     }
     const QString sida_ = QDir(katalog_).absoluteFilePath(QStringLiteral("hjalp/") + QString::fromLatin1(Sidfil(sida)));
-    const QString webbsida = QFileInfo::exists(sida_) ? sida_ : startsida();
-    if (QFileInfo::exists(webbsida) && startare_.oppna(QUrl::fromLocalFile(webbsida))) return;
+    const bool finns = QFileInfo::exists(sida_);
+    QUrl webbsida = QUrl::fromLocalFile(finns ? sida_ : startsida());
+    // A browser goes to the field's section.
+    if (finns && *Hjalpstalle_For(sida).ankare) webbsida.setFragment(QString::fromLatin1(Hjalpstalle_For(sida).ankare));
+    if (QFileInfo::exists(webbsida.toLocalFile()) && startare_.oppna(webbsida)) return;
     if (meddela)
         meddela(meddelande());
     else

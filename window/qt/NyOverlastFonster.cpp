@@ -13,6 +13,7 @@
 #include "window/qt/Placering.h"
 #include "window/qt/Skarmlasare.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -352,9 +353,20 @@ void NyOverlastFonster::skapaTangenter()
         auto* genvag = new QShortcut(tangent, this);
         connect(genvag, &QShortcut::activated, this, [this, steg = steg] { bytSida(steg); });
     }
-    // F1 opens the help from anywhere in the window, as the help button does.
+    // F1 opens the help at the section of the field it is pressed in; elsewhere in the
+    // window at the start, as the help button does.
     auto* hjalp = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(hjalp, &QShortcut::activated, this, [this] { m_.Command2.klicka(); });
+    connect(hjalp, &QShortcut::activated, this, [this] { m_.Hjalp_For_Falt(faltMedFokus()); });
+}
+
+std::string NyOverlastFonster::faltMedFokus() const
+{
+    // A part of a control without a name of its own stands for the control it belongs to.
+    for (const QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+        const std::string namn = w->objectName().toStdString();
+        if (Faltets_Hjalpsida(namn, m_.SSTab1.flik()) != Hjalpsida::Start) return namn;
+    }
+    return {};
 }
 
 void NyOverlastFonster::bytSida(int steg)

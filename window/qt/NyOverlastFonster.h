@@ -66,6 +66,8 @@ private:
     QWidget* skapaMarkRor(QWidget* forelder);
     void kopplaTabbordning();
     void skapaTangenter();
+    // The object name of the control that has the keyboard focus; empty for none.
+    std::string faltMedFokus() const;
     void bytSida(int steg);
 
     NyOverlast& m_;
