@@ -82,13 +82,7 @@ std::string lasVillkorstal(const Kabelfalt& f, std::string_view kolumn, const st
 // selected), a box as its text in a cell.
 std::string skrivFalt(const Kabelfalt& f, const Kabelfall& fall)
 {
-    if (f.index) {
-        const int i = fall.*f.index;
-        return i >= 0 && static_cast<std::size_t>(i) < f.poster.size()
-                   ? std::string(f.poster[static_cast<std::size_t>(i)])
-                   : std::string();
-    }
-    return f.text ? Textcell(fall.*f.text) : std::string();
+    return f.text ? Textcell(fall.*f.text) : Falttext(f, fall);
 }
 
 // The column of a field, as the table describes it.

@@ -11,10 +11,16 @@ namespace {
 
 bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
 
-std::string cell(const Kolumner& kolumner, const Projektrad& rad, const char* rubrik)
+using K = Kabelfall;
+
+template <class T>
+std::string falt(const Projektrad& rad, T Kabelfall::*f)
 {
-    return Text_Ur_Cell(kolumner.hitta(rubrik)->skriv(rad.fall));
+    return Falttext(f, rad.fall);
 }
+
+// A column that shows one field, under the field's heading.
+std::string rubrik(std::string Kabelfall::*f) { return std::string(Kabelfalten[Faltplats(f)].rubrik); }
 
 bool sidaForArea(const Projektrad& rad) { return rad.fall.Sida == 1; }
 
@@ -28,13 +34,13 @@ std::string parallella(const Projektrad& rad)
     return std::stoi(n) > 1 ? n + " \u00D7 " : std::string();
 }
 
-std::string kabel(const Kolumner& k, const Projektrad& rad)
+std::string kabel(const Projektrad& rad)
 {
     // On the page for the device setting the area is the result.
     const std::string area =
-        sidaForArea(rad) ? rad.resultat.dimensionering.ResText : cell(k, rad, "Area eller inställning") + " mm²";
-    return parallella(rad) + area + " " + cell(k, rad, "Material") + " " + cell(k, rad, "Isolering") + " " +
-           cell(k, rad, "Kabeltyp");
+        sidaForArea(rad) ? rad.resultat.dimensionering.ResText : falt(rad, &K::InmatnText) + " mm²";
+    return parallella(rad) + area + " " + falt(rad, &K::Material) + " " + falt(rad, &K::Isol) + " " +
+           falt(rad, &K::Ledning);
 }
 
 // The main window's current: on the current page its result, the whole current of every
@@ -49,11 +55,11 @@ std::string strom(const Projektrad& rad)
 
 // The device as chosen: on the area page the setting typed, with the device type; on the
 // current page the setting found for it.
-std::string skydd(const Kolumner& k, const Projektrad& rad)
+std::string skydd(const Projektrad& rad)
 {
-    const std::string typ = cell(k, rad, "Skydd");
+    const std::string typ = falt(rad, &K::InmatnBox);
     const std::string installning =
-        sidaForArea(rad) ? cell(k, rad, "Area eller inställning") + " A" : rad.resultat.dimensionering.StromInst;
+        sidaForArea(rad) ? falt(rad, &K::InmatnText) + " A" : rad.resultat.dimensionering.StromInst;
     return typ.empty() ? installning : installning + " " + typ;
 }
 
@@ -63,7 +69,6 @@ std::string medEnhet(const std::string& text, const char* enhet) { return text.e
 
 std::vector<Sammanfattningskolumn> Listkolumner(const Kabelprojekt& projekt)
 {
-    const Kolumner* k = &projekt.kolumner();
     const auto villkor = [](std::string Villkorstexter::*falt) {
         return [falt](const Projektrad& rad) { return visas(rad) ? rad.resultat.villkor.*falt : std::string(); };
     };
@@ -73,11 +78,11 @@ std::vector<Sammanfattningskolumn> Listkolumner(const Kabelprojekt& projekt)
     return {
         {"Beteckning", [](const Projektrad& rad) { return rad.Beteckning; }},
         {Kolumn_Matas_Fran, [&projekt](const Projektrad& rad) { return projekt.celltext(rad, Kolumn_Matas_Fran); }},
-        {"Kabel", om([k](const Projektrad& rad) { return kabel(*k, rad); })},
+        {"Kabel", om(kabel)},
         {"Förläggningssätt", om([](const Projektrad& rad) { return rad.resultat.dimensionering.Forlsatt; })},
         {"Ström", om(strom)},
-        {"Skydd", om([k](const Projektrad& rad) { return skydd(*k, rad); })},
-        {"Längd", om([k](const Projektrad& rad) { return medEnhet(cell(*k, rad, "Längd"), " m"); })},
+        {"Skydd", om(skydd)},
+        {rubrik(&K::Langd), om([](const Projektrad& rad) { return medEnhet(falt(rad, &K::Langd), " m"); })},
         {"Ik1 vid slutet", om([](const Projektrad& rad) { return medEnhet(rad.resultat.villkor.Ik1_Slut, " A"); })},
         {"Utlösning", villkor(&Villkorstexter::Utlosningsvillkor)},
         {"Kortslutning", villkor(&Villkorstexter::Kortslutningsvillkor)},

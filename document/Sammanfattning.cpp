@@ -10,19 +10,19 @@ bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
 
 // "25 mm² Cu/Cu PVC Flerledare", the area first where a narrow column cuts the text: on the
 // page for the device setting the area is the result.
-std::string kabel(const Kolumner& kolumner, const Projektrad& rad)
+std::string kabel(const Projektrad& rad)
 {
-    const auto cell = [&](const char* rubrik) { return kolumner.hitta(rubrik)->skriv(rad.fall); };
-    const std::string area = rad.fall.Sida == 0 ? Text_Ur_Cell(cell("Area eller inställning")) + " mm²"
-                                                : rad.resultat.dimensionering.ResText;
-    return area + " " + cell("Material") + " " + cell("Isolering") + " " + cell("Kabeltyp");
+    using K = Kabelfall;
+    const auto falt = [&](int K::*f) { return Falttext(f, rad.fall); };
+    const std::string area =
+        rad.fall.Sida == 0 ? Falttext(&K::InmatnText, rad.fall) + " mm²" : rad.resultat.dimensionering.ResText;
+    return area + " " + falt(&K::Material) + " " + falt(&K::Isol) + " " + falt(&K::Ledning);
 }
 
 }  // namespace
 
-std::vector<Sammanfattningskolumn> Sammanfattning(const Kabelprojekt& projekt)
+std::vector<Sammanfattningskolumn> Sammanfattning(const Kabelprojekt&)
 {
-    const Kolumner* kolumner = &projekt.kolumner();
     const auto resultat = [](std::string Resultattexter::*falt) {
         return [falt](const Projektrad& rad) { return visas(rad) ? rad.resultat.dimensionering.*falt : std::string(); };
     };
@@ -35,7 +35,7 @@ std::vector<Sammanfattningskolumn> Sammanfattning(const Kabelprojekt& projekt)
     };
     return {
         {"Beteckning", [](const Projektrad& rad) { return rad.Beteckning; }},
-        {"Kabel", [kolumner](const Projektrad& rad) { return visas(rad) ? kabel(*kolumner, rad) : std::string(); }},
+        {"Kabel", [](const Projektrad& rad) { return visas(rad) ? kabel(rad) : std::string(); }},
         {"Skyddets inställning", resultat(&Resultattexter::StromInst)},
         {"Ik3 max vid början", utdata("Ik3 max vid början")},
         {"Ik1 vid slutet", villkor(&Villkorstexter::Ik1_Slut)},

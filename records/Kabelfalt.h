@@ -153,6 +153,24 @@ constexpr std::size_t Faltplats(std::string Kabelfall::*text)
     return Kabelfalten.size();
 }
 
+// A field's value as the window shows it: a list's item, empty while nothing is selected
+// (the installation boxes have none), a box's text as it is.
+inline std::string Falttext(const Kabelfalt& f, const Kabelfall& fall)
+{
+    if (f.index) {
+        const int i = fall.*f.index;
+        return i >= 0 && static_cast<std::size_t>(i) < f.poster.size()
+                   ? std::string(f.poster[static_cast<std::size_t>(i)])
+                   : std::string();
+    }
+    return f.text ? fall.*f.text : std::string();
+}
+template <class T>
+std::string Falttext(T Kabelfall::*falt, const Kabelfall& fall)
+{
+    return Falttext(Kabelfalten[Faltplats(falt)], fall);
+}
+
 // The field of a control's name or a column heading; nullptr for neither.
 constexpr const Kabelfalt* Hitta_Kabelfalt(std::string_view namn)
 {
