@@ -31,11 +31,6 @@ bool Ar_Tom(std::string_view text)
 
 std::optional<double> Las_Villkorstal(std::string_view text) { return Las_Strikt_Tal(text, Talform::Decimaltal); }
 
-std::string Villkorsfel(Villkorsruta ruta, std::string_view text)
-{
-    return Villkorsfel(*Hitta_Kabelfalt(ruta == Villkorsruta::Cosfi ? "Cosfi" : "Langd"), text);
-}
-
 std::string Villkorsfel(const Kabelfalt& falt, std::string_view text)
 {
     if (Ar_Tom(text)) return {};

@@ -11,17 +11,14 @@
 
 namespace dim {
 
-enum class Villkorsruta { Langd, Belastning, Cosfi, Ik1, Momentan, I2t, Vald, MaxFall };
-
 // The number, or none for a text that is blank or no plain decimal number.
 std::optional<double> Las_Villkorstal(std::string_view text);
 
 bool Ar_Tom(std::string_view text);
 
-// Why a text is no value of its box ("är inget tal", "ska vara större än 0"); empty for a
-// blank text or a value the box takes.
-std::string Villkorsfel(Villkorsruta ruta, std::string_view text);
-// The same for the box of a field, by the largest value its table entry gives.
+// Why a text is no value of the field's box ("är inget tal", "ska vara större än 0", or
+// above the largest value its table entry gives); empty for a blank text or a value the box
+// takes.
 std::string Villkorsfel(const Kabelfalt& falt, std::string_view text);
 
 // Why a chosen device is refused on the page "Beräkning av kabelarea", where the typed

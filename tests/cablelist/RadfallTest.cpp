@@ -37,5 +37,41 @@ TEST(Radfall, StartfalletArFonstretsStart)
     EXPECT_TRUE(Mata_In(Radval{}).fall == Kabelfall{});
 }
 
+// Each input of the other conditions, set alone, reaches the case as the row holds it and
+// changes nothing else: the sizing reads none of them.
+TEST(Radfall, VarjeVillkorsfaltNarFalletOchInteAnnat)
+{
+    for (const Kabelfalt& f : Kabelfalten) {
+        if (!f.ovrig) continue;
+        Radval val;
+        Kabelfall vantat;
+        if (f.index) {
+            const int sista = static_cast<int>(f.poster.size()) - 1;
+            val.satt(f.index, sista);
+            vantat.*f.index = sista;
+        } else {
+            val.satt(f.text, std::string("7"));
+            vantat.*f.text = "7";
+        }
+        const Radinmatning rad = Mata_In(val);
+        EXPECT_EQ(rad.fall, vantat) << f.rubrik;
+        EXPECT_EQ(rad.beraknat, vantat) << f.rubrik;
+        EXPECT_EQ(Radval_For(rad.fall), Radval_For(vantat)) << f.rubrik;
+    }
+}
+
+// A case as a row sets every field that holds a value: every text, every list with an item.
+TEST(Radfall, FalletSomRadSatterVarjeFalt)
+{
+    Kabelfall k;
+    const Radval val = Radval_For(k);
+    for (const Kabelfalt& f : Kabelfalten) EXPECT_EQ(val.har(f), f.slag != Faltslag::Forlaggning) << f.rubrik;
+    ASSERT_TRUE(val.Forlaggning);
+    EXPECT_EQ(val.Forlaggning->size(), 1u) << "the ladder, as the window opens";
+    k.Nat = -1;
+    EXPECT_FALSE(Radval_For(k).har(*Hitta_Kabelfalt("Nat"))) << "a list with nothing selected";
+    EXPECT_TRUE(Mata_In(Radval_For(Kabelfall{})).fall == Kabelfall{});
+}
+
 }  // namespace
 }  // namespace dim::test

@@ -239,9 +239,12 @@ TEST(Villkorstal, BaraHelaDecimaltal)
     for (const char* text : {"", "abc", "12 m", "1,2,3", "1e3", ",", "-", "1.5.", "0x10"})
         EXPECT_EQ(Las_Villkorstal(text), std::nullopt) << text;
     EXPECT_EQ(Las_Villkorstal(std::string(400, '9')), std::nullopt);
-    EXPECT_EQ(Villkorsfel(Villkorsruta::Cosfi, "1"), "");
-    EXPECT_EQ(Villkorsfel(Villkorsruta::Cosfi, "1,01"), "ska vara större än 0 och högst 1");
-    EXPECT_EQ(Villkorsfel(Villkorsruta::Langd, "   "), "");
+    const Kabelfalt& cosfi = *Hitta_Kabelfalt("Cosfi");
+    EXPECT_EQ(Villkorsfel(cosfi, "1"), "");
+    EXPECT_EQ(Villkorsfel(cosfi, "1,01"), "ska vara större än 0 och högst 1");
+    EXPECT_EQ(Villkorsfel(*Hitta_Kabelfalt("Langd"), "   "), "");
+    EXPECT_EQ(Villkorsfel(*Hitta_Kabelfalt("Langd"), "1000000"), "");
+    EXPECT_EQ(Villkorsfel(*Hitta_Kabelfalt("Langd"), "0"), "ska vara större än 0");
 }
 
 struct Utanfor {
