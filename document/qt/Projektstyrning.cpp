@@ -3,6 +3,7 @@
 #include "document/qt/Kabellistafonster.h"
 #include "document/qt/Listmodell.h"
 #include "document/qt/Listutskrift.h"
+#include "conditions/qt/Villkorsplacering.h"
 #include "report/qt/PdfFil.h"
 #include "report/qt/Sida.h"
 #include "window/NyOverlast.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTreeView>
 #include <QTimer>
 
@@ -492,28 +494,33 @@ void Projektstyrning::placeraLista()
 {
     const QByteArray minne = installningar().value(QString::fromLatin1(Listplatsnyckel)).toByteArray();
     if (!minne.isEmpty() && lista_->restoreGeometry(minne)) return;
-    // Beside the main window where the screen has room for it, so that it covers no input:
-    // right, below, left, above; where none has, over the main window's lower right, leaving
-    // the command row along its foot in view.
-    lista_->setScreen(huvud_->screen());
-    const QRect yta = huvud_->screen()->availableGeometry();
-    const QRect huvud = huvud_->frameGeometry();
-    const QSize storlek = lista_->size();
-    const int ram = 8;  // the frame a window manager draws around the list
-    const QPoint platser[] = {
-        {huvud.right() + 1 + ram, huvud.top()},
-        {huvud.left(), huvud.bottom() + 1 + ram},
-        {huvud.left() - storlek.width() - 2 * ram, huvud.top()},
-        {huvud.left(), huvud.top() - storlek.height() - 2 * ram - 32},
-    };
-    for (const QPoint& p : platser)
-        if (yta.contains(QRect(p, storlek).marginsAdded(QMargins(ram, 32, ram, ram)))) return lista_->move(p);
-    QRect plats(QPoint(0, 0), storlek);
-    const int kommandorad = 64;
-    plats.moveBottomRight(
-        QPoint(std::min(huvud.right(), yta.right()) - 16, std::min(huvud.bottom(), yta.bottom()) - kommandorad));
-    plats.moveTop(std::max(plats.top(), yta.top()));
-    lista_->move(plats.topLeft());
+    // Beside the main window where the screen has room, else over it where it covers none of
+    // its inputs, as large as the room there allows down to what shows a few rows and the
+    // commands; where neither is, where it covers the least of them at its own size.
+    QScreen* skarm = huvud_->screen();
+    lista_->setScreen(skarm);
+    const QRect yta = skarm->availableGeometry();
+    // The frame a window manager draws around the list, title bar included.
+    const QMargins ram(8, 32, 8, 8);
+    std::vector<QRect> inmatningar = Inmatningsytor(huvud_);
+    // The menus and the pages are chosen with the mouse as well.
+    for (const QMenuBar* meny : huvud_->findChildren<QMenuBar*>())
+        for (QAction* a : meny->actions())
+            if (meny->isVisible())
+                inmatningar.emplace_back(meny->mapToGlobal(meny->actionGeometry(a).topLeft()),
+                                         meny->actionGeometry(a).size());
+    for (const QTabBar* flikar : huvud_->findChildren<QTabBar*>())
+        for (int i = 0; flikar->isVisible() && i < flikar->count(); ++i)
+            inmatningar.emplace_back(flikar->mapToGlobal(flikar->tabRect(i).topLeft()), flikar->tabRect(i).size());
+    const QSize storst = lista_->size().grownBy(ram);
+    const QSize minst = lista_->minimumSizeHint().expandedTo(QSize(360, 150)).grownBy(ram).boundedTo(storst);
+    std::optional<QRect> fri = Fri_Plats(yta, storst, minst, {huvud_->frameGeometry()});
+    if (!fri) fri = Fri_Plats(yta, storst, minst, inmatningar);
+    if (fri) {
+        lista_->resize(fri->size().shrunkBy(ram));
+        return lista_->move(fri->topLeft());
+    }
+    lista_->move(Minst_Skymmande_Plats(yta, storst, inmatningar));
 }
 
 void Projektstyrning::minnsListplats()
