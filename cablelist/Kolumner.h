@@ -1,8 +1,9 @@
 #pragma once
 // The columns of a cable list: each input of the window by the label a user sees, or by
-// the control's own name, and how a cell becomes that input. Lists take the item's text as
-// the window shows it; the items and option captions are read from a started window, so
-// they are the window's by construction.
+// the control's own name, and how a cell becomes that input. One column for each entry of
+// the field table (records/Kabelfalt.h), in its order, between the name and the note:
+// headings, items and the reading of a cell are the table's, which the window's controls
+// take their items from too.
 
 #include "dimensioning/Resultat.h"
 #include "records/Radval.h"
