@@ -108,6 +108,13 @@ public:
         QStyledItemDelegate::destroyEditor(ruta, index);
     }
     QWidget* oppen() const { return oppen_; }
+    // A line as high as the table's used to be, with room for an editor.
+    QSize sizeHint(const QStyleOptionViewItem& stil, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(stil, index);
+        s.setHeight(std::max(s.height(), stil.fontMetrics.height() + 8));
+        return s;
+    }
 
 private:
     std::function<std::optional<QStringList>(const QModelIndex&)> matarnamn_;
