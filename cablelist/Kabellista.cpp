@@ -6,6 +6,9 @@
 #include "cablelist/Kolumner.h"
 #include "cablelist/Nfc.h"
 #include "cablelist/Radfall.h"
+#include "cablelist/Radinatet.h"
+#include "dimensioning/Dimensionera.h"
+#include "network/Ledningsnat.h"
 #include "cablelist/Rubriker.h"
 
 #include <algorithm>
@@ -22,7 +25,42 @@ Csvrad behallna(const Csvrad& rad, const std::vector<Plats>& platser)
     return ut;
 }
 
-Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, bool& felaktig)
+// The row's name and feeder as the tree compares them.
+struct Radnamn {
+    std::string beteckning, matasFran;
+};
+
+Radnamn radnamn(const Csvrad& rad, const std::vector<Plats>& platser, const Radval& val)
+{
+    Radnamn n;
+    for (std::size_t k = 0; k < rad.size() && k < platser.size(); ++k)
+        if (platser[k].slag == Plats::Slag::Indata && platser[k].kolumn->rubrik == Kolumn_Beteckning)
+            n.beteckning = Natnamn(rad[k]);
+    if (const std::optional<std::string> m = val[&Kabelfall::MatasFran]) n.matasFran = *m;
+    return n;
+}
+
+// A row as the first reading takes it into the tree: read and sized alone.
+void samla(const Lastrad& in, const std::vector<Plats>& platser, Natbyggare& nat)
+{
+    const Csvrad& rad = in.falt;
+    Radval val;
+    if (in.forLang || (!Ar_Tom(rad) && !Las_Rad(rad, platser, val).empty())) {
+        nat.laggTill(Natrad_For(Radgrund_For_Felrad(), {}, {}));
+        return;
+    }
+    const Radnamn namn = radnamn(rad, platser, val);
+    if (Ar_Tom(rad)) {
+        nat.laggTill(Natrad_For(Radgrund{}, {}, {}));
+        return;
+    }
+    const Utfall u = Dimensionera(Mata_In(val));
+    const Radresultat ensam = Radresultat_For(u);
+    nat.laggTill(Natrad_For(Radgrund_For(u, !ensam.fel.empty()), namn.beteckning, namn.matasFran));
+}
+
+Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, const Ledningsnat& nat, std::size_t i,
+                    bool& felaktig)
 {
     const Csvrad& rad = in.falt;
     Csvrad ut = behallna(rad, platser);
@@ -34,8 +72,13 @@ Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, bool& 
     std::string fel = in.forLang ? For_Lang_Rad(in.falt.size()) : Las_Rad(rad, platser, val);
     Radresultat r;
     if (fel.empty()) {
-        r = Dimensionera_Rad(val);
-        fel = r.fel;
+        const Utfall u = Dimensionera(Mata_In(val));
+        const Radresultat ensam = Radresultat_For(u);
+        fel = ensam.fel;
+        if (fel.empty()) {
+            r = Radresultat_I_Natet(Radgrund_For(u, false), ensam.dimensionering, nat, i);
+            fel = r.fel;
+        }
     }
     felaktig = !fel.empty();
     if (felaktig) {
@@ -59,26 +102,37 @@ Csvrad rubrikrad(const Csvrad& rubriker, const std::vector<Plats>& platser)
 
 struct Granskning {
     std::size_t bredd = 0;
+    Ledningsnat nat;
 };
 
-// The first reading: the whole source is a list, and how wide its widest row is, so that
-// every row written can have the heading's width.
+// The first reading: the whole source is a list, how wide its widest row is, so that every
+// row written can have the heading's width, and the tree of its rows, each sized alone.
 std::optional<Granskning> granska(Kalla& in, std::string& fel)
 {
     Csvlasare lasare(in);
-    Granskning g;
     Lastrad rad;
-    bool rubrik = true;
-    for (; lasare.nasta(rad); rubrik = false) g.bredd = std::max(g.bredd, rad.falt.size());
+    if (!lasare.nasta(rad)) {
+        fel = lasare.fel().empty() ? "Listan är tom: den första raden ska namnge kolumnerna." : lasare.fel();
+        return std::nullopt;
+    }
+    const Kolumner kolumner;
+    const Csvrad rubriker = rad.falt;
+    std::size_t bredd = rubriker.size();
+    std::vector<Plats> platser = Tolka_Rubriker(rubriker, bredd, kolumner);
+    Natbyggare nat;
+    while (lasare.nasta(rad)) {
+        // A cell beyond every heading so far gets its place, as the second reading gives it.
+        if (rad.falt.size() > bredd) {
+            bredd = rad.falt.size();
+            platser = Tolka_Rubriker(rubriker, bredd, kolumner);
+        }
+        samla(rad, platser, nat);
+    }
     if (!lasare.fel().empty()) {
         fel = lasare.fel();
         return std::nullopt;
     }
-    if (rubrik) {
-        fel = "Listan är tom: den första raden ska namnge kolumnerna.";
-        return std::nullopt;
-    }
-    return g;
+    return Granskning{bredd, std::move(nat).bygg()};
 }
 
 }  // namespace
@@ -100,10 +154,15 @@ std::optional<Listsumma> Dimensionera_Lista(Kalla& in, const Listutskrift& ut, s
     Skriv_Csvrad(text, rubrikrad(rad.falt, platser), lasare.radslut());
     Listsumma summa;
     if (!ut(text)) return summa;
-    while (lasare.nasta(rad)) {
+    for (std::size_t i = 0; lasare.nasta(rad); ++i) {
         bool felaktig = false;
         text.clear();
-        Skriv_Csvrad(text, dimensionera(rad, platser, felaktig), lasare.radslut());
+        // A source that grew since the first reading has rows the tree does not know.
+        if (i >= g->nat.antal()) {
+            fel = "Listan ändrades medan den lästes.";
+            return std::nullopt;
+        }
+        Skriv_Csvrad(text, dimensionera(rad, platser, g->nat, i, felaktig), lasare.radslut());
         ++summa.rader;
         if (felaktig) ++summa.felrader;
         if (!ut(text)) return summa;

@@ -4,10 +4,13 @@
 // the error column. A row that cannot be read carries its errors and no results; a row
 // whose cells are all blank stays blank; no row is dropped.
 //
-// The list is read twice, a row at a time: once to check that the whole file is a list and
-// to find its widest row, then to size it, each row written as soon as it is sized. So the
-// memory a list takes does not grow with its length, and a file that is no list writes
-// nothing at all.
+// The rows form an installation: a row whose `Matas från` names another row's Beteckning is
+// fed from that row's end, whatever their order, and the rows are written in the file's order.
+// The list is read twice, a row at a time: once to check that the whole file is a list, to
+// find its widest row and to build the tree from each row sized alone, then to size each row
+// on the figures carried down to it, each written as soon as it is sized. So the memory a
+// list takes grows only by the tree's compact rows, and a file that is no list writes nothing
+// at all.
 
 #include "cablelist/Kalla.h"
 

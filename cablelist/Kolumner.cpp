@@ -78,6 +78,13 @@ std::string lasVillkorstal(const Kabelfalt& f, std::string_view kolumn, const st
     return {};
 }
 
+// A row's name in a cell: kept as the cell gives it, for a name is compared as written.
+std::string lasNamn(const Kabelfalt& f, std::string_view, const std::string& cell, Radval& val)
+{
+    val.satt(f.text, Text_Ur_Cell(cell));
+    return {};
+}
+
 // How a field of the case is written: a list as its item (empty while nothing is
 // selected), a box as its text in a cell.
 std::string skrivFalt(const Kabelfalt& f, const Kabelfall& fall)
@@ -93,6 +100,7 @@ Kolumn kolumn(const Kabelfalt& f)
         case Faltslag::Lista: return lasLista;
         case Faltslag::Text: return lasRuta;
         case Faltslag::Villkorstal: return lasVillkorstal;
+        case Faltslag::Namn: return lasNamn;
         case Faltslag::Forlaggning: break;
         }
         return nullptr;

@@ -1,5 +1,7 @@
 #include "cablelist/Radfall.h"
 
+#include "cablelist/Radinatet.h"
+
 #include "conditions/Villkorsbedomning.h"
 #include "dimensioning/Dimensionera.h"
 #include "dimensioning/Fallregler.h"
@@ -116,6 +118,12 @@ Radresultat Radresultat_For(const Utfall& u, char decimaltecken)
     return r;
 }
 
-Radresultat Dimensionera_Rad(const Radval& val) { return Radresultat_For(Dimensionera(Mata_In(val))); }
+Radresultat Dimensionera_Rad(const Radval& val)
+{
+    const Utfall u = Dimensionera(Mata_In(val));
+    const Radresultat r = Radresultat_For(u);
+    if (!r.fel.empty()) return r;
+    return Radresultat_Ensam(Radgrund_For(u, false), r.dimensionering);
+}
 
 }  // namespace dim

@@ -41,7 +41,8 @@ Utfall Dimensionera(const Radinmatning& rad);
 // What a row writes for a case as sized.
 Radresultat Radresultat_For(const Utfall& u, char decimaltecken = ',');
 
-// The row's case sized, and its conditions checked as the window checks them.
+// The row's case sized, and its conditions checked as the window checks them, as a row that
+// no other row feeds.
 Radresultat Dimensionera_Rad(const Radval& val);
 
 }  // namespace dim

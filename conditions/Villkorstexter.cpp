@@ -11,6 +11,8 @@ Villkorstexter Las_Villkorstexter(const Villkorsbedomning& b, char decimaltecken
     const Villkorsresultat& r = b.resultat;
     t.Overlastvillkor = Ja_Nej(r.Overlast.Uppfyllt);
     t.Spanningsfall = Med_Decimaler(r.Spanningsfall.Procent, 2, decimaltecken);
+    // A row alone starts at a point of connection: its whole drop is its own.
+    t.Spanningsfall_Totalt = t.Spanningsfall;
     t.Spanningsfallsvillkor = Ja_Nej(r.Spanningsfall.Uppfyllt);
     if (r.Utlosning) {
         t.Ik1_Slut = Hela(r.Utlosning->Ik1_Slut);

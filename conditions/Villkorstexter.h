@@ -15,7 +15,10 @@ namespace dim {
 struct Villkorstexter {
     std::string Overlastvillkor;
     std::string Spanningsfall;  // "1,05"
-    std::string Ik1_Slut;       // "654"
+    std::string Spanningsfall_Totalt;  // from the point of connection to the end, "2,31"
+    std::string Ik1_Slut;              // "654"
+    std::string Ik3_Borjan;            // Ik3 max at the start, "5678"
+    std::string Ik3_Slut;
     std::string Ia;             // "320", "9,2"
     std::string Felstrom;       // the smallest I_dev, "983"
     std::string Felenergi;      // the largest cable energy, "437230"
@@ -23,6 +26,8 @@ struct Villkorstexter {
     std::string Kortslutningsvillkor;
     std::string Spanningsfallsvillkor;
     std::string Storsta_Langd;  // "190"
+    std::string Brytvillkor;    // "ja", "nej"
+    std::string Selektivitet;   // "Selektivt upp till 1000 A"; empty on a row not fed from another
 
     friend bool operator==(const Villkorstexter&, const Villkorstexter&) = default;
 };
@@ -36,7 +41,10 @@ struct Villkorsfalt {
 inline constexpr Villkorsfalt Villkorsfalten[] = {
     {"Överlastvillkor", &Villkorstexter::Overlastvillkor},
     {"Spänningsfall %", &Villkorstexter::Spanningsfall},
+    {"Spänningsfall totalt %", &Villkorstexter::Spanningsfall_Totalt},
     {"Ik1 vid slutet", &Villkorstexter::Ik1_Slut},
+    {"Ik3 max vid början", &Villkorstexter::Ik3_Borjan},
+    {"Ik3 max vid slutet", &Villkorstexter::Ik3_Slut},
     {"Ia", &Villkorstexter::Ia},
     {"Felström i skyddet", &Villkorstexter::Felstrom},
     {"I²t vid fel", &Villkorstexter::Felenergi},
@@ -44,6 +52,8 @@ inline constexpr Villkorsfalt Villkorsfalten[] = {
     {"Kortslutningsvillkor", &Villkorstexter::Kortslutningsvillkor},
     {"Spänningsfallsvillkor", &Villkorstexter::Spanningsfallsvillkor},
     {"Största längd", &Villkorstexter::Storsta_Langd},
+    {"Brytvillkor", &Villkorstexter::Brytvillkor},
+    {"Selektivitet", &Villkorstexter::Selektivitet},
 };
 static_assert(std::size(Villkorsfalten) * sizeof(std::string) == sizeof(Villkorstexter),
               "a condition text without its column");

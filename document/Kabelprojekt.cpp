@@ -8,6 +8,7 @@
 #include "cablelist/Filorsak.h"
 #include "cablelist/Kalla.h"
 #include "cablelist/Radfall.h"
+#include "cablelist/Radinatet.h"
 #include "dimensioning/Dimensionera.h"
 #include "document/Packaderader.h"
 #include "cablelist/Rubriker.h"
@@ -34,6 +35,18 @@ void dimensionera(Projektrad& rad, const Radval& val)
     rad.fall = u.fall;
     rad.resultat = Radresultat_For(u);
     rad.inmatad = true;
+    rad.grund = Radgrund_For(u, !rad.resultat.fel.empty());
+    // Until the tree takes it in, the row stands alone.
+    if (rad.resultat.fel.empty()) rad.resultat = Radresultat_Ensam(rad.grund, rad.resultat.dimensionering);
+}
+
+bool matas(const Projektrad& rad) { return rad.inmatad && rad.fel.empty() && !rad.fall.MatasFran.empty(); }
+
+Radgrund grundFor(const Projektrad& rad)
+{
+    if (!rad.fel.empty()) return Radgrund_For_Felrad();
+    if (rad.tom()) return {};
+    return rad.grund;
 }
 
 std::string cellen(const Projektrad& rad, std::size_t k)
@@ -45,7 +58,9 @@ std::string cellen(const Projektrad& rad, std::size_t k)
 
 std::string Utdatatext(const Projektrad& rad, std::string_view rubrik)
 {
-    if (rubrik == Kolumn_Fel) return rad.fel;
+    if (rubrik == Kolumn_Fel) return rad.felet();
+    // A row the tree refuses writes its reason alone.
+    if (!rad.resultat.fel.empty()) return {};
     for (const Resultatkolumn& k : Resultatkolumner)
         if (k.rubrik == rubrik) return rad.resultat.dimensionering.*k.text;
     for (const Villkorsfalt& k : Villkorsfalten)
@@ -210,6 +225,8 @@ bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
     rubriker_ = std::move(rubriker);
     platser_ = std::move(platser);
     rader_ = std::move(rader);
+    harMatade_ = false;
+    bygNatet(-1);
     bom_ = lasare.bom();
     radslut_ = lasare.radslut();
     return true;
@@ -275,12 +292,14 @@ void Kabelprojekt::laggTill(int plats, Projektrad rad)
 {
     plats = std::clamp(plats, 0, antal());
     rader_.insert(rader_.begin() + plats, std::move(rad));
+    bygNatet(plats);
 }
 
 Projektrad Kabelprojekt::taBort(int i)
 {
     Projektrad bort = std::move(rader_.at(static_cast<std::size_t>(i)));
     rader_.erase(rader_.begin() + i);
+    if (matas(bort) || harMatade_) bygNatet(-1);
     return bort;
 }
 
@@ -297,6 +316,7 @@ void Kabelprojekt::setBeteckning(int i, std::string beteckning)
     Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
     rad.Beteckning = std::move(beteckning);
     setCell(rad, Kolumn_Beteckning, rad.Beteckning);
+    if (harMatade_) bygNatet(-1);
 }
 
 void Kabelprojekt::setAnteckning(int i, std::string anteckning)
@@ -313,7 +333,38 @@ void Kabelprojekt::setCell(Projektrad& rad, std::string_view rubrik, const std::
         if (platser_[k].slag == Plats::Slag::Indata && platser_[k].kolumn->rubrik == rubrik) rad.celler[k] = text;
 }
 
-void Kabelprojekt::ersatt(int i, Projektrad rad) { rader_.at(static_cast<std::size_t>(i)) = std::move(rad); }
+void Kabelprojekt::ersatt(int i, Projektrad rad)
+{
+    rader_.at(static_cast<std::size_t>(i)) = std::move(rad);
+    bygNatet(i);
+}
+
+void Kabelprojekt::bygNatet(int andrad)
+{
+    const bool fore = harMatade_;
+    harMatade_ = std::any_of(rader_.begin(), rader_.end(), matas);
+    if (!fore && !harMatade_) {
+        nat_.reset();
+        // No row is fed from another: each stands alone, as it was sized, and only an edited
+        // row changes.
+        if (andrad >= 0) placera(rader_.at(static_cast<std::size_t>(andrad)), nullptr, 0);
+        return;
+    }
+    Natbyggare byggare;
+    for (const Projektrad& rad : rader_) {
+        const std::string namn = Natnamn(rad.Beteckning);
+        byggare.laggTill(Natrad_For(grundFor(rad), namn, rad.fall.MatasFran));
+    }
+    nat_ = std::make_shared<const Ledningsnat>(std::move(byggare).bygg());
+    for (std::size_t i = 0; i < rader_.size(); ++i) placera(rader_[i], nat_.get(), i);
+}
+
+void Kabelprojekt::placera(Projektrad& rad, const Ledningsnat* nat, std::size_t i)
+{
+    if (!rad.fel.empty() || rad.tom()) return;
+    rad.resultat = nat ? Radresultat_I_Natet(rad.grund, rad.resultat.dimensionering, *nat, i)
+                       : Radresultat_Ensam(rad.grund, rad.resultat.dimensionering);
+}
 
 Projektrad Kabelprojekt::medInmatning(const Projektrad& bas, const Kabelfall& fall) const
 {

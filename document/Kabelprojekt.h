@@ -3,7 +3,8 @@
 // spreadsheet and the window share one file. A file written here carries every column of
 // the list, each cell written so that it reads back as the row's input (an emptied box as
 // "[]", no installation box ticked as "ingen"), and the result columns; it reopens to the
-// same rows. Rows are sized as the list mode sizes them, each on a fresh window.
+// same rows. Rows are sized as the list mode sizes them, each on a fresh window, and checked
+// in the installation's tree of all rows: an edit of a row changes the rows it feeds too.
 //
 //   file -> Las -> rows (inputs read, sized) -> edits -> Text -> file, atomically
 
@@ -12,6 +13,8 @@
 #include "cablelist/Rubriker.h"
 #include "document/Projektrad.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,7 @@
 namespace dim {
 
 class Kalla;
+class Ledningsnat;
 
 class Kabelprojekt {
 public:
@@ -80,6 +84,10 @@ public:
     const Kabelfall& startvarden() const { return start_; }
     const Kolumner& kolumner() const { return kolumner_; }
 
+    // The installation's tree over the rows, as of the last change; none while no row is fed
+    // from another.
+    const Ledningsnat* natet() const { return nat_.get(); }
+
 private:
     bool las(Kalla& kalla, std::string& fel);
     void setCell(Projektrad& rad, std::string_view rubrik, const std::string& text) const;
@@ -89,6 +97,10 @@ private:
     // The column of this heading, or platser_.size().
     std::size_t kolumnFor(std::string_view rubrik) const;
     bool oppnaFil(const std::string& sokvag, std::string& fel);
+    // The tree again after a change (andrad: the row changed, -1 for any), and each row's
+    // results in it.
+    void bygNatet(int andrad);
+    static void placera(Projektrad& rad, const Ledningsnat* nat, std::size_t i);
 
     Kolumner kolumner_;
     // The document's columns, as its file heads them, and what each is to the list.
@@ -99,6 +111,8 @@ private:
     bool bom_ = true;
     std::string radslut_ = "\r\n";
     std::string notis_;
+    bool harMatade_ = false;
+    std::shared_ptr<const Ledningsnat> nat_;
 };
 
 // The text of the row's result column with this heading, as the file writes it ("Fel" too);

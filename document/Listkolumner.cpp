@@ -9,7 +9,7 @@
 namespace dim {
 namespace {
 
-bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
+bool visas(const Projektrad& rad) { return rad.felet().empty() && !rad.tom(); }
 
 using K = Kabelfall;
 

@@ -7,6 +7,7 @@
 // into their columns.
 
 #include "cablelist/Radfall.h"
+#include "cablelist/Radinatet.h"
 #include "records/Kabelfall.h"
 
 #include <string>
@@ -25,6 +26,12 @@ struct Projektrad {
     std::vector<std::string> celler;
     // The case is the row's own, read or set, and sized; a row of blank cells has none.
     bool inmatad = false;
+    // What the installation's tree takes of the row sized alone.
+    Radgrund grund;
+
+    // Why the row is not sized: its own cells (fel), or the tree (a `Matas från` it refuses,
+    // a feeder with a fault), which leaves its cells as they are.
+    const std::string& felet() const { return fel.empty() ? resultat.fel : fel; }
 
     // A row of blank cells: no inputs of its own, no results.
     bool tom() const { return Beteckning.empty() && Anteckning.empty() && fel.empty() && !inmatad; }

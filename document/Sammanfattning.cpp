@@ -6,7 +6,7 @@
 namespace dim {
 namespace {
 
-bool visas(const Projektrad& rad) { return rad.fel.empty() && !rad.tom(); }
+bool visas(const Projektrad& rad) { return rad.felet().empty() && !rad.tom(); }
 
 // "25 mm² Cu/Cu PVC Flerledare", the area first where a narrow column cuts the text: on the
 // page for the device setting the area is the result.

@@ -47,7 +47,7 @@ int langstaOrd(const std::string& rubrik, const Sidmall& mall)
 std::string radtext(const Sammanfattningskolumn& k, std::size_t nr, const Projektrad& rad)
 {
     // A row that could not be read says so where its results would stand.
-    if (nr == 1 && !rad.fel.empty()) return "Fel i raden";
+    if (nr == 1 && !rad.felet().empty()) return "Fel i raden";
     return k.text(rad);
 }
 

@@ -30,8 +30,17 @@
 namespace dim {
 
 enum class Radlage : std::uint8_t { Kontrollerad, Fel, Ej_Dimensionerad, Ej_Kontrollerad };
-enum class Natfel : std::uint8_t { Inget, Okant_Namn, Dubbelt_Namn, Slinga, Annat_Nat, Ik1_Pa_Matad, Ik3_Pa_Matad };
-enum class Brist : std::uint8_t { Ingen, Langd, Area, Stromvarde, Parallella };
+enum class Natfel : std::uint8_t {
+    Inget,
+    Okant_Namn,
+    Dubbelt_Namn,
+    Slinga,
+    Annat_Nat,
+    Ik1_Pa_Matad,
+    Ik3_Pa_Matad,
+    Eget_Fel,  // a cell of the row's own, which the caller names
+};
+enum class Brist : std::uint8_t { Ingen, Langd, Area, Stromvarde, Parallella, Utanfor };
 enum class Felcell { Matas_Fran, Ik1_Min, Ik3_Max };
 
 struct Natutfall {
@@ -86,7 +95,8 @@ public:
 
     Natutfall utfall(std::size_t rad) const;
 
-    // Why a row is refused, not sized or not checked; empty where it is checked.
+    // Why a row is refused, not sized or not checked; empty where it is checked, and for a row
+    // refused for a cell of its own.
     std::string orsak(std::size_t rad) const;
     // The cell a refusal names.
     std::optional<Felcell> felcell(std::size_t rad) const;

@@ -16,6 +16,7 @@ const char* bristtext(Brist b)
     case Brist::Area: return "saknar area";
     case Brist::Stromvarde: return "saknar strömvärde";
     case Brist::Parallella: return "har inget heltal parallella kablar";
+    case Brist::Utanfor: return "kontrolleras inte";
     case Brist::Ingen: break;
     }
     return "";
@@ -49,6 +50,7 @@ std::string Ledningsnat::orsak(std::size_t rad) const
     case Natfel::Ik3_Pa_Matad:
         return "Ik3 max: anges bara på en rad som börjar vid en anslutningspunkt; raden matas från " + matarnamn() +
                ".";
+    case Natfel::Eget_Fel:
     case Natfel::Inget: break;
     }
     return {};
@@ -58,7 +60,8 @@ std::optional<Felcell> Ledningsnat::felcell(std::size_t rad) const
 {
     const Natnod& n = lager_->nod(rad);
     switch (n.fel) {
-    case Natfel::Inget: return std::nullopt;
+    case Natfel::Inget:
+    case Natfel::Eget_Fel: return std::nullopt;
     case Natfel::Ik1_Pa_Matad: return Felcell::Ik1_Min;
     case Natfel::Ik3_Pa_Matad: return Felcell::Ik3_Max;
     default: return Felcell::Matas_Fran;

@@ -19,6 +19,7 @@ Brist bristPa(const Natrad& rad)
     if (!rad.Area || !std::isfinite(*rad.Area) || !(*rad.Area > 0)) return Brist::Area;
     if (!rad.Har_Stromvarde) return Brist::Stromvarde;
     if (!(rad.Parallella >= 1) || rad.Parallella != std::floor(rad.Parallella)) return Brist::Parallella;
+    if (rad.Utanfor) return Brist::Utanfor;
     return Brist::Ingen;
 }
 
@@ -178,12 +179,12 @@ Natbyggare& Natbyggare::operator=(Natbyggare&&) noexcept = default;
 void Natbyggare::laggTill(const Natrad& rad)
 {
     Lager& l = *lager_;
-    if (l.antal % Natblockstorlek == 0) l.block.push_back(std::make_unique<Natnod[]>(Natblockstorlek));
-    Natnod& n = l.nod(l.antal++);
+    Natnod& n = l.nyNod();
     n.text = l.sparaText(rad.Beteckning, rad.Matas_Fran);
     n.namnLangd = static_cast<std::uint32_t>(rad.Beteckning.size());
     n.matareLangd = static_cast<std::uint32_t>(rad.Matas_Fran.size());
     n.fasfaktor = static_cast<std::uint8_t>(rad.Fasfaktor == 2 ? 2 : 1);
+    if (rad.Har_Fel) n.fel = Natfel::Eget_Fel;
     if (rad.Ik1_Min) {
         n.flaggor |= Natnod::Ik1_Angiven;
         n.ik1 = *rad.Ik1_Min;

@@ -4,6 +4,7 @@
 #include "network/Ledningsnat.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -65,6 +66,30 @@ struct Natbyggare::Lager {
     Natnod& nod(std::size_t i) { return block[i >> Natblockbitar][i & (Natblockstorlek - 1)]; }
     const Natnod& nod(std::size_t i) const { return block[i >> Natblockbitar][i & (Natblockstorlek - 1)]; }
 
+    // The first block and the text blocks start small and grow, so that a tree of a few rows
+    // takes little.
+    std::size_t forstaKapacitet = 0;
+    std::size_t textblockstorlek = 0;
+
+    Natnod& nyNod()
+    {
+        if (antal < Natblockstorlek) {
+            if (antal == forstaKapacitet) {
+                const std::size_t ny = std::min(Natblockstorlek, std::max<std::size_t>(16, 2 * forstaKapacitet));
+                auto storre = std::make_unique<Natnod[]>(ny);
+                for (std::size_t i = 0; i < antal; ++i) storre[i] = block[0][i];
+                if (block.empty())
+                    block.push_back(std::move(storre));
+                else
+                    block[0] = std::move(storre);
+                forstaKapacitet = ny;
+            }
+        } else if (antal % Natblockstorlek == 0) {
+            block.push_back(std::make_unique<Natnod[]>(Natblockstorlek));
+        }
+        return nod(antal++);
+    }
+
     const char* sparaText(std::string_view a, std::string_view b)
     {
         const std::size_t n = a.size() + b.size();
@@ -76,9 +101,11 @@ struct Natbyggare::Lager {
             plats = textblock.back().get();
         } else {
             if (n > ledigtTextutrymme) {
-                textblock.push_back(std::make_unique_for_overwrite<char[]>(Nattextblock));
+                textblockstorlek = std::min(Nattextblock, std::max<std::size_t>(4096, 2 * textblockstorlek));
+                while (textblockstorlek < n) textblockstorlek *= 2;
+                textblock.push_back(std::make_unique_for_overwrite<char[]>(textblockstorlek));
                 ledigText = textblock.back().get();
-                ledigtTextutrymme = Nattextblock;
+                ledigtTextutrymme = textblockstorlek;
             }
             plats = ledigText;
             ledigText += n;

@@ -32,6 +32,12 @@ struct Natrad {
     double Belastning = 0;     // Ib, A
 
     Skyddsdata Skydd;
+
+    // The row is refused for a cell of its own: the rows it feeds are not sized.
+    bool Har_Fel = false;
+    // A cable the conditions do not cover (an overhead line, bare conductors, AlMg or FeAl,
+    // a device without a value): the rows it feeds cannot be checked.
+    bool Utanfor = false;
 };
 
 }  // namespace dim

@@ -53,6 +53,12 @@ struct Kabelfall {
     std::string I2t;
     std::string Vald;
     std::string MaxFall;
+    // Where the case sits in an installation: the Beteckning of the row that feeds it (empty
+    // at a point of connection), the supply's largest fault current there, and the breaking
+    // capacity of its device in kA.
+    std::string MatasFran;
+    std::string Ik3;
+    std::string Brytformaga;
 
     friend bool operator==(const Kabelfall&, const Kabelfall&) = default;
 };

@@ -18,6 +18,7 @@ enum class Faltslag {
     Text,         // a box whose text the sizing reads as a number or a count
     Villkorstal,  // a box of the other conditions, read strictly by its rule
     Forlaggning,  // the 24 installation boxes, as one cell
+    Namn,         // a free text naming another row, kept as written
 };
 
 struct Kabelfalt {
@@ -92,6 +93,12 @@ constexpr Kabelfalt villkorslista(std::string_view namn, std::string_view rubrik
     f.ovrig = true;
     return f;
 }
+constexpr Kabelfalt namn(std::string_view namn, std::string_view rubrik, std::string Kabelfall::*text)
+{
+    Kabelfalt f{namn, rubrik, Faltslag::Namn, {}, nullptr, text};
+    f.ovrig = true;
+    return f;
+}
 }  // namespace kabelfaltbyggare
 
 // In the order a list writes its columns, which is also the order a row's cells are set in
@@ -124,16 +131,19 @@ inline constexpr auto Kabelfalten = [] {
         lista("MarkAvst", "Avstånd mark", p::MarkAvst, &K::MarkAvst),
         antal("Markror", "Anhopning rör", &K::Markror),
         lista("RorAvst", "Avstånd rör", p::RorAvst, &K::RorAvst),
+        namn("MatasFran", "Matas från", &K::MatasFran),
         villkor("Langd", "Längd", &K::Langd),
         villkorslista("Nat", "Nät", p::Nat, &K::Nat),
         villkor("Belastning", "Belastningsström", &K::Belastning),
         villkor("Cosfi", "cos φ", &K::Cosfi, 1),
         villkor("Ik1", "Ik1 min", &K::Ik1),
+        villkor("Ik3", "Ik3 max", &K::Ik3),
         villkorslista("Krets", "Krets", p::Krets, &K::Krets),
         villkorslista("Tid", "Utlösningstid", p::Tid, &K::Tid),
         villkorslista("Karakteristik", "Karakteristik", p::Karakteristik, &K::Karakteristik),
         villkor("Momentan", "Momentan utlösning", &K::Momentan),
         villkor("I2t", "I²t", &K::I2t),
+        villkor("Brytformaga", "Brytförmåga", &K::Brytformaga),
         villkor("Vald", "Valt skydd", &K::Vald),
         villkor("MaxFall", "Max spänningsfall", &K::MaxFall),
     });

@@ -48,11 +48,22 @@ const Valbindning Valbindningar[] = {
 };
 
 const Textbindning Textbindningar[] = {
-    {&K::InmatnText, &N::InmatnText}, {&K::Paraledn, &N::Paraledn}, {&K::Luftkab, &N::Luftkab},
-    {&K::Markkab, &N::Markkab},       {&K::Markror, &N::Markror},   {&K::Langd, &N::Langd},
-    {&K::Belastning, &N::Belastning}, {&K::Cosfi, &N::Cosfi},       {&K::Ik1, &N::Ik1},
-    {&K::Momentan, &N::Momentan},     {&K::I2t, &N::I2t},           {&K::Vald, &N::Vald},
+    {&K::InmatnText, &N::InmatnText},
+    {&K::Paraledn, &N::Paraledn},
+    {&K::Luftkab, &N::Luftkab},
+    {&K::Markkab, &N::Markkab},
+    {&K::Markror, &N::Markror},
+    {&K::Langd, &N::Langd},
+    {&K::Belastning, &N::Belastning},
+    {&K::Cosfi, &N::Cosfi},
+    {&K::Ik1, &N::Ik1},
+    {&K::Momentan, &N::Momentan},
+    {&K::I2t, &N::I2t},
+    {&K::Vald, &N::Vald},
     {&K::MaxFall, &N::MaxFall},
+    {&K::MatasFran, &N::MatasFran},
+    {&K::Ik3, &N::Ik3},
+    {&K::Brytformaga, &N::Brytformaga},
 };
 
 const Valruta& valruta(int K::*falt)
@@ -108,6 +119,7 @@ void visaSkillnad(NyOverlast& f, const Kabelfall& fore, const Kabelfall& efter)
             break;
         case Faltslag::Text:
         case Faltslag::Villkorstal:
+        case Faltslag::Namn:
             if (fore.*falt.text != efter.*falt.text) Textruta_For(f, falt.text).setText(efter.*falt.text);
             break;
         case Faltslag::Forlaggning:
@@ -170,7 +182,8 @@ std::vector<Kontroll*> Kontroller_For(NyOverlast& f, const Kabelfalt& falt)
     switch (falt.slag) {
     case Faltslag::Lista: return std::visit([&f](auto ruta) { return kontroller(f.*ruta); }, valruta(falt.index));
     case Faltslag::Text:
-    case Faltslag::Villkorstal: return {&Textruta_For(f, falt.text)};
+    case Faltslag::Villkorstal:
+    case Faltslag::Namn: return {&Textruta_For(f, falt.text)};
     case Faltslag::Forlaggning: break;
     }
     return forlaggningsrutor(f);

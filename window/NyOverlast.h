@@ -128,6 +128,11 @@ public:
     Textruta I2t{"I2t"};
     Textruta Vald{"Vald"};
     Textruta MaxFall{"MaxFall"};
+    // The case's place in an installation: the row that feeds it, the largest fault current
+    // at a point of connection and the device's breaking capacity.
+    Textruta MatasFran{"MatasFran"};
+    Textruta Ik3{"Ik3"};
+    Textruta Brytformaga{"Brytformaga"};
 
     // The calculation state, shared by the calculation, the report and the printout.
     Berakningstillstand T;

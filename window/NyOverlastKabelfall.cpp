@@ -20,7 +20,8 @@ Kabelfall NyOverlast::Las_Kabelfall() const
         switch (falt.slag) {
         case Faltslag::Lista: k.*falt.index = Las_Val(*this, falt.index); break;
         case Faltslag::Text:
-        case Faltslag::Villkorstal: k.*falt.text = Textruta_For(*this, falt.text).text(); break;
+        case Faltslag::Villkorstal:
+        case Faltslag::Namn: k.*falt.text = Textruta_For(*this, falt.text).text(); break;
         case Faltslag::Forlaggning:
             lasRutor(DirLuft, k.DirLuft);
             lasRutor(RorLuft, k.RorLuft);

@@ -37,12 +37,18 @@ void NyOverlast::skapaVillkor()
     I2t.setTooltip("Skyddets genomsläppta energi I²t vid största felström enligt tillverkaren; tom: används inte");
     Vald.setTooltip("Det valda skyddets märkström eller inställning (per kabel för individuell säkring, In för "
                     "dvärgbrytare, Ir för MCCB och effektbrytare); tom: skyddets värde i fönstret");
-    MaxFall.setTooltip("Största tillåtna spänningsfall i procent; tom: 4 %");
+    MaxFall.setTooltip("Största tillåtna spänningsfall i procent från anslutningspunkten; tom: 4 %");
+    MatasFran.setTooltip("Beteckningen på raden som matar denna; tom: raden börjar vid en anslutningspunkt");
+    Ik3.setTooltip("Största trefasiga felström vid anslutningspunkten; tom: brytförmåga och genomsläpp vid största "
+                   "felström kontrolleras inte");
+    Brytformaga.setTooltip("Skyddets märkbrytförmåga i kA (Icn, Icu eller säkringens brytområde); tom: kontrolleras "
+                           "inte");
 
     Villkor.setCaption("Villkor");
     Villkor.setTooltip("Utlösnings-, kortslutnings- och spänningsfallsvillkoren för kabeln");
     Villkor.Click = [this] { Villkor_Click(); };
-    for (Textruta* ruta : {&Langd, &Belastning, &Cosfi, &Ik1, &Momentan, &I2t, &Vald, &MaxFall})
+    for (Textruta* ruta :
+         {&Langd, &Belastning, &Cosfi, &Ik1, &Momentan, &I2t, &Vald, &MaxFall, &MatasFran, &Ik3, &Brytformaga})
         ruta->Change = [this] { Villkor_Change(); };
     for (Kombinationsruta* ruta : {&Nat, &Krets, &Tid, &Karakteristik}) ruta->Click = [this] { Villkor_Change(); };
 }

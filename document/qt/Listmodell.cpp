@@ -90,14 +90,14 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
     const int i = listrad(index);
     if (i < 0 || i >= projekt_.antal()) return {};
     const Projektrad& rad = projekt_.rad(i);
-    const bool fel = !rad.fel.empty();
+    const bool fel = !rad.felet().empty();
     const std::size_t k = static_cast<std::size_t>(index.column());
     const auto text = [&]() -> std::string {
         if (index.column() == belastning_) {
             const std::optional<double> summa = trad_.matadBelastning(i);
             return summa ? Belastningstext(*summa) : std::string();
         }
-        return k < kolumner_.size() ? kolumner_[k].text(rad) : rad.fel;
+        return k < kolumner_.size() ? kolumner_[k].text(rad) : rad.felet();
     };
     switch (roll) {
     case Qt::DisplayRole:
@@ -105,7 +105,7 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
     case Qt::ToolTipRole:
         if (index.column() == belastning_ && trad_.matadBelastning(i))
             return QString::fromUtf8("Summan av Belastningsström för raderna som matas härifrån");
-        return fel ? QVariant(q(rad.fel)) : QVariant();
+        return fel ? QVariant(q(rad.felet())) : QVariant();
     case Qt::BackgroundRole: return fel ? QVariant(QBrush(Felfarg)) : QVariant();
     case Qt::ForegroundRole: return text() == Underkant ? QVariant(QBrush(Underkand)) : QVariant();
     default: return {};

@@ -97,7 +97,7 @@ void felsida(Mall& m, const Projektrad& rad)
         return static_cast<int>(std::ceil(fm.horizontalAdvance(q(t)) / perTwip));
     };
     Malaryta yta(m.p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
-    Rita_Felsida(yta, rad.fel, mall);
+    Rita_Felsida(yta, rad.felet(), mall);
 }
 
 // The row's case set on the start-up case as the window sets it, sized, and prepared as the
@@ -158,7 +158,7 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
         p.save();
         huvud(m, namn, filnamn);
         p.restore();
-        if (!rad.fel.empty()) {
+        if (!rad.felet().empty()) {
             felsida(m, rad);
             sidfot(p, *fot);
         } else {

@@ -10,11 +10,12 @@ namespace dim::test {
 namespace {
 
 const std::string Resultatrubriker = "Strömvärde;Förläggningssätt;Reduktionsfaktor;Resultat;Skyddets inställning;"
-                                     "Överlastvillkor;Spänningsfall %;Ik1 vid slutet;Ia;Felström i skyddet;I²t vid fel;"
+                                     "Överlastvillkor;Spänningsfall %;Spänningsfall totalt %;Ik1 vid slutet;"
+                                     "Ik3 max vid början;Ik3 max vid slutet;Ia;Felström i skyddet;I²t vid fel;"
                                      "Utlösningsvillkor;Kortslutningsvillkor;"
-                                     "Spänningsfallsvillkor;Största längd;Fel";
-// The ten condition columns of a row without a length, and its empty Fel.
-const std::string Tomma_Villkor = ";;;;;;;;;;;";
+                                     "Spänningsfallsvillkor;Största längd;Brytvillkor;Selektivitet;Fel";
+// The fifteen condition columns of a row without a length, and its empty Fel.
+const std::string Tomma_Villkor = ";;;;;;;;;;;;;;;;";
 
 // The results of a row that is sized alone, to compare a row of a longer list with.
 Csvrad ensam(const std::string& rubrik, const std::string& rad)
@@ -65,7 +66,7 @@ TEST(Kabellista, VarjeRadHarRubrikensBredd)
 {
     const Utlista ut = Dimensionera("Beteckning;Kabeltyp;Förläggning\nK1;Flerledare;DirLuft11\nK2\nK3;Trefas\n;;\n\n");
     ASSERT_EQ(ut.rader.size(), 5u);
-    ASSERT_EQ(ut.rubriker.size(), 19u);
+    ASSERT_EQ(ut.rubriker.size(), 24u);
     for (std::size_t i = 0; i < ut.rader.size(); ++i) EXPECT_EQ(ut.rader[i].size(), ut.rubriker.size()) << "row " << i;
     EXPECT_EQ(ut.cell(1, "Strömvärde"), "101") << "a short row takes the start-up values for the cells it lacks";
 }
@@ -127,10 +128,30 @@ TEST(Kabellista, DubblettOchFaltUtanRubrikArFel)
               "Kolumnen ”Ledning” står två gånger, och värdet ”Enledare plan” i den senare används inte.");
     EXPECT_EQ(ut.cell(2, "Fel"), "Fält 3 har värdet ”extra” men ingen kolumnrubrik.");
     // The longest row widens the heading, so every result stands in its column.
-    EXPECT_EQ(ut.rubriker, (Csvrad{"Kabeltyp", "Ledning", "", "Strömvärde", "Förläggningssätt", "Reduktionsfaktor",
-                                   "Resultat", "Skyddets inställning", "Överlastvillkor", "Spänningsfall %",
-                                   "Ik1 vid slutet", "Ia", "Felström i skyddet", "I²t vid fel", "Utlösningsvillkor",
-                                   "Kortslutningsvillkor", "Spänningsfallsvillkor", "Största längd", "Fel"}));
+    EXPECT_EQ(ut.rubriker, (Csvrad{"Kabeltyp",
+                                   "Ledning",
+                                   "",
+                                   "Strömvärde",
+                                   "Förläggningssätt",
+                                   "Reduktionsfaktor",
+                                   "Resultat",
+                                   "Skyddets inställning",
+                                   "Överlastvillkor",
+                                   "Spänningsfall %",
+                                   "Spänningsfall totalt %",
+                                   "Ik1 vid slutet",
+                                   "Ik3 max vid början",
+                                   "Ik3 max vid slutet",
+                                   "Ia",
+                                   "Felström i skyddet",
+                                   "I²t vid fel",
+                                   "Utlösningsvillkor",
+                                   "Kortslutningsvillkor",
+                                   "Spänningsfallsvillkor",
+                                   "Största längd",
+                                   "Brytvillkor",
+                                   "Selektivitet",
+                                   "Fel"}));
     EXPECT_EQ(ut.rader.at(2).at(2), "extra");
 }
 
@@ -144,7 +165,7 @@ TEST(Kabellista, BlankRadForblirBlank)
     EXPECT_EQ(lista->felrader, 0);
     // The start-up case, as the window tests pin it.
     const std::string k = "101;E;1,000;101 A;Max säkr =  80 A" + Tomma_Villkor;
-    const std::string blank = std::string(15, ';');
+    const std::string blank = std::string(20, ';');
     EXPECT_EQ(lista->text, "Beteckning;Kabeltyp;" + Resultatrubriker + "\nK1;;" + k + "\n;;" + blank + "\n;  ;" +
                                blank + "\nK2;;" + k + "\n");
 }

@@ -66,6 +66,7 @@ TEST(Kolumner, EttVardeSomFaltetInteTarNamnerKolumnen)
     const Kolumner kolumner;
     for (const Kabelfalt& f : Kabelfalten) {
         if (f.slag == Faltslag::Text && !f.antal) continue;  // the typed number: see Talceller
+        if (f.slag == Faltslag::Namn) continue;              // any text names a row
         const std::string cell = f.slag == Faltslag::Villkorstal ? "0" : f.slag == Faltslag::Text ? "2,5" : "okänd";
         Radval val;
         const std::string fel = kolumner.hitta(f.rubrik)->las("Min rubrik", cell, val);
@@ -85,8 +86,9 @@ TEST(Kolumner, RubrikradenIEnNyLista)
     EXPECT_EQ(rad, "Beteckning;Sida;Area eller inställning;Skydd;Kabeltyp;Material;Isolering;Beröring;Parallella;"
                    "Lufttemperatur;Anhopning luft;Förläggning;Rännor läge;Rännor avstånd;Antal rännor;Stegar avstånd;"
                    "Antal stegar;Marktemperatur;Värmeresistivitet;Förläggningsdjup;Anhopning mark;Avstånd mark;"
-                   "Anhopning rör;Avstånd rör;Längd;Nät;Belastningsström;cos φ;Ik1 min;Krets;Utlösningstid;"
-                   "Karakteristik;Momentan utlösning;I²t;Valt skydd;Max spänningsfall;Anteckning");
+                   "Anhopning rör;Avstånd rör;Matas från;Längd;Nät;Belastningsström;cos φ;Ik1 min;Ik3 max;Krets;"
+                   "Utlösningstid;Karakteristik;Momentan utlösning;I²t;Brytförmåga;Valt skydd;Max spänningsfall;"
+                   "Anteckning");
 }
 
 }  // namespace

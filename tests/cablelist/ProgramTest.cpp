@@ -40,16 +40,17 @@ TEST_F(Program, ExempelfilenDimensionerasUtanSkarm)
     EXPECT_EQ(k.ut.substr(0, k.ut.find('\n')),
               "Beteckning;Sida;Area eller inställning;Skydd;Kabeltyp;Material;Isolering;Parallella;Förläggning;"
               "Anhopning mark;Avstånd mark;Längd;Ik1 min;Strömvärde;Förläggningssätt;Reduktionsfaktor;Resultat;"
-              "Skyddets inställning;Överlastvillkor;Spänningsfall %;Ik1 vid slutet;Ia;Felström i skyddet;I²t vid fel;"
+              "Skyddets inställning;Överlastvillkor;Spänningsfall %;Spänningsfall totalt %;Ik1 vid slutet;"
+              "Ik3 max vid början;Ik3 max vid slutet;Ia;Felström i skyddet;I²t vid fel;"
               "Utlösningsvillkor;Kortslutningsvillkor;"
-              "Spänningsfallsvillkor;Största längd;Fel");
+              "Spänningsfallsvillkor;Största längd;Brytvillkor;Selektivitet;Fel");
     // The rows equal what the window shows for them, as the comparison with the window checks.
     EXPECT_EQ(k.ut.substr(k.ut.find('\n') + 1),
               "Matning UC1;ström;95;;Enledare triangel;Al/Al;PEX/EPR;2;DirLuft14;;;120;6000;245;F;0,970;490 A;"
-              "200 A/kabel;ja;3,66;2636;1250;983;;nej;nej;ja;89;\n"
+              "200 A/kabel;ja;3,66;3,66;2636;;;1250;983;;nej;nej;ja;89;;;\n"
               "Gruppcentral A;area;63;Gemensam säkring;;;;;Mark1;3;0,125 m avstånd;80;1500;81;D2;1,142;16 mm²;"
-              "Max säkr =  63 A;ja;2,57;589;320;589;109427;ja;ja;ja;124;\n"
-              "Belysning gård;ström;25;;Hängspiral ALUS;;;;;;;;;95;F;1,000;95 A;Max säkr =  80 A;;;;;;;;;;;\n");
+              "Max säkr =  63 A;ja;2,57;2,57;589;;;320;589;109427;ja;ja;ja;124;;;\n"
+              "Belysning gård;ström;25;;Hängspiral ALUS;;;;;;;;;95;F;1,000;95 A;Max säkr =  80 A;;;;;;;;;;;;;;;;\n");
 }
 
 TEST_F(Program, UtfilenFarSammaListaSomStandardUt)
@@ -69,10 +70,11 @@ TEST_F(Program, SammaFilInOchUt)
     EXPECT_EQ(k.status, 0) << k.fel;
     EXPECT_EQ(Las(mapp / "lista.csv"),
               "Beteckning;Kabeltyp;Strömvärde;Förläggningssätt;Reduktionsfaktor;Resultat;Skyddets inställning;"
-              "Överlastvillkor;Spänningsfall %;Ik1 vid slutet;Ia;Felström i skyddet;I²t vid fel;Utlösningsvillkor;"
+              "Överlastvillkor;Spänningsfall %;Spänningsfall totalt %;Ik1 vid slutet;Ik3 max vid början;"
+              "Ik3 max vid slutet;Ia;Felström i skyddet;I²t vid fel;Utlösningsvillkor;"
               "Kortslutningsvillkor;Spänningsfallsvillkor;"
-              "Största längd;Fel\n"
-              "K1;Flerledare;101;E;1,000;101 A;Max säkr =  80 A;;;;;;;;;;;\n");
+              "Största längd;Brytvillkor;Selektivitet;Fel\n"
+              "K1;Flerledare;101;E;1,000;101 A;Max säkr =  80 A;;;;;;;;;;;;;;;;\n");
 }
 
 TEST_F(Program, RadMedFelGerStatus1OchListanSkrivs)
@@ -83,7 +85,7 @@ TEST_F(Program, RadMedFelGerStatus1OchListanSkrivs)
     EXPECT_EQ(k.fel, "1 av 3 rader har fel och dimensionerades inte; se kolumnen ”Fel”.\n");
     const std::string ut = Las(mapp / "ut.csv");
     EXPECT_NE(ut.find("\r\nK1;Flerledare;101;E;"), std::string::npos) << ut;
-    EXPECT_NE(ut.find("\r\nK2;Trefas;;;;;;;;;;;;;;;;Kabeltyp: okänt värde ”Trefas” (giltiga: ”Flerledare”, "),
+    EXPECT_NE(ut.find("\r\nK2;Trefas;;;;;;;;;;;;;;;;;;;;;Kabeltyp: okänt värde ”Trefas” (giltiga: ”Flerledare”, "),
               std::string::npos)
         << ut;
     EXPECT_NE(ut.find("\r\nK3;;101;E;"), std::string::npos) << ut;

@@ -38,14 +38,15 @@ TEST(Villkorskolumner, StartfalletRaknatForHand)
 {
     const Utlista ut = Dimensionera(Lista({{"Beteckning", "K1"}, {"Längd", "50"}, {"Ik1 min", "1000"}}));
     EXPECT_EQ(ut.cell(0, "Fel"), "");
-    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "1,34", "654", "440", "654", "592741", "ja", "ja", "ja", "120"}));
+    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "1,34", "1,34", "654", "", "", "440", "654", "592741", "ja", "ja", "ja",
+                                       "120", "", ""}));
 }
 
 TEST(Villkorskolumner, UtanIk1BaraSpanningsfallet)
 {
     const Utlista ut = Dimensionera(Lista({{"Längd", "200"}}));
     // 200 m: 4 × 1,3357 % = 5,34 %; the longest length is Annex G's alone.
-    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "5,34", "", "", "", "", "", "", "nej", "149"}));
+    EXPECT_EQ(las(ut), (Villkorstexter{"ja", "5,34", "5,34", "", "", "", "", "", "", "", "", "nej", "149", "", ""}));
 }
 
 TEST(Villkorskolumner, UtanLangdTomma)
@@ -120,7 +121,8 @@ TEST(Villkorskolumner, KortnamnenDuger)
     EXPECT_EQ(med.cell(0, "Fel"), "");
     // 0,4 s at 80 A: Ia 960 A > 654 A, reached only up to (218,5 / 960 − 0,2185) / 0,0023118
     // = 3,9 m; a 1 % limit is passed at 37,4 m.
-    EXPECT_EQ(las(med), (Villkorstexter{"ja", "1,34", "654", "960", "654", "", "nej", "nej", "nej", "3"}));
+    EXPECT_EQ(las(med), (Villkorstexter{"ja", "1,34", "1,34", "654", "", "", "960", "654", "", "nej", "nej", "nej", "3",
+                                        "", ""}));
 }
 
 struct Villkorsrad {
