@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The circuit pages' margin, above their footer too.
 constexpr int Sidmarginal = 1000;
 constexpr double Tabellpunkter = 8;
+// A table wider than the page in its font tries these before it cuts its widest texts.
+constexpr double Mindre_Tabellpunkter[] = {7, 6.5, 6};
 
 struct Mall {
     QPainter& p;
@@ -47,9 +50,9 @@ QFont arial(double punkter)
 }
 
 // The page inside the circuit pages' margins, measured in the table's font on this device.
-Sidmall sidmall(QPainter& p, int bredd, int hojd)
+Sidmall sidmall(QPainter& p, int bredd, int hojd, double punkter = Tabellpunkter)
 {
-    p.setFont(arial(Tabellpunkter));
+    p.setFont(arial(punkter));
     const QFontMetrics fm(p.font(), p.device());
     const double perTwip = p.device()->logicalDpiX() / 1440.0;
     Sidmall m;
@@ -78,9 +81,29 @@ void huvud(Mall& m, const std::string& namn, const QString& fil)
     Rita_Sidhuvud(yta, namn, fil.toStdString(), mall);
 }
 
+// The summary's table in the largest font at which every column is as wide as its texts;
+// where none is, the smallest, and the widest columns give up room.
+Sidmall tabellmall(QPainter& p, int bredd, int hojd, const Kabelprojekt& projekt)
+{
+    const std::vector<Sammanfattningskolumn> kolumner = Sammanstallningens_Kolumner(projekt);
+    const auto ryms = [&](const Sidmall& mall) {
+        Sidmall obegransad = mall;
+        obegransad.bredd = std::numeric_limits<int>::max();
+        long summa = 0;
+        for (int b : Kolumnbredder(projekt, kolumner, obegransad)) summa += b;
+        return summa <= mall.bredd;
+    };
+    Sidmall mall = sidmall(p, bredd, hojd);
+    for (double punkter : Mindre_Tabellpunkter) {
+        if (ryms(mall)) break;
+        mall = sidmall(p, bredd, hojd, punkter);
+    }
+    return mall;
+}
+
 void sammanstallning(Mall& m, const Kabelprojekt& projekt, int forsta, int antal)
 {
-    const Sidmall mall = sidmall(m.p, m.bredd, m.hojd);
+    const Sidmall mall = tabellmall(m.p, m.bredd, m.hojd, projekt);
     Malaryta yta(m.p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
     Rita_Sammanstallning(yta, projekt, forsta, antal, mall);
 }
@@ -115,7 +138,7 @@ struct Sidindelning {
 
 Sidindelning dela(const Kabelprojekt& projekt, QPainter& p, int bredd, int hojd)
 {
-    const int per = Rader_Per_Sida(sidmall(p, bredd, hojd));
+    const int per = Rader_Per_Sida(tabellmall(p, bredd, hojd, projekt));
     const int sammanstallningar = std::max(1, (projekt.antal() + per - 1) / per);
     return {per, sammanstallningar, sammanstallningar + projekt.antal()};
 }
