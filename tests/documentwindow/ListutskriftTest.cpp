@@ -56,15 +56,15 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     EXPECT_EQ(forenklad(sammanstallning.front()), "Sammanställning Anläggning.csv");
     EXPECT_EQ(forenklad(sammanstallning.back()), fot(1, 5));
     // With lengths in the list, Ik1 at the end, the verdicts and the voltage drop stand beside
-    // the cable and the device, each whole where the page has room.
-    // Each row stands alone, so its total drop is its own; the widest text is cut to make room.
-    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Skyddets Ik1 Utlösning Kortslutning Spänningsfall Δu Δu"));
-    EXPECT_TRUE(har(sammanstallning, "inställning vid % totalt"));
+    // the cable and the device. Each row stands alone, so its total drop is its own; the table
+    // takes a smaller font rather than cut a text.
+    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Skyddets inställning Ik1 vid slutet Utlösning Kortslutning "
+                                     "Spänningsfall Δu % Δu totalt %"));
     EXPECT_TRUE(
-        har(sammanstallning, "Matning UC1 95 mm² Al/Al PEX/EPR Enledare tr… 200 A/kabel 2636 nej nej ja 3,66 3,66"));
+        har(sammanstallning, "Matning UC1 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel 2636 nej nej ja 3,66 3,66"));
     EXPECT_TRUE(
         har(sammanstallning, "Gruppcentral A 16 mm² Cu/Cu PVC Flerledare Max säkr = 63 A 589 ja ja ja 2,57 2,57"));
-    EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral… Max säkr = 80 A"));
+    EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral ALUS Max säkr = 80 A"));
     EXPECT_TRUE(har(sammanstallning, "Felrad Fel i raden"));
 
     const char* namn[] = {"Matning UC1", "Gruppcentral A", "Belysning gård", "Felrad"};
