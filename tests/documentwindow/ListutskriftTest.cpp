@@ -60,8 +60,8 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     // takes a smaller font rather than cut a text.
     EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Skyddets inställning Ik1 vid slutet Utlösning Kortslutning "
                                      "Spänningsfall Δu % Δu totalt %"));
-    EXPECT_TRUE(
-        har(sammanstallning, "Matning UC1 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel 2636 nej nej ja 3,66 3,66"));
+    EXPECT_TRUE(har(sammanstallning,
+                    "Matning UC1 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel 2636 nej nej ja 3,66 3,66"));
     EXPECT_TRUE(
         har(sammanstallning, "Gruppcentral A 16 mm² Cu/Cu PVC Flerledare Max säkr = 63 A 589 ja ja ja 2,57 2,57"));
     EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral ALUS Max säkr = 80 A"));

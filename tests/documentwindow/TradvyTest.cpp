@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <set>
+
 namespace dim::test {
 namespace {
 
@@ -166,6 +168,47 @@ TEST_F(Tradvy, F1IMatarensKolumnOppnarSidanOmNatet)
         EXPECT_EQ(hjalp.anrop, fore + 1) << rubrik;
         EXPECT_EQ(hjalp.sida, sida) << rubrik;
     }
+}
+
+// The example installation: a longer feeder UC1 in the main window changes UC1 and the two
+// circuits it feeds, their start values from its end, and nothing else; undo gives every
+// row back as it was, and the list shows each.
+TEST_F(ProjektTest, EnAndringIFonstretAndrarRadernaUnderOchBaraDem)
+{
+    ASSERT_TRUE(
+        styrning->oppnaFil(skriv("anlaggning.csv", las(QStringLiteral(DIM_KALLKATALOG "/examples/anlaggning.csv")))));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(styrning->listfonster()));
+    const std::vector<Projektrad> fore = styrning->projekt().rader();
+    ASSERT_EQ(fore.size(), 7u);
+    ASSERT_EQ(fore[1].Beteckning, "UC1");
+    const QString ik1Belysning = cell(3, "Ik1 vid slutet");
+    valjRad(1);
+    m.Langd.setText("60");
+    QApplication::processEvents();
+    const std::vector<Projektrad>& efter = styrning->projekt().rader();
+    const std::set<int> under = {1, 3, 4};  // UC1, Belysning, Uttag kök
+    for (int i = 0; i < 7; ++i) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        if (under.count(i)) {
+            EXPECT_NE(efter[k].resultat, fore[k].resultat) << fore[k].Beteckning;
+            EXPECT_EQ(efter[k].fel, "") << fore[k].Beteckning;
+        } else {
+            EXPECT_EQ(efter[k], fore[k]) << fore[k].Beteckning;
+        }
+    }
+    for (const int i : {3, 4}) {
+        const std::size_t k = static_cast<std::size_t>(i);
+        EXPECT_NE(Utdatatext(efter[k], "Ik3 max vid början"), Utdatatext(fore[k], "Ik3 max vid början"))
+            << "from UC1's end: " << fore[k].Beteckning;
+        EXPECT_FALSE(Utdatatext(efter[k], "Ik3 max vid början").empty());
+    }
+    EXPECT_NE(cell(3, "Ik1 vid slutet"), ik1Belysning) << "the list shows the row below";
+    EXPECT_EQ(cell(1, "Matad belastning"), "16 A") << "the load it feeds is the same";
+
+    styrning->Angra();
+    EXPECT_EQ(styrning->projekt().rader(), fore);
+    EXPECT_EQ(cell(3, "Ik1 vid slutet"), ik1Belysning);
+    EXPECT_FALSE(styrning->andrad());
 }
 
 TEST_F(Tradvy, ModellenEttKonsekventTradGenomVarjeAndring)
