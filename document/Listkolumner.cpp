@@ -84,10 +84,15 @@ std::vector<Sammanfattningskolumn> Listkolumner(const Kabelprojekt& projekt)
         {"Skydd", om(skydd)},
         {rubrik(&K::Langd), om([](const Projektrad& rad) { return medEnhet(falt(rad, &K::Langd), " m"); })},
         {"Ik1 vid slutet", om([](const Projektrad& rad) { return medEnhet(rad.resultat.villkor.Ik1_Slut, " A"); })},
+        {"Ik3 max vid början",
+         om([](const Projektrad& rad) { return medEnhet(rad.resultat.villkor.Ik3_Borjan, " A"); })},
         {"Utlösning", villkor(&Villkorstexter::Utlosningsvillkor)},
         {"Kortslutning", villkor(&Villkorstexter::Kortslutningsvillkor)},
         {"Spänningsfall", villkor(&Villkorstexter::Spanningsfallsvillkor)},
         {"Δu %", villkor(&Villkorstexter::Spanningsfall)},
+        {"Δu totalt %", villkor(&Villkorstexter::Spanningsfall_Totalt)},
+        {"Brytförmåga", villkor(&Villkorstexter::Brytvillkor)},
+        {"Selektivitet", villkor(&Villkorstexter::Selektivitet)},
         {"Anteckning", [](const Projektrad& rad) { return rad.Anteckning; }},
     };
 }

@@ -20,5 +20,6 @@ std::vector<Sammanfattningskolumn> Listkolumner(const Kabelprojekt& projekt);
 
 // A verdict that fails, shown in the failing colour.
 inline constexpr const char* Underkant = "nej";
+inline constexpr const char* Ej_Selektivt = "Ej selektivt";
 
 }  // namespace dim

@@ -107,7 +107,10 @@ QVariant Listmodell::data(const QModelIndex& index, int roll) const
             return QString::fromUtf8("Summan av Belastningsström för raderna som matas härifrån");
         return fel ? QVariant(q(rad.felet())) : QVariant();
     case Qt::BackgroundRole: return fel ? QVariant(QBrush(Felfarg)) : QVariant();
-    case Qt::ForegroundRole: return text() == Underkant ? QVariant(QBrush(Underkand)) : QVariant();
+    case Qt::ForegroundRole: {
+        const std::string t = text();
+        return t == Underkant || t == Ej_Selektivt ? QVariant(QBrush(Underkand)) : QVariant();
+    }
     default: return {};
     }
 }

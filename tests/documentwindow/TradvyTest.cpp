@@ -182,6 +182,15 @@ TEST_F(ProjektTest, EnAndringIFonstretAndrarRadernaUnderOchBaraDem)
     ASSERT_EQ(fore.size(), 7u);
     ASSERT_EQ(fore[1].Beteckning, "UC1");
     const QString ik1Belysning = cell(3, "Ik1 vid slutet");
+    // The tree's figures and the device's checks as the list writes them.
+    EXPECT_EQ(cell(1, "Ik3 max vid början"), "6832 A");
+    EXPECT_EQ(cell(4, "Δu totalt %"), "4,02");
+    EXPECT_EQ(cell(4, "Spänningsfall"), "nej");
+    EXPECT_TRUE(data(4, "Spänningsfall", Qt::ForegroundRole).isValid()) << "in the failing colour";
+    EXPECT_EQ(cell(3, "Brytförmåga"), "ja");
+    EXPECT_EQ(cell(3, "Selektivitet"), "Selektivt upp till 450 A");
+    EXPECT_FALSE(data(3, "Selektivitet", Qt::ForegroundRole).isValid());
+    EXPECT_EQ(cell(0, "Selektivitet"), "") << "not fed from another";
     valjRad(1);
     m.Langd.setText("60");
     QApplication::processEvents();
