@@ -69,18 +69,15 @@ std::vector<std::string> Forlaggningsblock(const Utfall& u, char d)
 
 namespace {
 
-// The notice: with a length the other three conditions are checked below, and one line
-// says so instead of the three.
+// The notice: with a length the other three conditions are checked below, and the notice
+// says so instead of naming the three.
 std::vector<std::string> obs(bool villkorNedan)
 {
     if (villkorNedan)
-        return {"",
-                "OBS!!",
-                "Detta program dimensionerar för Överlastvillkoret",
-                "Övriga tre krav (utlösnings-, kortslutnings- och spänningsfallsvillkoren) redovisas nedan under "
-                "ÖVRIGA VILLKOR",
-                "",
-                ""};
+        return {"", "OBS!!", "Detta program dimensionerar för Överlastvillkoret",
+                // Two lines: as one it runs past the printed page's right margin.
+                "Övriga tre krav (utlösnings-, kortslutnings- och spänningsfallsvillkoren)",
+                "redovisas nedan under ÖVRIGA VILLKOR", "", ""};
     return {"",
             "OBS!!",
             "Detta program hanterar bara Överlastvillkoret",

@@ -84,8 +84,12 @@ TEST_F(OvrigaVillkor, StartfalletRaknatForHand)
                   "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 120 m",
                   Villkorsantagande,
               }));
-    EXPECT_TRUE(har("Övriga tre krav (utlösnings-, kortslutnings- och spänningsfallsvillkoren) redovisas nedan under "
-                    "ÖVRIGA VILLKOR"));
+    const std::vector<std::string> r = rader();
+    const auto notis =
+        std::find(r.begin(), r.end(), "Övriga tre krav (utlösnings-, kortslutnings- och spänningsfallsvillkoren)");
+    ASSERT_NE(notis, r.end());
+    ASSERT_NE(notis + 1, r.end());
+    EXPECT_EQ(*(notis + 1), "redovisas nedan under ÖVRIGA VILLKOR");
     EXPECT_FALSE(har("Utlösningsvillkoret (att skyddet säkert löser ut vid en kortslutning)"));
 }
 
