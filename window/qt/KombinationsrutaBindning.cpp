@@ -1,6 +1,7 @@
 #include "window/qt/KombinationsrutaBindning.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QSignalBlocker>
 
 namespace dim {
@@ -15,7 +16,19 @@ KombinationsrutaBindning::KombinationsrutaBindning(Kombinationsruta& ruta, QComb
         ruta_.setValtIndex(index);
         visa();
     });
+    box_->installEventFilter(this);
     folj();
+}
+
+bool KombinationsrutaBindning::eventFilter(QObject* objekt, QEvent* handelse)
+{
+    // A box of fixed width would measure its items again when first shown, only to find
+    // the width it has, and have the whole window laid out again for it.
+    if (objekt == box_ && handelse->type() == QEvent::Show &&
+        box_->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow &&
+        box_->minimumWidth() == box_->maximumWidth())
+        return true;
+    return Bindning::eventFilter(objekt, handelse);
 }
 
 void KombinationsrutaBindning::visa()

@@ -20,6 +20,7 @@ public:
 
 protected:
     void visa() override;
+    bool eventFilter(QObject* objekt, QEvent* handelse) override;
 
 private:
     void visaPoster();
