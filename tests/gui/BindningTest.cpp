@@ -4,6 +4,8 @@
 #include "records/Listindex.h"
 #include "tests/gui/Fonsterfixtur.h"
 #include "tests/gui/Overensstammelse.h"
+#include "window/Kontroll.h"
+#include "window/qt/Kontrollfabrik.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 namespace dim::test {
 namespace {
@@ -307,6 +310,58 @@ TEST(BindningEfterStart, EnListaBlirSaBredSomEnPostSomKommerEfterVisningen)
     ASSERT_EQ(lista->itemText(lista->count() - 1), lang);
     EXPECT_GT(lista->sizeHint().width(), fore);
     EXPECT_GE(lista->sizeHint().width(), lista->fontMetrics().horizontalAdvance(lang));
+}
+
+}  // namespace
+}  // namespace dim::test
+
+namespace dim::test {
+namespace {
+
+// Counts the layout requests that reach a widget.
+class Layoutbegaran : public QObject {
+public:
+    int antal = 0;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* handelse) override
+    {
+        if (handelse->type() == QEvent::LayoutRequest) ++antal;
+        return QObject::eventFilter(objekt, handelse);
+    }
+};
+
+// A box whose width is fixed keeps it and its measure when first shown, and has nothing
+// laid out again for it; a box whose width is free still takes its items' width then.
+TEST(Kombinationsruta_Forsta_Visning, FastBreddMatsInteOmMenFriBreddFoljerPosterna)
+{
+    for (const bool fast : {true, false}) {
+        SCOPED_TRACE(fast ? "fixed width" : "free width");
+        QWidget ram;
+        auto* lager = new QVBoxLayout(&ram);
+        Kombinationsruta ruta{"Antsteg"};
+        ruta.laggTill("1");
+        QComboBox* box = skapaKombinationsruta(ruta, &ram);
+        lager->addWidget(box);
+        const int smal = box->sizeHint().width();
+        if (fast) box->setFixedWidth(smal);
+        // An item that comes before the first show, past the measure already taken.
+        box->addItem(QString::fromUtf8("en post långt bredare än den första"));
+        QCoreApplication::processEvents();
+        Layoutbegaran begaran;
+        ram.installEventFilter(&begaran);
+        ram.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&ram));
+        QCoreApplication::processEvents();
+        if (fast) {
+            EXPECT_EQ(box->width(), smal);
+            EXPECT_EQ(box->sizeHint().width(), smal);
+            EXPECT_EQ(begaran.antal, 0);
+        } else {
+            EXPECT_GT(box->width(), smal);
+            EXPECT_GE(begaran.antal, 1);
+        }
+    }
 }
 
 }  // namespace
