@@ -7,6 +7,7 @@
 #include "window/qt/KombinationsrutaBindning.h"
 #include "window/qt/KryssrutaBindning.h"
 #include "window/qt/RamBindning.h"
+#include "window/qt/Textetikett.h"
 #include "window/qt/TextrutaBindning.h"
 
 #include <QButtonGroup>
@@ -36,7 +37,7 @@ Widget* skapaBunden(Kontroll& kontroll, QWidget* forelder)
 
 QLabel* skapaEtikett(Etikett& etikett, QWidget* forelder)
 {
-    return skapaBunden<QLabel, EtikettBindning>(etikett, forelder);
+    return skapaBunden<Textetikett, EtikettBindning>(etikett, forelder);
 }
 
 QGroupBox* skapaRam(Ram& ram, QWidget* forelder)
