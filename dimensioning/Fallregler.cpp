@@ -59,10 +59,12 @@ bool Valj_Ledning(Kabelfall& fall, int ledning)
 {
     if (fall.Ledning == ledning) return false;
     fall.Ledning = ledning;
-    Kryssa_DirLuft(fall, 15, Hangkabel_For(ledning));
+    Folj_Ledning(fall);
     Tvinga(fall);
     return true;
 }
+
+void Folj_Ledning(Kabelfall& fall) { fall.DirLuft[15] = Hangkabel_For(fall.Ledning); }
 
 bool Valj_Material(Kabelfall& fall, int material) { return valj(fall, &Kabelfall::Material, material); }
 bool Valj_Isol(Kabelfall& fall, int isol) { return valj(fall, &Kabelfall::Isol, isol); }

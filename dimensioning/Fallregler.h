@@ -13,6 +13,9 @@ namespace dim {
 // lines after it in the list, unticked for the others.
 int Hangkabel_For(int ledning);
 
+// The rule of a chosen cable type: the hanging box follows it (Hangkabel_For).
+void Folj_Ledning(Kabelfall& fall);
+
 // The calculation's forced changes, until it asks for none: ALUS as Al/Al PEX/EPR, and
 // ALUS or a bare conductor on "hängkabel, isolator" with every other box unticked.
 void Tvinga(Kabelfall& fall);

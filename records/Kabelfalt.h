@@ -102,7 +102,7 @@ constexpr Kabelfalt namn(std::string_view namn, std::string_view rubrik, std::st
 }  // namespace kabelfaltbyggare
 
 // In the order a list writes its columns, which is also the order a row's cells are set in
-// the window (see Tillampa).
+// the window and on a case (see Ange_Radval).
 inline constexpr auto Kabelfalten = [] {
     namespace p = kabelfaltposter;
     using namespace kabelfaltbyggare;

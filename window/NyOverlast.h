@@ -144,7 +144,7 @@ public:
     void Berakna();
     // How many times Berakna has run (nested runs included).
     int Antal_Berakningar() const { return antalBerakningar_; }
-    // The calculation's view of the controls.
+    // The calculation's view of the controls: that of the case they hold (Indata_For).
     Indata Las_Indata() const;
     // Every input the controls hold, as one value.
     Kabelfall Las_Kabelfall() const;

@@ -28,7 +28,10 @@ void NyOverlast::Ledning_Click()
 {
     T.Ledningstyp = static_cast<std::int16_t>(Ledning.valtIndex());
     // ALUS and the overhead lines after it in the list hang in free air.
-    DirLuft(15).setVarde(Hangkabel_For(T.Ledningstyp));
+    Folj_Regel(*this, [](Kabelfall& k) {
+        Folj_Ledning(k);
+        return true;
+    });
     // The material snaps back and a tray is refused while ALUS is chosen: the user is told why.
     Alusregel.setSynlig(T.Ledningstyp == Ledningstyp::Hangspiral_ALUS);
     Isol_Click();
