@@ -9,6 +9,7 @@
 #include "network/Brytvillkor.h"
 #include "network/Genomslapp.h"
 #include "network/Natkoppling.h"
+#include "network/Natredovisning.h"
 #include "network/Selektivitet.h"
 
 namespace dim {
@@ -117,6 +118,94 @@ Radresultat Radresultat_I_Natet(const Radgrund& g, const Resultattexter& dimensi
         x && x->Utfall == Kontrollutfall::Ej_Uppfyllt)
         t.Kortslutningsvillkor = Ja_Nej(false);
     if (const std::optional<Selektivitetsresultat> s = nat.selektivitet(rad)) t.Selektivitet = Selektivitetstext(*s);
+    return r;
+}
+
+std::string Natvillkor::utslag() const
+{
+    if (!verdikt.empty()) return verdikt;
+    switch (bedomning) {
+    case Bedomning::Uppfyllt: return "Uppfyllt";
+    case Bedomning::Ej_Uppfyllt: return "Ej uppfyllt: " + orsak;
+    case Bedomning::Ej_Kontrollerat: return "Ej kontrollerat: " + orsak;
+    }
+    return {};
+}
+
+namespace {
+
+using NB = Natvillkor::Bedomning;
+
+NB bedomning(Kontrollutfall u)
+{
+    switch (u) {
+    case Kontrollutfall::Uppfyllt: return NB::Uppfyllt;
+    case Kontrollutfall::Ej_Uppfyllt: return NB::Ej_Uppfyllt;
+    case Kontrollutfall::Ej_Kontrollerat: break;
+    }
+    return NB::Ej_Kontrollerat;
+}
+
+Natvillkor brytvillkor(const Brytvillkorsresultat& b)
+{
+    Natvillkor v{"Brytvillkoret", "", bedomning(b.Utfall), b.Orsak, ""};
+    if (b.Utfall == Kontrollutfall::Ej_Kontrollerat) return v;
+    v.siffror = "Ik3 max vid början " + Hela(b.Ik3) + " A, brytförmåga " + Hela(b.Brytstrom) + " A";
+    if (b.Utfall == Kontrollutfall::Ej_Uppfyllt)
+        v.orsak = "Ik3 max " + Hela(b.Ik3) + " A är större än brytförmågan " + Hela(b.Brytstrom) + " A";
+    return v;
+}
+
+Natvillkor genomslapp(const Genomslappsresultat& g)
+{
+    Natvillkor v{"Genomsläpp vid Ik3 max", "", bedomning(g.Utfall), g.Orsak, ""};
+    if (g.Utfall == Kontrollutfall::Ej_Kontrollerat) return v;
+    v.siffror = "I²t " + Hela(g.I2t) + " A²s vid Ik3 max " + Hela(g.Ik3) + " A, k²S² " + Hela(g.Tal) + " A²s";
+    if (g.Utfall == Kontrollutfall::Ej_Uppfyllt)
+        v.orsak = "I²t " + Hela(g.I2t) + " A²s är mer än k²S² " + Hela(g.Tal) + " A²s";
+    return v;
+}
+
+Natvillkor selektivitet(const Selektivitetsresultat& s, std::string_view matare)
+{
+    Natvillkor v{"Selektiviteten med ”" + std::string(matare) + "”", "", NB::Ej_Kontrollerat, "", ""};
+    v.siffror = "I_nf " + Hela(s.Matare.I_nf) + " A i matande skydd, I_f " + Hela(s.Rad.I_f) + " A i radens";
+    if (s.Matare.I_m_min) v.siffror += ", I_m,min " + Hela(*s.Matare.I_m_min) + " A i matande skydd";
+    v.verdikt = Selektivitetstext(s);
+    switch (s.Grad) {
+    case Selektivitetsgrad::Selektivt: v.bedomning = NB::Uppfyllt; break;
+    case Selektivitetsgrad::Ej_Selektivt: v.bedomning = NB::Ej_Uppfyllt; break;
+    // Selective up to a current: a limit, not a failure.
+    case Selektivitetsgrad::Selektivt_Upp_Till: v.bedomning = NB::Uppfyllt; break;
+    case Selektivitetsgrad::Ej_Bedomd: v.orsak = "skydden saknar värden för en bedömning"; break;
+    }
+    return v;
+}
+
+}  // namespace
+
+Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::size_t rad, char decimaltecken)
+{
+    Natredovisning r;
+    const Natutfall n = nat.utfall(rad);
+    if (n.Lage != Radlage::Kontrollerad) {
+        if (const std::string orsak = nat.orsak(rad); !orsak.empty()) r.rader.push_back("Kontrolleras inte: " + orsak);
+        return r;
+    }
+    if (std::string fran = Borjan_Fran_Matare(nat, rad); !fran.empty()) r.rader.push_back(std::move(fran));
+    if (!g.fall) return r;
+    if (std::string notis = Kretsnotis(*g.fall, n); !notis.empty()) r.rader.push_back(std::move(notis));
+    if (n.Matare && n.Spanningsfall_Totalt)
+        r.rader.push_back("Spänningsfall från anslutningspunkten till radens slut " +
+                          Med_Decimaler(*n.Spanningsfall_Totalt, 2, decimaltecken) + " %");
+    r.villkor.push_back(brytvillkor(Brytvillkor(n.Ik3_Borjan, g.brytformaga)));
+    const std::optional<Villkorsfall> v = Villkorsfall_I_Natet(*g.fall, n);
+    if (const std::optional<Genomslappsresultat> x = Genomslapp_Vid_Ik3(*v, n.Ik3_Borjan))
+        r.villkor.push_back(genomslapp(*x));
+    if (const std::optional<Selektivitetsresultat> s = nat.selektivitet(rad); s && n.Matare) {
+        r.villkor.push_back(selektivitet(*s, nat.beteckning(*n.Matare)));
+        r.rader.push_back(Selektivitetsnotis);
+    }
     return r;
 }
 

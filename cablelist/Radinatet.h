@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dim {
 
@@ -51,6 +52,33 @@ std::string Natnamn(std::string_view beteckning);
 // is the caller's. A refused row keeps the sizing's texts beside its reason, not to be shown.
 Radresultat Radresultat_I_Natet(const Radgrund& g, const Resultattexter& dimensionering, const Ledningsnat& nat,
                                 std::size_t rad, char decimaltecken = ',');
+
+// A verdict of the tree's checks, as the other conditions give theirs.
+struct Natvillkor {
+    enum class Bedomning { Uppfyllt, Ej_Uppfyllt, Ej_Kontrollerat };
+    std::string namn;  // "Brytvillkoret"
+    std::string siffror;
+    Bedomning bedomning = Bedomning::Ej_Kontrollerat;
+    std::string orsak;  // why not met or not checked
+    std::string verdikt;  // a verdict of its own words ("Selektivt upp till 1000 A"), in place of "Uppfyllt"
+    // "Uppfyllt", "Ej uppfyllt: …", "Ej kontrollerat: …"
+    std::string utslag() const;
+};
+
+// What the window "Övriga villkor" and the report's "ÖVRIGA VILLKOR" say of a row's place in
+// the tree: where its start values come from, why it is not checked, the circuit kind, the
+// total drop, and the verdicts of breaking capacity, let-through at Ik3 max and selectivity.
+struct Natredovisning {
+    std::vector<std::string> rader;
+    std::vector<Natvillkor> villkor;
+};
+Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::size_t rad,
+                                char decimaltecken = ',');
+
+// The note beside a selectivity verdict.
+inline constexpr const char* Selektivitetsnotis =
+    "Selektiviteten är bedömd enbart efter standardernas gränser; tillverkarens selektivitetstabeller kan ge "
+    "högre gränser.";
 
 // The results of a row that no other row feeds or is fed from: a tree of that row alone.
 Radresultat Radresultat_Ensam(const Radgrund& g, const Resultattexter& dimensionering, std::string_view beteckning = {},

@@ -87,6 +87,8 @@ public:
     // The installation's tree over the rows, as of the last change; none while no row is fed
     // from another.
     const Ledningsnat* natet() const { return nat_.get(); }
+    // What "Övriga villkor" and the report say of row i's place in the tree.
+    Natredovisning redovisning(int i) const;
 
 private:
     bool las(Kalla& kalla, std::string& fel);

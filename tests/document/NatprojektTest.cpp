@@ -1,0 +1,138 @@
+// The open list as an installation: an edit of a row changes the rows it feeds and no
+// other, and the lines of a row's place in the tree for "Övriga villkor" and the report.
+#include "cablelist/Csv.h"
+#include "document/Kabelprojekt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace dim::test {
+namespace {
+
+// The start-up case (25/16 mm² Cu PVC, gG 80 A): S from Ik1 min 1000 A and Ik3 max 10 000 A,
+// G 20 m from the end of S, and A alone from 1000 A.
+const char* const Anlaggning = "Beteckning;Matas från;Längd;Ik1 min;Ik3 max;Brytförmåga\r\n"
+                               "S;;50;1000;10000;10\r\n"
+                               "G;S;20;;;\r\n"
+                               "A;;20;1000;;\r\n";
+
+Kabelprojekt oppnat(const std::string& text)
+{
+    Kabelprojekt p;
+    std::string fel;
+    EXPECT_TRUE(p.las(text, fel)) << fel;
+    return p;
+}
+
+int radMed(const Kabelprojekt& p, const std::string& namn)
+{
+    for (int i = 0; i < p.antal(); ++i)
+        if (p.rad(i).Beteckning == namn) return i;
+    ADD_FAILURE() << namn;
+    return 0;
+}
+
+// z = 0,0023118 Ω/m, Z0 = 0,2185 Ω: G's end at 70 m from the point of connection
+// 218,5 / (0,2185 + 70 z) = 574,5 A; with S at 100 m, 120 m: 218,5 / 0,49592 = 440,6 A.
+TEST(Natprojekt, EnAndringAvMatarenAndrarRaderUnderOchIngaAndra)
+{
+    Kabelprojekt p = oppnat(Anlaggning);
+    const int s = radMed(p, "S"), g = radMed(p, "G"), a = radMed(p, "A");
+    ASSERT_NE(p.natet(), nullptr);
+    EXPECT_EQ(p.rad(g).resultat.villkor.Ik1_Slut, "575");
+    const Projektrad fore = p.rad(a);
+    Kabelfall langre = p.rad(s).fall;
+    langre.Langd = "100";
+    p.ersatt(s, p.medInmatning(p.rad(s), langre));
+    EXPECT_EQ(p.rad(g).resultat.villkor.Ik1_Slut, "441");
+    EXPECT_EQ(p.rad(a), fore) << "a row the edited row does not feed stays as it was";
+    // Taken back, every row is as it was read.
+    Kabelfall kortare = p.rad(s).fall;
+    kortare.Langd = "50";
+    p.ersatt(s, p.medInmatning(p.rad(s), kortare));
+    EXPECT_EQ(p.rad(g).resultat.villkor.Ik1_Slut, "575");
+}
+
+// Renaming the feeder leaves its rows with a name no row has; the file writes their reason.
+TEST(Natprojekt, NyttNamnPaMatarenGerRadernaUnderFel)
+{
+    Kabelprojekt p = oppnat(Anlaggning);
+    const int g = radMed(p, "G");
+    p.setBeteckning(radMed(p, "S"), "S2");
+    EXPECT_EQ(p.rad(g).felet(), "Matas från: ingen rad heter ”S”.");
+    EXPECT_EQ(p.rad(g).fel, "") << "the row's own cells are as they were";
+    Csvfel fel;
+    const std::optional<Csvtext> text = Las_Csv(p.text(), fel);
+    ASSERT_TRUE(text);
+    const Csvrad& rubriker = text->rader.front();
+    const auto kolumn = [&](const char* r) {
+        return static_cast<std::size_t>(std::find(rubriker.begin(), rubriker.end(), r) - rubriker.begin());
+    };
+    const Csvrad& rad = text->rader.at(static_cast<std::size_t>(g) + 1);
+    EXPECT_EQ(rad.at(kolumn("Fel")), "Matas från: ingen rad heter ”S”.");
+    EXPECT_EQ(rad.at(kolumn("Strömvärde")), "");
+    EXPECT_EQ(rad.at(kolumn("Matas från")), "S");
+    p.setBeteckning(radMed(p, "S2"), "S");
+    EXPECT_EQ(p.rad(g).felet(), "");
+    EXPECT_EQ(p.rad(g).resultat.villkor.Ik1_Slut, "575");
+}
+
+// Ik3 at the end of S: 5465 A (see the list's tests); 1000 · 10 kA at the start of S.
+TEST(Natprojekt, RedovisningenSagerVarifranStartvardenaKommer)
+{
+    const Kabelprojekt p = oppnat(Anlaggning);
+    const Natredovisning g = p.redovisning(radMed(p, "G"));
+    ASSERT_FALSE(g.rader.empty());
+    EXPECT_EQ(g.rader.front(), "Ik1 min vid början 654 A och Ik3 max 5465 A, från slutet av ”S”");
+    EXPECT_NE(std::find(g.rader.begin(), g.rader.end(),
+                        std::string("Spänningsfall från anslutningspunkten till radens slut 1,87 %")),
+              g.rader.end());
+    EXPECT_NE(std::find(g.rader.begin(), g.rader.end(), std::string(Selektivitetsnotis)), g.rader.end());
+    ASSERT_EQ(g.villkor.size(), 2u);
+    EXPECT_EQ(g.villkor[0].utslag(), "Ej kontrollerat: ange skyddets brytförmåga");
+    EXPECT_EQ(g.villkor[1].namn, "Selektiviteten med ”S”");
+    EXPECT_EQ(g.villkor[1].utslag(), "Ej selektivt");
+
+    const Natredovisning s = p.redovisning(radMed(p, "S"));
+    ASSERT_EQ(s.villkor.size(), 1u);
+    EXPECT_EQ(s.villkor[0].utslag(), "Uppfyllt");
+    EXPECT_EQ(s.villkor[0].siffror, "Ik3 max vid början 10000 A, brytförmåga 10000 A");
+    // S feeds G, so it is a distribution circuit, though its Krets says otherwise.
+    EXPECT_NE(std::find(s.rader.begin(), s.rader.end(),
+                        std::string("Raden matar andra rader och räknas därför som matande ledning, med 5 s vid "
+                                    "Automatiskt, fast Krets inte är ”Matande ledning”.")),
+              s.rader.end());
+}
+
+TEST(Natprojekt, RadUnderMatareUtanLangdKontrollerasInte)
+{
+    const Kabelprojekt p = oppnat("Beteckning;Matas från;Längd;Ik1 min\r\nUC1;;;1000\r\nG;UC1;20;\r\n");
+    const Natredovisning g = p.redovisning(1);
+    ASSERT_EQ(g.rader.size(), 1u);
+    EXPECT_EQ(g.rader.front(), "Kontrolleras inte: matande ledningen ”UC1” saknar längd");
+    EXPECT_EQ(p.rad(1).resultat.villkor.Utlosningsvillkor, "");
+    EXPECT_EQ(p.rad(1).resultat.dimensionering.Stromv, "101");
+}
+
+// A list written before rows could feed rows: the same rows, each alone, and every cell it
+// had written back as it was.
+TEST(Natprojekt, GammalListaOppnasOforandrad)
+{
+    const std::string gammal = "Beteckning;Längd;Ik1 min;Anteckning\r\nK1;50;1000;a\r\nK1;20;1000;b\r\n";
+    const Kabelprojekt p = oppnat(gammal);
+    EXPECT_EQ(p.natet(), nullptr);
+    EXPECT_EQ(p.rad(0).resultat.villkor.Ik1_Slut, "654");
+    EXPECT_EQ(p.rad(0).felet(), "") << "a doubled name is no fault while no row names it";
+    const std::string text = p.text();
+    EXPECT_EQ(text.substr(0, text.find("\r\n")).rfind("Beteckning;Längd;Ik1 min;Anteckning;", 0), 0u)
+        << text.substr(0, 200);
+    Kabelprojekt igen;
+    std::string fel;
+    ASSERT_TRUE(igen.las(text, fel)) << fel;
+    EXPECT_EQ(igen.text(), text);
+}
+
+}  // namespace
+}  // namespace dim::test
