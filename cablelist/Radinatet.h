@@ -59,7 +59,7 @@ struct Natvillkor {
     std::string namn;  // "Brytvillkoret"
     std::string siffror;
     Bedomning bedomning = Bedomning::Ej_Kontrollerat;
-    std::string orsak;  // why not met or not checked
+    std::string orsak;    // why not met or not checked
     std::string verdikt;  // a verdict of its own words ("Selektivt upp till 1000 A"), in place of "Uppfyllt"
     // "Uppfyllt", "Ej uppfyllt: …", "Ej kontrollerat: …"
     std::string utslag() const;
@@ -72,8 +72,7 @@ struct Natredovisning {
     std::vector<std::string> rader;
     std::vector<Natvillkor> villkor;
 };
-Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::size_t rad,
-                                char decimaltecken = ',');
+Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::size_t rad, char decimaltecken = ',');
 
 // The note beside a selectivity verdict.
 inline constexpr const char* Selektivitetsnotis =
