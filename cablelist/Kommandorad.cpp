@@ -41,10 +41,13 @@ numrerade uppifrån med vänstra kolumnen först, Mark1 (DIREKT I MARK) och Mark
 %KOLUMNER%
 Listan skrivs tillbaka med sina kolumner och resultaten Strömvärde,
 Förläggningssätt, Reduktionsfaktor, Resultat och Skyddets inställning, och, på
-en rad med Längd, de övriga villkoren: Överlastvillkor, Spänningsfall %, Ik1 vid
-slutet, Ia, Felström i skyddet, I²t vid fel, Utlösningsvillkor,
-Kortslutningsvillkor och Spänningsfallsvillkor (ja eller nej) och Största längd. En rad som inte går att läsa räknas inte och får en förklaring
-i kolumnen Fel.
+en rad med Längd, de övriga villkoren: Överlastvillkor, Spänningsfall %,
+Spänningsfall totalt %, Ik1 vid slutet, Ik3 max vid början, Ik3 max vid slutet,
+Ia, Felström i skyddet, I²t vid fel, Utlösningsvillkor, Kortslutningsvillkor och
+Spänningsfallsvillkor (ja eller nej), Största längd, Brytvillkor (ja eller nej)
+och Selektivitet. En rad med Matas från räknas från slutet av den rad som har
+den Beteckningen, och Ik1 min och Ik3 max anges bara på en rad utan Matas från.
+En rad som inte går att läsa räknas inte och får en förklaring i kolumnen Fel.
 
 Alternativ:
   --lista LISTA.csv   kabellistan som ska dimensioneras
