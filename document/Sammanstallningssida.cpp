@@ -1,10 +1,12 @@
 #include "document/Sammanstallningssida.h"
 
+#include "document/Felsida.h"
 #include "document/Kabelprojekt.h"
 #include "document/Listtrad.h"
 #include "report/Sidhuvud.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace dim {
 namespace {
@@ -15,33 +17,71 @@ constexpr int Kolumnmellanrum = 120;
 // A row's name stands this far in from its feeder's.
 constexpr int Indrag = 200;
 
-// A heading breaks at its blanks where its column is narrower than it.
-std::vector<std::string> rubrikrader(const std::string& rubrik, int bredd, const Sidmall& mall)
+int summa(const std::vector<int>& bredder)
 {
-    std::vector<std::string> ut;
-    std::string rad;
-    std::size_t start = 0;
-    while (start <= rubrik.size()) {
-        const std::size_t blank = std::min(rubrik.find(' ', start), rubrik.size());
-        const std::string ord = rubrik.substr(start, blank - start);
-        const std::string langre = rad.empty() ? ord : rad + " " + ord;
-        if (!rad.empty() && mall.textbredd(langre) > bredd) {
-            ut.push_back(rad);
-            rad = ord;
-        } else {
-            rad = langre;
-        }
+    long s = 0;
+    for (int b : bredder) s += b;
+    return static_cast<int>(std::min<long>(s, std::numeric_limits<int>::max()));
+}
+
+// The widest word of a text: the least it takes broken at its blanks.
+int langstaOrdet(const std::string& text, const Sidmall& mall)
+{
+    int b = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t blank = std::min(text.find(' ', start), text.size());
+        b = std::max(b, mall.textbredd(text.substr(start, blank - start)));
         start = blank + 1;
     }
-    ut.push_back(rad);
+    return b;
+}
+
+int langstaOrd(const std::string& rubrik, const Sidmall& mall) { return langstaOrdet(rubrik, mall) + Kolumnmellanrum; }
+
+// Room for the columns' texts first; what is left goes to the headings whose longest word
+// is wider than their column's texts, those that lack least first, so that as few words as
+// can be break between their characters.
+std::vector<int> medRubrikrum(std::vector<int> ut, const std::vector<int>& ord, int bredd)
+{
+    std::vector<std::size_t> ordning(ut.size());
+    for (std::size_t k = 0; k < ut.size(); ++k) ordning[k] = k;
+    std::stable_sort(ordning.begin(), ordning.end(),
+                     [&](std::size_t a, std::size_t b) { return ord[a] - ut[a] < ord[b] - ut[b]; });
+    int over = bredd - summa(ut);
+    for (std::size_t k : ordning) {
+        const int extra = std::clamp(ord[k] - ut[k], 0, std::max(0, over));
+        ut[k] += extra;
+        over -= extra;
+    }
     return ut;
 }
 
-int langstaOrd(const std::string& rubrik, const Sidmall& mall)
+// The one width for every column wider than it that makes the whole fit, no column narrower
+// than its floor.
+std::vector<int> delat(std::vector<int> ut, const std::vector<int>& golv, int bredd)
 {
-    int b = 0;
-    for (const std::string& ord : rubrikrader(rubrik, 0, mall)) b = std::max(b, mall.textbredd(ord));
-    return b;
+    const auto med = [&](int tak) {
+        std::vector<int> b = ut;
+        for (std::size_t k = 0; k < b.size(); ++k) b[k] = std::max(golv[k], std::min(b[k], tak));
+        return b;
+    };
+    int lag = 0;
+    int hog = *std::max_element(ut.begin(), ut.end());
+    while (lag < hog) {
+        const int mitt = lag + (hog - lag + 1) / 2;
+        if (summa(med(mitt)) <= bredd)
+            lag = mitt;
+        else
+            hog = mitt - 1;
+    }
+    return med(lag);
+}
+
+// A cell's text in lines no wider than the room it has; nothing where it is empty.
+std::vector<std::string> cellrader(const std::string& text, int bredd, const Sidmall& mall)
+{
+    if (text.empty()) return {};
+    return Radbruten(text, std::max(1, bredd), mall);
 }
 
 std::string radtext(const Sammanfattningskolumn& k, std::size_t nr, const Projektrad& rad)
@@ -49,6 +89,38 @@ std::string radtext(const Sammanfattningskolumn& k, std::size_t nr, const Projek
     // A row that could not be read says so where its results would stand.
     if (nr == 1 && !rad.felet().empty()) return "Fel i raden";
     return k.text(rad);
+}
+
+// The table's columns and widths on the page, with its tree.
+struct Tabell {
+    std::vector<Sammanfattningskolumn> kolumner;
+    std::vector<int> bredd;
+    Listtrad trad;
+    int rubrikrader = 1;
+};
+
+Tabell tabell(const Kabelprojekt& projekt, const Sidmall& mall)
+{
+    Tabell t{Sammanstallningens_Kolumner(projekt), {}, Listtrad(projekt)};
+    t.bredd = Kolumnbredder(projekt, t.kolumner, mall);
+    for (std::size_t k = 0; k < t.kolumner.size(); ++k)
+        t.rubrikrader =
+            std::max(t.rubrikrader,
+                     static_cast<int>(Radbruten(t.kolumner[k].rubrik, t.bredd[k] - Kolumnmellanrum, mall).size()));
+    return t;
+}
+
+// The lines a row takes: those of its tallest cell.
+int radensHojd(const Tabell& t, const Projektrad& r, int djup, const Sidmall& mall)
+{
+    int hojd = 1;
+    for (std::size_t k = 0; k < t.kolumner.size(); ++k) {
+        const int in = k == 0 ? Indrag * djup : 0;
+        hojd = std::max(
+            hojd,
+            static_cast<int>(cellrader(radtext(t.kolumner[k], k, r), t.bredd[k] - Kolumnmellanrum - in, mall).size()));
+    }
+    return hojd;
 }
 
 }  // namespace
@@ -64,39 +136,87 @@ std::vector<Sammanfattningskolumn> Sammanstallningens_Kolumner(const Kabelprojek
     return ut;
 }
 
+std::vector<int> Innehallsbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                                  const Sidmall& mall)
+{
+    const Listtrad trad(projekt);
+    std::vector<int> ut;
+    for (std::size_t k = 0; k < kolumner.size(); ++k) {
+        int b = 0;
+        for (int i = 0; i < projekt.antal(); ++i)
+            b = std::max(b, (k == 0 ? Indrag * trad.djup(i) : 0) +
+                                mall.textbredd(radtext(kolumner[k], k, projekt.rad(i))));
+        ut.push_back(b + Kolumnmellanrum);
+    }
+    return ut;
+}
+
+std::vector<int> Ordbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                            const Sidmall& mall)
+{
+    const Listtrad trad(projekt);
+    std::vector<int> ut;
+    for (std::size_t k = 0; k < kolumner.size(); ++k) {
+        int b = langstaOrdet(kolumner[k].rubrik, mall);
+        for (int i = 0; i < projekt.antal(); ++i)
+            b = std::max(b, (k == 0 ? Indrag * trad.djup(i) : 0) +
+                                langstaOrdet(radtext(kolumner[k], k, projekt.rad(i)), mall));
+        ut.push_back(b + Kolumnmellanrum);
+    }
+    return ut;
+}
+
+namespace {
+
+struct Behov {
+    std::vector<int> innehall, hela, ord, golv;
+};
+
+Behov behov(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner, const Sidmall& mall)
+{
+    Behov b{Innehallsbredder(projekt, kolumner, mall), {}, {}, Ordbredder(projekt, kolumner, mall)};
+    b.hela = b.ord = b.innehall;
+    for (std::size_t k = 0; k < kolumner.size(); ++k) {
+        b.hela[k] = std::max(b.innehall[k], mall.textbredd(kolumner[k].rubrik) + Kolumnmellanrum);
+        b.ord[k] = std::max(b.innehall[k], langstaOrd(kolumner[k].rubrik, mall));
+    }
+    return b;
+}
+
+}  // namespace
+
+Brytning Tabellens_Brytning(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                            const Sidmall& mall)
+{
+    const Behov b = behov(projekt, kolumner, mall);
+    if (summa(b.hela) <= mall.bredd) return Brytning::Ingen;
+    if (summa(b.ord) <= mall.bredd) return Brytning::Rubrikernas_Blanker;
+    if (summa(b.innehall) <= mall.bredd) return Brytning::Rubrikernas_Tecken;
+    if (summa(b.golv) <= mall.bredd) return Brytning::Blanker;
+    return Brytning::Tecken;
+}
+
 std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
                                const Sidmall& mall)
 {
-    const Listtrad trad(projekt);
-    // Headings whole where the page has room for them, else broken at their blanks.
-    std::vector<int> ut;
-    long summa = 0;
-    for (bool hela : {true, false}) {
-        ut.clear();
-        summa = 0;
-        for (std::size_t k = 0; k < kolumner.size(); ++k) {
-            const std::string& r = kolumner[k].rubrik;
-            int b = hela ? mall.textbredd(r) : langstaOrd(r, mall);
-            for (int i = 0; i < projekt.antal(); ++i)
-                b = std::max(b, (k == 0 ? Indrag * trad.djup(i) : 0) +
-                                    mall.textbredd(radtext(kolumner[k], k, projekt.rad(i))));
-            ut.push_back(b + Kolumnmellanrum);
-            summa += b + Kolumnmellanrum;
-        }
-        if (summa <= mall.bredd || ut.empty()) return ut;
+    if (kolumner.empty()) return {};
+    const Behov b = behov(projekt, kolumner, mall);
+    switch (Tabellens_Brytning(projekt, kolumner, mall)) {
+    case Brytning::Ingen: return b.hela;
+    case Brytning::Rubrikernas_Blanker: return b.ord;
+    case Brytning::Rubrikernas_Tecken: return medRubrikrum(b.innehall, b.ord, mall.bredd);
+    case Brytning::Blanker: return delat(b.ord, b.golv, mall.bredd);
+    case Brytning::Tecken: break;
     }
-    // The one width for every column wider than it that makes the whole fit.
-    std::vector<int> ordnade = ut;
-    std::sort(ordnade.begin(), ordnade.end());
-    long smala = 0;
-    int tak = 0;
-    for (std::size_t i = 0; i < ordnade.size(); ++i) {
-        const long breda = static_cast<long>(ordnade.size() - i);
-        tak = static_cast<int>((mall.bredd - smala) / breda);
-        if (tak <= ordnade[i]) break;
-        smala += ordnade[i];
-    }
-    for (int& b : ut) b = std::min(b, std::max(tak, Kolumnmellanrum + 1));
+    return delat(b.innehall, std::vector<int>(b.innehall.size(), Kolumnmellanrum + 1), mall.bredd);
+}
+
+int Brutna_Rubriker(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                    const Sidmall& mall)
+{
+    const std::vector<int> bredd = Kolumnbredder(projekt, kolumner, mall);
+    int ut = 0;
+    for (std::size_t k = 0; k < kolumner.size(); ++k) ut += bredd[k] < langstaOrd(kolumner[k].rubrik, mall) ? 1 : 0;
     return ut;
 }
 
@@ -115,10 +235,23 @@ std::string Kortad(const std::string& text, int bredd, const Sidmall& mall)
     return kort + Ellips;
 }
 
-int Rader_Per_Sida(const Sidmall& mall)
+std::vector<int> Sammanstallningens_Sidstarter(const Kabelprojekt& projekt, const Sidmall& mall)
 {
-    // Room for two lines of headings, and below for the footer's line and a gap.
-    return std::max(1, (mall.hojd - Tabelltopp - 5 * mall.radhojd) / mall.radhojd);
+    const Tabell t = tabell(projekt, mall);
+    // Room below the headings, and for the footer's line and a gap.
+    const int plats = std::max(1, (mall.hojd - Tabelltopp - (t.rubrikrader + 3) * mall.radhojd) / mall.radhojd);
+    std::vector<int> ut{0};
+    int anvant = 0;
+    const std::vector<int> ordning = t.trad.ordning();
+    for (std::size_t i = 0; i < ordning.size(); ++i) {
+        const int rader = radensHojd(t, projekt.rad(ordning[i]), t.trad.djup(ordning[i]), mall);
+        if (anvant > 0 && anvant + rader > plats) {
+            ut.push_back(static_cast<int>(i));
+            anvant = 0;
+        }
+        anvant += rader;
+    }
+    return ut;
 }
 
 void Rita_Sidhuvud(Rityta& yta, const std::string& namn, const std::string& fil, const Sidmall& mall)
@@ -129,40 +262,38 @@ void Rita_Sidhuvud(Rityta& yta, const std::string& namn, const std::string& fil,
 
 void Rita_Sammanstallning(Rityta& yta, const Kabelprojekt& projekt, int forsta, int antal, const Sidmall& mall)
 {
-    const std::vector<Sammanfattningskolumn> kolumner = Sammanstallningens_Kolumner(projekt);
-    const std::vector<int> b = Kolumnbredder(projekt, kolumner, mall);
-    const Listtrad trad(projekt);
-    const std::vector<int> ordning = trad.ordning();
-    const auto rad = [&](int y, int indrag, const auto& text) {
-        int x = 0;
-        for (std::size_t k = 0; k < kolumner.size(); ++k) {
-            const int in = k == 0 ? indrag : 0;
-            const std::string t = Kortad(text(k), b[k] - Kolumnmellanrum - in, mall);
-            if (!t.empty()) {
-                yta.Satt_Position({x + in, y});
-                yta.Skriv_Rad(t);
-            }
-            x += b[k];
+    const Tabell t = tabell(projekt, mall);
+    const std::vector<int> ordning = t.trad.ordning();
+    const auto skriv = [&](int x, int y, const std::vector<std::string>& rader) {
+        for (std::size_t i = 0; i < rader.size(); ++i) {
+            if (rader[i].empty()) continue;
+            yta.Satt_Position({x, y + static_cast<int>(i) * mall.radhojd});
+            yta.Skriv_Rad(rader[i]);
         }
     };
-    std::size_t rubrikhojd = 1;
     int x = 0;
-    for (std::size_t k = 0; k < kolumner.size(); ++k) {
-        const std::vector<std::string> rader = rubrikrader(kolumner[k].rubrik, b[k] - Kolumnmellanrum, mall);
-        rubrikhojd = std::max(rubrikhojd, rader.size());
-        for (std::size_t i = 0; i < rader.size(); ++i) {
-            yta.Satt_Position({x, Tabelltopp + static_cast<int>(i) * mall.radhojd});
-            yta.Skriv_Rad(Kortad(rader[i], b[k] - Kolumnmellanrum, mall));
-        }
-        x += b[k];
+    for (std::size_t k = 0; k < t.kolumner.size(); ++k) {
+        skriv(x, Tabelltopp, Radbruten(t.kolumner[k].rubrik, t.bredd[k] - Kolumnmellanrum, mall));
+        x += t.bredd[k];
     }
-    const int linje = Tabelltopp + static_cast<int>(rubrikhojd) * mall.radhojd + 20;
+    const int linje = Tabelltopp + t.rubrikrader * mall.radhojd + 20;
     yta.Linje({0, linje}, {mall.bredd, linje});
+    int y = linje + 40;
     for (int i = 0; i < antal; ++i) {
         const int nr = ordning[static_cast<std::size_t>(forsta + i)];
         const Projektrad& r = projekt.rad(nr);
-        rad(linje + 40 + i * mall.radhojd, Indrag * trad.djup(nr),
-            [&](std::size_t k) { return radtext(kolumner[k], k, r); });
+        const int indrag = Indrag * t.trad.djup(nr);
+        int hojd = 1;
+        x = 0;
+        for (std::size_t k = 0; k < t.kolumner.size(); ++k) {
+            const int in = k == 0 ? indrag : 0;
+            const std::vector<std::string> rader =
+                cellrader(radtext(t.kolumner[k], k, r), t.bredd[k] - Kolumnmellanrum - in, mall);
+            skriv(x + in, y, rader);
+            hojd = std::max(hojd, static_cast<int>(rader.size()));
+            x += t.bredd[k];
+        }
+        y += hojd * mall.radhojd;
     }
 }
 

@@ -28,21 +28,50 @@ struct Sidmall {
 // where some row has a figure or a verdict in them.
 std::vector<Sammanfattningskolumn> Sammanstallningens_Kolumner(const Kabelprojekt& projekt);
 
-// Each column as wide as its widest text (a name with its indent) and a gap; where the page is narrower, only the
-// widest columns give up room, all of them to one width, so that none is cut while another
-// has room to spare.
+// Each column's texts at their widest (a name with its indent), and the gap.
+std::vector<int> Innehallsbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                                  const Sidmall& mall);
+
+// The least each column takes with no word broken: its widest word, the heading's or a
+// text's (a name's with its indent), and the gap.
+std::vector<int> Ordbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                            const Sidmall& mall);
+
+// How much the table must break to fit the page, from least to most.
+enum class Brytning {
+    Ingen,                // every text and heading on one line
+    Rubrikernas_Blanker,  // headings break at their blanks
+    Rubrikernas_Tecken,   // the texts on one line; headings' words break between characters
+    Blanker,              // the widest texts break at their blanks; no word breaks
+    Tecken,               // the widest texts break, a long word between its characters
+};
+Brytning Tabellens_Brytning(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                            const Sidmall& mall);
+
+// The columns' widths, the texts' first: as wide as their texts and headings; else the
+// headings break at their blanks; else the texts keep their width and the headings share
+// what is left, those that lack least first; else the widest columns give up room, all of
+// them to one width, down to their longest words; else below those.
 std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
                                const Sidmall& mall);
+
+// How many headings have a word wider than their column, to break between its characters.
+int Brutna_Rubriker(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                    const Sidmall& mall);
 
 // The text, cut to the width with "…" where it is wider.
 std::string Kortad(const std::string& text, int bredd, const Sidmall& mall);
 
-int Rader_Per_Sida(const Sidmall& mall);
+// Where each summary page begins in the tree: as many whole rows as fit, each row as tall as
+// its cell of the most lines; a row taller than a page stands alone on one.
+std::vector<int> Sammanstallningens_Sidstarter(const Kabelprojekt& projekt, const Sidmall& mall);
 
 void Rita_Sidhuvud(Rityta& yta, const std::string& namn, const std::string& fil, const Sidmall& mall);
 
 // Rows forsta to forsta + antal - 1 of the installation's tree under the columns' headings:
-// each row followed by the rows it feeds, its name indented under its feeder's.
+// each row followed by the rows it feeds, its name indented under its feeder's. A text wider
+// than its column breaks onto further lines of its row, at its blanks, a long word between
+// its characters; nothing is cut.
 void Rita_Sammanstallning(Rityta& yta, const Kabelprojekt& projekt, int forsta, int antal, const Sidmall& mall);
 
 }  // namespace dim

@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -33,7 +35,8 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // The circuit pages' margin, above their footer too.
 constexpr int Sidmarginal = 1000;
 constexpr double Tabellpunkter = 8;
-// A table wider than the page in its font tries these before it cuts its widest texts.
+// A table whose texts are wider than the page in its font tries these before its widest
+// texts break onto further lines.
 constexpr double Mindre_Tabellpunkter[] = {7, 6.5, 6};
 
 struct Mall {
@@ -81,24 +84,30 @@ void huvud(Mall& m, const std::string& namn, const QString& fil)
     Rita_Sidhuvud(yta, namn, fil.toStdString(), mall);
 }
 
-// The summary's table in the largest font at which every column is as wide as its texts;
-// where none is, the smallest, and the widest columns give up room.
+// The summary's table in the largest font at which no text breaks, the headings only at their
+// blanks; else, of the fonts at which the texts fit on one line, the one that breaks the
+// fewest headings' words, the larger of equals; else the smallest, where the widest texts
+// break onto further lines.
 Sidmall tabellmall(QPainter& p, int bredd, int hojd, const Kabelprojekt& projekt)
 {
     const std::vector<Sammanfattningskolumn> kolumner = Sammanstallningens_Kolumner(projekt);
-    const auto ryms = [&](const Sidmall& mall) {
-        Sidmall obegransad = mall;
-        obegransad.bredd = std::numeric_limits<int>::max();
-        long summa = 0;
-        for (int b : Kolumnbredder(projekt, kolumner, obegransad)) summa += b;
-        return summa <= mall.bredd;
-    };
-    Sidmall mall = sidmall(p, bredd, hojd);
-    for (double punkter : Mindre_Tabellpunkter) {
-        if (ryms(mall)) break;
-        mall = sidmall(p, bredd, hojd, punkter);
+    std::vector<double> punkter{Tabellpunkter};
+    punkter.insert(punkter.end(), std::begin(Mindre_Tabellpunkter), std::end(Mindre_Tabellpunkter));
+    for (double pt : punkter)
+        if (Tabellens_Brytning(projekt, kolumner, sidmall(p, bredd, hojd, pt)) <= Brytning::Rubrikernas_Blanker)
+            return sidmall(p, bredd, hojd, pt);
+    std::optional<double> bast;
+    int brutna = std::numeric_limits<int>::max();
+    for (double pt : punkter) {
+        const Sidmall mall = sidmall(p, bredd, hojd, pt);
+        if (Tabellens_Brytning(projekt, kolumner, mall) > Brytning::Rubrikernas_Tecken) continue;
+        const int n = Brutna_Rubriker(projekt, kolumner, mall);
+        if (n < brutna) {
+            brutna = n;
+            bast = pt;
+        }
     }
-    return mall;
+    return sidmall(p, bredd, hojd, bast.value_or(punkter.back()));
 }
 
 void sammanstallning(Mall& m, const Kabelprojekt& projekt, int forsta, int antal)
@@ -131,16 +140,16 @@ void kretssida(QPainter& p, const Projektrad& rad, const std::string& fot)
 }
 
 struct Sidindelning {
-    int rader_per_sida;
+    std::vector<int> starter;  // where each summary page begins in the tree
     int sammanstallningar;
     int sidor;
 };
 
 Sidindelning dela(const Kabelprojekt& projekt, QPainter& p, int bredd, int hojd)
 {
-    const int per = Rader_Per_Sida(tabellmall(p, bredd, hojd, projekt));
-    const int sammanstallningar = std::max(1, (projekt.antal() + per - 1) / per);
-    return {per, sammanstallningar, sammanstallningar + projekt.antal()};
+    std::vector<int> starter = Sammanstallningens_Sidstarter(projekt, tabellmall(p, bredd, hojd, projekt));
+    const int sammanstallningar = static_cast<int>(starter.size());
+    return {std::move(starter), sammanstallningar, sammanstallningar + projekt.antal()};
 }
 
 double skalaFor(QPagedPaintDevice& enhet) { return enhet.logicalDpiY() / 1440.0; }
@@ -169,8 +178,10 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
         const std::optional<std::string> fot = nySida();
         if (!fot) continue;
         huvud(m, "Sammanställning", filnamn);
-        const int forsta = i * s.rader_per_sida;
-        sammanstallning(m, projekt, forsta, std::min(s.rader_per_sida, projekt.antal() - forsta));
+        const std::size_t nr = static_cast<std::size_t>(i);
+        const int forsta = s.starter[nr];
+        const int slut = nr + 1 < s.starter.size() ? s.starter[nr + 1] : projekt.antal();
+        sammanstallning(m, projekt, forsta, slut - forsta);
         sidfot(p, *fot);
     }
     for (int i = 0; i < projekt.antal(); ++i) {

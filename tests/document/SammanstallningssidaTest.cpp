@@ -2,6 +2,7 @@
 // headings broken before any text is cut, and a cut only where the page is too narrow, in
 // the widest column alone while the others need all their room.
 #include "document/Kabelprojekt.h"
+#include "document/Listtrad.h"
 #include "document/Sammanstallningssida.h"
 #include "report/Inspelning.h"
 
@@ -76,9 +77,21 @@ TEST(Sammanstallningssida, KolumnernaSaBredaSomSinaTexterOchIngenKortasMedPlats)
     for (const std::string& t : y.rader()) EXPECT_EQ(t.find("\u2026"), std::string::npos) << t;
 }
 
-// A page too narrow: the headings break at their blanks first; then only the widest column
-// gives up room, down to where the others are, and its text ends in "…".
-TEST(Sammanstallningssida, SmalSidaBryterRubrikerOchKortarBaraDenBredaste)
+// The first row's cable as drawn, line by line, in a column beginning at x.
+std::vector<std::pair<int, std::string>> kabelrader(const Inspelning& y, int x)
+{
+    std::vector<std::pair<int, std::string>> ut;
+    for (const Ritoperation& op : y.operationer())
+        if (op.slag == Ritoperation::Slag::Text && op.a.x == x && op.a.y > 300) ut.emplace_back(op.a.y, op.text);
+    std::sort(ut.begin(), ut.end());
+    return ut;
+}
+
+// A page too narrow: the texts keep their width and the headings break. Narrower than the
+// texts: the widest column gives up room, down to where the others are, its text going on on
+// a further line of its row, at its blanks; nothing is cut. Narrower than the longest words,
+// a word breaks between its characters.
+TEST(Sammanstallningssida, SmalSidaBryterRubrikerForstSedanDenBredasteTextenVidBlanker)
 {
     const Kabelprojekt p = oppnat();
     const std::vector<Sammanfattningskolumn> k = Sammanstallningens_Kolumner(p);
@@ -87,23 +100,62 @@ TEST(Sammanstallningssida, SmalSidaBryterRubrikerOchKortarBaraDenBredaste)
     long summa = 0;
     for (int b : full) summa += b;
     const int smal = static_cast<int>(summa) - 1500;
+    EXPECT_EQ(Tabellens_Brytning(p, k, mall(smal)), Brytning::Rubrikernas_Tecken);
     const std::vector<int> bredd = Kolumnbredder(p, k, mall(smal));
     long ny = 0;
     for (int b : bredd) ny += b;
     EXPECT_LE(ny, smal);
-    EXPECT_LT(bredd[1], full[1]) << "the cable's column gives up room";
-    EXPECT_EQ(bredd[0], full[0]) << "the name keeps all it needs";
-
+    EXPECT_EQ(bredd[1], full[1]) << "the cable's column keeps its text's width";
     Inspelning y;
     Rita_Sammanstallning(y, p, 0, p.antal(), mall(smal));
     const std::vector<std::string> rubriker = pa(y, 100);
     EXPECT_NE(std::find(rubriker.begin(), rubriker.end(), "Skyddets"), rubriker.end());
     EXPECT_EQ(pa(y, 300).front(), "inställning") << "the heading's second line";
-    const std::vector<std::string> texter = y.rader();
-    bool kortad = false;
-    for (const std::string& t : texter) kortad |= t.size() > 3 && t.compare(t.size() - 3, 3, "\u2026") == 0;
-    EXPECT_TRUE(kortad);
-    EXPECT_NE(std::find(texter.begin(), texter.end(), "Matning"), texter.end());
+    for (const std::string& t : y.rader()) EXPECT_EQ(t.find("\u2026"), std::string::npos) << t;
+    EXPECT_NE(std::find(y.rader().begin(), y.rader().end(), "Matning"), y.rader().end());
+
+    long texter = 0;
+    for (int b : Innehallsbredder(p, k, hel)) texter += b;
+    const int vidBlanker = static_cast<int>(texter) - 500;
+    EXPECT_EQ(Tabellens_Brytning(p, k, mall(vidBlanker)), Brytning::Blanker);
+    const std::vector<int> blank = Kolumnbredder(p, k, mall(vidBlanker));
+    long sb = 0;
+    for (int b : blank) sb += b;
+    EXPECT_LE(sb, vidBlanker);
+    EXPECT_LT(blank[1], full[1]) << "the cable's column, the widest, gives up room";
+    Inspelning v;
+    Rita_Sammanstallning(v, p, 0, p.antal(), mall(vidBlanker));
+    const std::string kabel = k[1].text(p.rad(0));
+    const auto rader = kabelrader(v, blank[0]);
+    ASSERT_GE(rader.size(), 2u);
+    std::string fogat = rader[0].second;
+    std::size_t n = 1;
+    for (; n < rader.size() && fogat != kabel; ++n) {
+        fogat += " " + rader[n].second;
+        EXPECT_EQ(rader[n].first - rader[n - 1].first, 200) << "each line one below";
+    }
+    EXPECT_EQ(fogat, kabel) << "the first row's cable, broken at its blanks";
+    EXPECT_GE(n, 2u);
+    for (const std::string& t : v.rader()) EXPECT_EQ(t.find("\u2026"), std::string::npos) << t;
+
+    long ord = 0;
+    for (int b : Ordbredder(p, k, hel)) ord += b;
+    const int smalare = static_cast<int>(ord) - 300;
+    EXPECT_EQ(Tabellens_Brytning(p, k, mall(smalare)), Brytning::Tecken);
+    const std::vector<int> smala = Kolumnbredder(p, k, mall(smalare));
+    long sm = 0;
+    for (int b : smala) sm += b;
+    EXPECT_LE(sm, smalare);
+    Inspelning z;
+    Rita_Sammanstallning(z, p, 0, p.antal(), mall(smalare));
+    std::string ritat;
+    for (const auto& [hojd, t] : kabelrader(z, smala[0])) ritat += t;
+    std::string utan = kabel;
+    utan.erase(std::remove(utan.begin(), utan.end(), ' '), utan.end());
+    std::string ritatUtan = ritat;
+    ritatUtan.erase(std::remove(ritatUtan.begin(), ritatUtan.end(), ' '), ritatUtan.end());
+    EXPECT_EQ(ritatUtan.substr(0, utan.size()), utan) << "the cable whole, a word broken between its characters";
+    for (const std::string& t : z.rader()) EXPECT_EQ(t.find("\u2026"), std::string::npos) << t;
 }
 
 // The page is the installation's tree: each row followed by the rows it feeds, whatever the
@@ -137,6 +189,74 @@ TEST(Sammanstallningssida, TradetMedNamnenIndragnaUnderSinMatare)
     EXPECT_NE(std::find(rader.begin(), rader.end(), "Grupp 1"), rader.end());
     EXPECT_NE(std::find(rader.begin(), rader.end(), "Grupp 2"), rader.end());
     EXPECT_EQ(std::find(rader.begin(), rader.end(), "UC1"), rader.end());
+}
+
+std::string utanBlanker(std::string s)
+{
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+// The README's installation on a page as wide as A4's inside the circuit pages' margins: each
+// column's texts, its heading's and its cells' in the tree's order, stand whole in it, broken
+// onto lines but nothing cut or left out, and no line reaches past its column or the margin.
+// On a short page every row stands on exactly one of the pages.
+TEST(Sammanstallningssida, ExempelanlaggningenHelaTexterInnanforMarginalen)
+{
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.oppna(std::string(DIM_KALLKATALOG) + "/examples/anlaggning.csv", fel)) << fel;
+    const Sidmall m = mall(11906 - 2000);
+    const std::vector<Sammanfattningskolumn> k = Sammanstallningens_Kolumner(p);
+    ASSERT_GE(k.size(), 10u);
+    const std::vector<int> bredd = Kolumnbredder(p, k, m);
+    std::vector<int> borjan{0};
+    for (int b : bredd) borjan.push_back(borjan.back() + b);
+    ASSERT_LE(borjan.back(), m.bredd);
+
+    Inspelning y;
+    Rita_Sammanstallning(y, p, 0, p.antal(), m);
+    std::vector<std::vector<std::pair<int, std::string>>> kolumn(k.size());
+    for (const Ritoperation& op : y.operationer()) {
+        if (op.slag != Ritoperation::Slag::Text) continue;
+        EXPECT_LE(op.a.x + m.textbredd(op.text), m.bredd) << op.text;
+        const auto i =
+            static_cast<std::size_t>(std::upper_bound(borjan.begin(), borjan.end(), op.a.x) - borjan.begin() - 1);
+        ASSERT_LT(i, k.size()) << op.text;
+        EXPECT_LE(op.a.x + m.textbredd(op.text), borjan[i + 1] - 120) << op.text << " within its column";
+        kolumn[i].emplace_back(op.a.y, op.text);
+    }
+    const Listtrad trad(p);
+    bool bruten = false;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        std::stable_sort(kolumn[i].begin(), kolumn[i].end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::string ritat;
+        for (const auto& [yy, t] : kolumn[i]) ritat += t;
+        std::string hela = k[i].rubrik;
+        for (int nr : trad.ordning()) hela += k[i].text(p.rad(nr));
+        EXPECT_EQ(utanBlanker(ritat), utanBlanker(hela)) << k[i].rubrik;
+        bruten |= kolumn[i].size() > static_cast<std::size_t>(p.antal()) + 1;
+    }
+    EXPECT_TRUE(bruten) << "at this width some text needs a further line";
+
+    Sidmall kort = m;
+    kort.hojd = 2600;
+    const std::vector<int> starter = Sammanstallningens_Sidstarter(p, kort);
+    ASSERT_GT(starter.size(), 1u);
+    std::string namn;
+    for (std::size_t s = 0; s < starter.size(); ++s) {
+        const int slut = s + 1 < starter.size() ? starter[s + 1] : p.antal();
+        ASSERT_LT(starter[s], slut);
+        Inspelning sida;
+        Rita_Sammanstallning(sida, p, starter[s], slut - starter[s], kort);
+        for (const Ritoperation& op : sida.operationer())
+            if (op.slag == Ritoperation::Slag::Text && op.a.x < bredd[0] && op.a.y > 100 && op.text != "Beteckning")
+                namn += op.text;
+    }
+    std::string vantat;
+    for (int nr : trad.ordning()) vantat += p.rad(nr).Beteckning;
+    EXPECT_EQ(utanBlanker(namn), utanBlanker(vantat)) << "each name once, in the tree's order";
 }
 
 }  // namespace

@@ -56,10 +56,11 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     EXPECT_EQ(forenklad(sammanstallning.front()), "Sammanställning Anläggning.csv");
     EXPECT_EQ(forenklad(sammanstallning.back()), fot(1, 5));
     // With lengths in the list, Ik1 at the end, the verdicts and the voltage drop stand beside
-    // the cable and the device. Each row stands alone, so its total drop is its own; the table
-    // takes a smaller font rather than cut a text.
-    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Skyddets inställning Ik1 vid slutet Utlösning Kortslutning "
-                                     "Spänningsfall Δu % Δu totalt %"));
+    // the cable and the device. Each row stands alone, so its total drop is its own; the
+    // headings break at their blanks, so that the columns are as wide as their texts.
+    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Skyddets Ik1 Utlösning Kortslutning Spänningsfall Δu Δu"));
+    EXPECT_TRUE(har(sammanstallning, "inställning vid % totalt"));
+    EXPECT_TRUE(har(sammanstallning, "slutet %"));
     EXPECT_TRUE(har(sammanstallning,
                     "Matning UC1 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel 2636 nej nej ja 3,66 3,66"));
     EXPECT_TRUE(
