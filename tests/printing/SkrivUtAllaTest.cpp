@@ -131,10 +131,13 @@ TEST_F(SkrivUtAllaTest, HelaListanEttJobbMedSammanstallningOchEnSidaPerKrets)
     const std::vector<std::string> sammanstallning = pdfsida(pdf, 1);
     EXPECT_EQ(forsta(sammanstallning), "Sammanställning Anläggning.csv");
     EXPECT_EQ(sista(sammanstallning), fot(1, 6));
-    // The table's rows, between its head and the footer, in the list's order.
+    // The table's rows, between its head and the footer, in the list's order, under the
+    // headings broken at their blanks.
     const std::vector<std::string> tabell = utanGrekiskaRader({sammanstallning.begin() + 1, sammanstallning.end() - 1});
     const std::vector<std::string> vantad = utanGrekiskaRader({
-        "Beteckning Kabel Skyddets inställning Ik1 vid slutet Utlösning Kortslutning Spänningsfall Δu % Δu totalt %",
+        "Beteckning Kabel Skyddets Ik1 Utlösning Kortslutning Spänningsfall Δu Δu",
+        "inställning vid % totalt",
+        "slutet %",
         "Matning UC1 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel 2636 nej nej ja 3,66 3,66",
         "Gruppcentral A 16 mm² Cu/Cu PVC Flerledare Max säkr = 63 A 589 ja ja ja 2,57 2,57",
         "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral ALUS Max säkr = 80 A",
