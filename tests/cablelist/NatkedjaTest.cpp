@@ -186,11 +186,17 @@ TEST(Natkedja, SelektivitetGenomTreUtfall)
         {mcbC63, "320", {"Dvärgbrytare", "16", "B", ""}, "Selektivt upp till 315 A"},
         // MCB C 50: I_f 72,5 A ≥ 71,19 A.
         {mcbC63, "300", {"Dvärgbrytare", "50", "C", ""}, "Ej selektivt"},
+        // The low ends of the other bands: B 32 → 3 · 32 = 96 A, D 16 → 10 · 16 = 160 A.
+        {{"Dvärgbrytare", "32", "B", ""}, "630", {"Dvärgbrytare", "6", "B", ""}, "Selektivt upp till 96 A"},
+        {{"Dvärgbrytare", "16", "D", ""}, "630", {"Dvärgbrytare", "6", "B", ""}, "Selektivt upp till 160 A"},
         // MCCB Ir 100, Ii 800: I_nf 105 A, 0,8 · 800 = 640 A. Ir 80: I_f 104 A < 105 A.
         {mccb100, "600", {"MCCB", "80", "", "400"}, "Selektivt"},
         {mccb100, "700", {"MCCB", "80", "", "400"}, "Selektivt upp till 640 A"},
         // Ir 81: I_f 105,3 A ≥ 105 A.
         {mccb100, "600", {"MCCB", "81", "", "400"}, "Ej selektivt"},
+        // Ii left empty is 10 · Ir = 1000 A: 628,6 A < 0,8 · 1000 A.
+        {{"MCCB", "100", "", ""}, "630", {"MCCB", "80", "", "400"}, "Selektivt"},
+        {{"MCCB", "100", "", ""}, "630", {"MCCB", "81", "", "400"}, "Ej selektivt"},
     };
     const auto celler = [](const Skydd& s, Celler c) {
         c.insert(c.end(), {{"Skydd", s.typ},
