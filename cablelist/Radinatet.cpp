@@ -209,4 +209,18 @@ Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::
     return r;
 }
 
+Natuppgifter Som_Natuppgifter(const Natredovisning& r)
+{
+    using B = Natvillkor::Bedomning;
+    using U = Natvillkorsrad::Bedomning;
+    Natuppgifter ut;
+    for (const std::string& rad : r.rader) (rad == Selektivitetsnotis ? ut.anmarkningar : ut.rader).push_back(rad);
+    for (const Natvillkor& v : r.villkor)
+        ut.villkor.push_back({v.namn, v.utslag(), v.siffror,
+                              v.bedomning == B::Uppfyllt      ? U::Uppfyllt
+                              : v.bedomning == B::Ej_Uppfyllt ? U::Ej_Uppfyllt
+                                                              : U::Ej_Kontrollerat});
+    return ut;
+}
+
 }  // namespace dim

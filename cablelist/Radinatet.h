@@ -12,6 +12,7 @@
 #include "dimensioning/Utfall.h"
 #include "network/Ledningsnat.h"
 #include "network/Natrad.h"
+#include "records/Natuppgifter.h"
 
 #include <cstddef>
 #include <optional>
@@ -73,6 +74,8 @@ struct Natredovisning {
     std::vector<Natvillkor> villkor;
 };
 Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::size_t rad, char decimaltecken = ',');
+// The same as the plain lines and verdicts a case carries to the window and the report.
+Natuppgifter Som_Natuppgifter(const Natredovisning& r);
 
 // The note beside a selectivity verdict.
 inline constexpr const char* Selektivitetsnotis =

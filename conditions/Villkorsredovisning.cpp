@@ -201,6 +201,21 @@ void laggTillBruten(std::vector<std::string>& ut, std::string rad)
     ut.push_back(std::move(rad));
 }
 
+// Each verdict as the conditions' own: its name and verdict, then its figures indented.
+void laggTillNatet(std::vector<std::string>& ut, const Natuppgifter& n)
+{
+    for (const std::string& rad : n.rader) laggTillBruten(ut, rad);
+    for (const Natvillkorsrad& v : n.villkor) {
+        laggTillBruten(ut, v.namn + ": " + v.utslag);
+        for (std::size_t start = 0; start < v.siffror.size();) {
+            const std::size_t slut = std::min(v.siffror.find('\n', start), v.siffror.size());
+            laggTillBruten(ut, "  " + v.siffror.substr(start, slut - start));
+            start = slut + 1;
+        }
+    }
+    for (const std::string& rad : n.anmarkningar) laggTillBruten(ut, rad);
+}
+
 }  // namespace
 
 std::string Villkorsutfall::utslag() const
@@ -219,6 +234,7 @@ Villkorsredovisning Redovisa_Villkor(const Utfall& u, char decimaltecken)
     const Villkorsbedomning b = Bedom_Villkor(u);
     Villkorsredovisning r;
     r.langd = b.lage != L::Ingen_Langd;
+    r.natet = u.natet;
     if (b.lage != L::Kontrollerat) {
         r.ej_kontrollerat = b.orsaker;
         return r;
@@ -242,6 +258,7 @@ std::vector<std::string> Villkorsrader(const Villkorsredovisning& r)
     if (!r.ej_kontrollerat.empty()) {
         ut.push_back("Kontrolleras inte:");
         for (const std::string& rad : r.ej_kontrollerat) laggTillBruten(ut, rad);
+        laggTillNatet(ut, r.natet);
         return ut;
     }
     for (const std::string& rad : r.indata) laggTillBruten(ut, rad);
@@ -253,6 +270,7 @@ std::vector<std::string> Villkorsrader(const Villkorsredovisning& r)
             start = slut + 1;
         }
     }
+    laggTillNatet(ut, r.natet);
     for (const std::string& rad : r.anmarkningar) laggTillBruten(ut, rad);
     ut.push_back("Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: " + r.storsta_langd);
     ut.push_back(Villkorsantagande);

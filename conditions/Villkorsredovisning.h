@@ -31,6 +31,7 @@ struct Villkorsredovisning {
     std::vector<Villkorsutfall> villkor;    // overload, disconnection, short-circuit, voltage drop
     std::vector<std::string> anmarkningar;  // advice beyond the verdicts, in the report only
     std::string storsta_langd;              // "120 m"
+    Natuppgifter natet;                     // the row's place in its list's tree
 };
 
 Villkorsredovisning Redovisa_Villkor(const Utfall& u, char decimaltecken);
@@ -40,7 +41,7 @@ inline constexpr const char* Villkorsantagande =
     "Antaget: ρ1 vid drifttemperatur; slingornas impedanser adderade som resistanser (på säkra sidan).";
 
 // The report's section: its heading, the inputs, one line per condition and the longest
-// length. Empty without a length.
+// length, and the lines and verdicts of the row's place in the tree. Empty without a length.
 std::vector<std::string> Villkorsrader(const Villkorsredovisning& r);
 
 }  // namespace dim

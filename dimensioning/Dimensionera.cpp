@@ -107,7 +107,7 @@ void Tillampa_Andringar(Kabelfall& fall, const Indataandringar& andringar)
 
 Utfall Dimensionera(const Kabelfall& fall, char decimaltecken)
 {
-    Utfall u{fall, startvisning(), {}};
+    Utfall u{fall, startvisning(), {}, {}};
     for (int varv = 0; varv < Storsta_Antal_Varv; ++varv) {
         lasKabel(u.T, u.fall);
         const Indataandringar andringar = Berakna(u.T, Indata_For(u.fall), u.visat, decimaltecken);

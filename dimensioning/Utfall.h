@@ -5,6 +5,7 @@
 
 #include "records/Berakningstillstand.h"
 #include "records/Kabelfall.h"
+#include "records/Natuppgifter.h"
 #include "dimensioning/Resultat.h"
 
 namespace dim {
@@ -13,6 +14,8 @@ struct Utfall {
     Kabelfall fall;  // the case after the forced changes (ALUS, a cable that only hangs in air)
     Resultat visat;  // the five texts, the box colours, and Strom and Skyddsvarde as shown
     Berakningstillstand T;
+    // The row's place in the tree of the list it belongs to; none for a case of no list.
+    Natuppgifter natet;
 
     double Strom() const { return visat.Strom; }              // per cable, whole amperes; 0: none
     double Skyddsvarde() const { return visat.Skyddsvarde; }  // the figure StromInst shows

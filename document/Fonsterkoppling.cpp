@@ -1,5 +1,6 @@
 #include "document/Fonsterkoppling.h"
 
+#include "cablelist/Radinatet.h"
 #include "document/Kabelprojekt.h"
 
 namespace dim {
@@ -16,7 +17,14 @@ std::string filnamn(const std::string& sokvag)
 Fonsterkoppling::Fonsterkoppling(Kabelprojekt& projekt, Fallfonster& f) : projekt_(projekt), f_(f)
 {
     bevakningar_ = f_.Bevaka_Indata([this](const Kontroll* k) { kontrollAndrad(k); });
+    // The selected row's place in the tree as the document last sized it; none while no row
+    // is selected.
+    f_.Visa_Natet([this] {
+        return vald_ >= 0 && vald_ < projekt_.antal() ? Som_Natuppgifter(projekt_.redovisning(vald_)) : Natuppgifter{};
+    });
 }
+
+Fonsterkoppling::~Fonsterkoppling() { f_.Visa_Natet({}); }
 
 void Fonsterkoppling::valj(int i)
 {

@@ -35,6 +35,9 @@ struct Radandring {
 class Fonsterkoppling {
 public:
     Fonsterkoppling(Kabelprojekt& projekt, Fallfonster& f);
+    ~Fonsterkoppling();
+    Fonsterkoppling(const Fonsterkoppling&) = delete;
+    Fonsterkoppling& operator=(const Fonsterkoppling&) = delete;
 
     // Loads row i into the window, after the edit under way is done; -1 selects none. With
     // no row selected, an edit of the window belongs to no row, unless the list has no row

@@ -4,6 +4,7 @@
 // one of its inputs changes. The document reaches the window through this alone.
 
 #include "records/Kabelfall.h"
+#include "records/Natuppgifter.h"
 #include "window/Bevakning.h"
 
 #include <functional>
@@ -25,6 +26,9 @@ public:
     // hor hears each change of a control that edits an input, with that control, for as
     // long as the watchers returned live. A watcher hears captions and colours too.
     virtual std::vector<Bevakning> Bevaka_Indata(std::function<void(const Kontroll*)> hor) = 0;
+    // Where the window asks what the row's place in the list's tree adds to its other
+    // conditions; an empty function once the list lets go. A window that shows none ignores it.
+    virtual void Visa_Natet(std::function<Natuppgifter()> kalla) { (void)kalla; }
 };
 
 }  // namespace dim

@@ -4,6 +4,8 @@
 #include "window/Fonsterinmatning.h"
 #include "window/NyOverlast.h"
 
+#include <utility>
+
 namespace dim {
 
 Kabelfall Modellfonster::Las_Kabelfall() const { return f_.Las_Kabelfall(); }
@@ -20,5 +22,7 @@ std::vector<Bevakning> Modellfonster::Bevaka_Indata(std::function<void(const Kon
     for (Kontroll* k : Indatakontroller(f_)) ut.push_back(k->bevaka([hor, k] { hor(k); }));
     return ut;
 }
+
+void Modellfonster::Visa_Natet(std::function<Natuppgifter()> kalla) { f_.Natet = std::move(kalla); }
 
 }  // namespace dim

@@ -24,6 +24,8 @@
 #include "window/Kontroll.h"
 #include "window/Tjanster.h"
 
+#include <functional>
+
 namespace dim {
 
 class NyOverlast {
@@ -148,8 +150,12 @@ public:
     Indata Las_Indata() const;
     // Every input the controls hold, as one value.
     Kabelfall Las_Kabelfall() const;
-    // That case with what the window shows for it and the calculation state behind it.
+    // That case with what the window shows for it and the calculation state behind it, and
+    // what Natet says of the row's place in its list's tree.
     Utfall Las_Utfall() const;
+    // Set by the open list while the window edits one of its rows; unset, the case belongs to
+    // no list.
+    std::function<Natuppgifter()> Natet;
     // What the result boxes show.
     Resultattexter Las_Resultattexter() const;
     // Why no ticked installation gives a current value, where the reason is a temperature

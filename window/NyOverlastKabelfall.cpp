@@ -33,6 +33,11 @@ Kabelfall NyOverlast::Las_Kabelfall() const
     return k;
 }
 
-Utfall NyOverlast::Las_Utfall() const { return {Las_Kabelfall(), lasResultat(), T}; }
+Utfall NyOverlast::Las_Utfall() const
+{
+    Utfall u{Las_Kabelfall(), lasResultat(), T, {}};
+    if (Natet) u.natet = Natet();
+    return u;
+}
 
 }  // namespace dim

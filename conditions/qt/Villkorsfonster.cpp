@@ -213,6 +213,13 @@ QWidget* Villkorsfonster::skapaResultat()
     // Room for the longest figures without the window growing as they change.
     resultat_->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(100, QLatin1Char('0'))));
     kolumn->addWidget(resultat_);
+    natet_ = new QWidget(ram);
+    natet_->setObjectName(QStringLiteral("Natet"));
+    auto* n = placering::rutnat(natet_);
+    n->setContentsMargins(0, 0, 0, 0);
+    n->setColumnStretch(1, 1);
+    natet_->hide();
+    kolumn->addWidget(natet_);
     kolumn->addStretch(1);
     return ram;
 }
@@ -228,6 +235,7 @@ void Villkorsfonster::uppdatera()
     vald_->setEnabled(f_.SSTab1.flik() == 0);
 
     const Villkorsredovisning r = Redovisa_Villkor(f_.Las_Utfall(), f_.decimaltecken());
+    visaNatet(r.natet);
     const bool visa = r.langd && r.ej_kontrollerat.empty();
     resultat_->setVisible(visa);
     meddelande_->setVisible(!visa);
@@ -251,6 +259,48 @@ void Villkorsfonster::uppdatera()
                                                           : palette().color(QPalette::WindowText));
     }
     storstaLangd_->setText(q(r.storsta_langd));
+}
+
+// The lines across both columns, each verdict as the conditions' own: its name, its verdict
+// in their colours, and its figures below it.
+void Villkorsfonster::visaNatet(const Natuppgifter& n)
+{
+    auto* g = static_cast<QGridLayout*>(natet_->layout());
+    while (QLayoutItem* post = g->takeAt(0)) {
+        delete post->widget();
+        delete post;
+    }
+    natet_->setVisible(!n.tomma());
+    int rad = 0;
+    const auto text = [&](const std::string& t, const char* objekt) {
+        auto* l = new QLabel(q(t), natet_);
+        l->setObjectName(QString::fromUtf8(objekt));
+        l->setWordWrap(true);
+        g->addWidget(l, rad++, 0, 1, 2);
+    };
+    for (const std::string& t : n.rader) text(t, "NatRad");
+    for (const Natvillkorsrad& v : n.villkor) {
+        auto* namn = new QLabel(q(v.namn), natet_);
+        placering::fet(namn);
+        auto* utslag = new QLabel(q(v.utslag), natet_);
+        utslag->setObjectName(QStringLiteral("NatUtslag"));
+        utslag->setAccessibleName(q(v.namn));
+        utslag->setWordWrap(true);
+        placering::fet(utslag);
+        using B = Natvillkorsrad::Bedomning;
+        farga(utslag, v.bedomning == B::Uppfyllt      ? Gron
+                      : v.bedomning == B::Ej_Uppfyllt ? Rod
+                                                      : palette().color(QPalette::WindowText));
+        g->addWidget(namn, rad, 0, Qt::AlignTop);
+        g->addWidget(utslag, rad++, 1);
+        if (v.siffror.empty()) continue;
+        auto* siffror = new QLabel(q(v.siffror), natet_);
+        siffror->setObjectName(QStringLiteral("NatSiffror"));
+        siffror->setWordWrap(true);
+        siffror->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        g->addWidget(siffror, rad++, 1);
+    }
+    for (const std::string& t : n.anmarkningar) text(t, "NatAnmarkning");
 }
 
 // Every line of the results holds text, and the message stands beside them: the window's

@@ -22,6 +22,7 @@ class QScrollArea;
 namespace dim {
 
 class NyOverlast;
+struct Natuppgifter;
 class Takrullyta;
 
 class Villkorsfonster : public QWidget {
@@ -42,6 +43,8 @@ public:
     QLabel* siffror(int villkor) const { return siffror_[villkor]; }
     QLabel* meddelande() const { return meddelande_; }
     QLabel* storstaLangd() const { return storstaLangd_; }
+    // The lines and verdicts of the row's place in its list's tree, hidden when it has none.
+    QWidget* natet() const { return natet_; }
     // The inputs and the results, which scroll where the screen is too low for them.
     QScrollArea* rullyta() const;
 
@@ -49,6 +52,7 @@ private:
     QWidget* skapaIndata();
     QWidget* skapaResultat();
     void placera();
+    void visaNatet(const Natuppgifter& n);
     QSize langstaInnehall();
     void hallInomSkarmen();
 
@@ -64,6 +68,7 @@ private:
     std::array<QLabel*, Antal_Villkor> siffror_{};
     QLabel* storstaLangd_ = nullptr;
     QWidget* resultat_ = nullptr;
+    QWidget* natet_ = nullptr;
     QPushButton* stang_ = nullptr;
     Takrullyta* rulle_ = nullptr;
     QLayout* knapprad_ = nullptr;

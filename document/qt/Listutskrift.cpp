@@ -1,5 +1,6 @@
 #include "document/qt/Listutskrift.h"
 
+#include "cablelist/Radinatet.h"
 #include "cablelist/Radrapport.h"
 #include "dimensioning/Inmatningsordning.h"
 #include "document/Felsida.h"
@@ -133,10 +134,12 @@ void felsida(Mall& m, const Projektrad& rad)
 }
 
 // The row's case set on the start-up case as the window sets it, sized, and prepared as the
-// review prepares the window's.
-void kretssida(QPainter& p, const Projektrad& rad, const std::string& fot)
+// review prepares the window's, with the row's place in the tree.
+void kretssida(QPainter& p, const Kabelprojekt& projekt, int i, const std::string& fot)
 {
-    Rita_Sida(Rapportens_Utfall(Mata_In(Radval_For(rad.fall))), ',', p, fot);
+    Utfall u = Rapportens_Utfall(Mata_In(Radval_For(projekt.rad(i).fall)));
+    u.natet = Som_Natuppgifter(projekt.redovisning(i));
+    Rita_Sida(u, ',', p, fot);
 }
 
 struct Sidindelning {
@@ -196,7 +199,7 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
             felsida(m, rad);
             sidfot(p, *fot);
         } else {
-            kretssida(p, rad, *fot);
+            kretssida(p, projekt, i, *fot);
         }
     }
     return p.end();
