@@ -19,8 +19,9 @@ Fonsterkoppling::Fonsterkoppling(Kabelprojekt& projekt, Fallfonster& f) : projek
     bevakningar_ = f_.Bevaka_Indata([this](const Kontroll* k) { kontrollAndrad(k); });
     // The selected row's place in the tree as the document last sized it; none while no row
     // is selected.
-    f_.Visa_Natet([this] {
-        return vald_ >= 0 && vald_ < projekt_.antal() ? Som_Natuppgifter(projekt_.redovisning(vald_)) : Natuppgifter{};
+    f_.Visa_Natet([this](char decimaltecken) {
+        return vald_ >= 0 && vald_ < projekt_.antal() ? Som_Natuppgifter(projekt_.redovisning(vald_, decimaltecken))
+                                                      : Natuppgifter{};
     });
 }
 

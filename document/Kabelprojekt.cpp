@@ -359,14 +359,14 @@ void Kabelprojekt::bygNatet(int andrad)
     for (std::size_t i = 0; i < rader_.size(); ++i) placera(rader_[i], nat_.get(), i);
 }
 
-Natredovisning Kabelprojekt::redovisning(int i) const
+Natredovisning Kabelprojekt::redovisning(int i, char decimaltecken) const
 {
     const Projektrad& r = rad(i);
     if (!r.fel.empty() || r.tom()) return {};
-    if (nat_) return Redovisa_I_Natet(r.grund, *nat_, static_cast<std::size_t>(i));
+    if (nat_) return Redovisa_I_Natet(r.grund, *nat_, static_cast<std::size_t>(i), decimaltecken);
     Natbyggare ensam;
     ensam.laggTill(Natrad_For(r.grund, Natnamn(r.Beteckning), {}));
-    return Redovisa_I_Natet(r.grund, std::move(ensam).bygg(), 0);
+    return Redovisa_I_Natet(r.grund, std::move(ensam).bygg(), 0, decimaltecken);
 }
 
 void Kabelprojekt::placera(Projektrad& rad, const Ledningsnat* nat, std::size_t i)

@@ -88,7 +88,7 @@ public:
     // from another.
     const Ledningsnat* natet() const { return nat_.get(); }
     // What "Övriga villkor" and the report say of row i's place in the tree.
-    Natredovisning redovisning(int i) const;
+    Natredovisning redovisning(int i, char decimaltecken = ',') const;
 
 private:
     bool las(Kalla& kalla, std::string& fel);

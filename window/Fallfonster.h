@@ -28,7 +28,7 @@ public:
     virtual std::vector<Bevakning> Bevaka_Indata(std::function<void(const Kontroll*)> hor) = 0;
     // Where the window asks what the row's place in the list's tree adds to its other
     // conditions; an empty function once the list lets go. A window that shows none ignores it.
-    virtual void Visa_Natet(std::function<Natuppgifter()> kalla) { (void)kalla; }
+    virtual void Visa_Natet(std::function<Natuppgifter(char decimaltecken)> kalla) { (void)kalla; }
 };
 
 }  // namespace dim

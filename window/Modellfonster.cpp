@@ -23,6 +23,6 @@ std::vector<Bevakning> Modellfonster::Bevaka_Indata(std::function<void(const Kon
     return ut;
 }
 
-void Modellfonster::Visa_Natet(std::function<Natuppgifter()> kalla) { f_.Natet = std::move(kalla); }
+void Modellfonster::Visa_Natet(std::function<Natuppgifter(char decimaltecken)> kalla) { f_.Natet = std::move(kalla); }
 
 }  // namespace dim

@@ -14,7 +14,7 @@ public:
     Kabelfall Las_Kabelfall() const override;
     void Visa_Fall(const Kabelfall& start, const Kabelfall& fall) override;
     std::vector<Bevakning> Bevaka_Indata(std::function<void(const Kontroll*)> hor) override;
-    void Visa_Natet(std::function<Natuppgifter()> kalla) override;
+    void Visa_Natet(std::function<Natuppgifter(char decimaltecken)> kalla) override;
 
 private:
     NyOverlast& f_;

@@ -155,7 +155,7 @@ public:
     Utfall Las_Utfall() const;
     // Set by the open list while the window edits one of its rows; unset, the case belongs to
     // no list.
-    std::function<Natuppgifter()> Natet;
+    std::function<Natuppgifter(char decimaltecken)> Natet;
     // What the result boxes show.
     Resultattexter Las_Resultattexter() const;
     // Why no ticked installation gives a current value, where the reason is a temperature

@@ -36,7 +36,7 @@ Kabelfall NyOverlast::Las_Kabelfall() const
 Utfall NyOverlast::Las_Utfall() const
 {
     Utfall u{Las_Kabelfall(), lasResultat(), T, {}};
-    if (Natet) u.natet = Natet();
+    if (Natet) u.natet = Natet(decimaltecken());
     return u;
 }
 

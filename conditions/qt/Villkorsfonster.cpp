@@ -216,7 +216,6 @@ QWidget* Villkorsfonster::skapaResultat()
     natet_ = new QWidget(ram);
     natet_->setObjectName(QStringLiteral("Natet"));
     auto* n = placering::rutnat(natet_);
-    n->setContentsMargins(0, 0, 0, 0);
     n->setColumnStretch(1, 1);
     natet_->hide();
     kolumn->addWidget(natet_);

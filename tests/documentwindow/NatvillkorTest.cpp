@@ -50,9 +50,15 @@ protected:
         ADD_FAILURE() << "no verdict " << namn;
         return {};
     }
+    // A figure in the window's decimal sign.
+    std::string tal(std::string t) const
+    {
+        std::replace(t.begin(), t.end(), ',', m.decimaltecken());
+        return t;
+    }
     std::vector<std::string> avsnitt() const
     {
-        const std::vector<std::string> r = Rapportrader(m.Las_Utfall(), {}, ',');
+        const std::vector<std::string> r = Rapportrader(m.Las_Utfall(), {}, m.decimaltecken());
         const auto borjan = std::find(r.begin(), r.end(), "ÖVRIGA VILLKOR");
         return {borjan, r.end()};
     }
@@ -70,9 +76,10 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
     ASSERT_NE(v, nullptr);
     EXPECT_FALSE(v->natet()->isHidden());
     // Belysning is fed from the end of UC1, which the main window's case alone does not know.
-    EXPECT_EQ(texter(*v, "NatRad"),
-              (std::vector<std::string>{"Ik1 min vid början 936 A och Ik3 max 3578 A, från slutet av ”UC1”",
-                                        "Spänningsfall från anslutningspunkten till radens slut 3,71 %"}));
+    EXPECT_EQ(
+        texter(*v, "NatRad"),
+        (std::vector<std::string>{"Ik1 min vid början 936 A och Ik3 max 3578 A, från slutet av ”UC1”",
+                                  "Spänningsfall från anslutningspunkten till radens slut " + tal("3,71") + " %"}));
     EXPECT_EQ(
         texter(*v, "NatUtslag"),
         (std::vector<std::string>{
@@ -92,7 +99,7 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
     const std::vector<std::string> r = avsnitt();
     const std::vector<std::string> natet = {
         "Ik1 min vid början 936 A och Ik3 max 3578 A, från slutet av ”UC1”",
-        "Spänningsfall från anslutningspunkten till radens slut 3,71 %",
+        "Spänningsfall från anslutningspunkten till radens slut " + tal("3,71") + " %",
         "Brytvillkoret: Uppfyllt",
         "  Ik3 max vid början 3578 A, brytförmåga 6000 A",
         "Genomsläpp vid Ik3 max: Ej kontrollerat: brytarens genomsläppta energi vid Ik3 max är inte",
@@ -102,7 +109,7 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
         "Selektiviteten är bedömd enbart efter standardernas gränser; tillverkarens selektivitetstabeller",
         "    kan ge högre gränser.",
         "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 63 m"};
-    const auto fran = std::find(r.begin(), r.end(), "  u 3,61 V, Δu 1,57 % av 230 V");
+    const auto fran = std::find(r.begin(), r.end(), "  u " + tal("3,61") + " V, Δu " + tal("1,57") + " % av 230 V");
     ASSERT_NE(fran, r.end());
     EXPECT_EQ(std::vector<std::string>(fran + 1, std::min(r.end(), fran + 1 + static_cast<long>(natet.size()))), natet);
 }
