@@ -192,6 +192,7 @@ Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::
         if (const std::string orsak = nat.orsak(rad); !orsak.empty()) r.rader.push_back("Kontrolleras inte: " + orsak);
         return r;
     }
+    r.start = Natuppgifter::Start{n.Matare.has_value(), n.Ik1_Borjan, n.Spanningsfall_Borjan, n.Fordelningskrets};
     if (std::string fran = Borjan_Fran_Matare(nat, rad); !fran.empty()) r.rader.push_back(std::move(fran));
     if (!g.fall) return r;
     if (std::string notis = Kretsnotis(*g.fall, n); !notis.empty()) r.rader.push_back(std::move(notis));
@@ -214,6 +215,7 @@ Natuppgifter Som_Natuppgifter(const Natredovisning& r)
     using B = Natvillkor::Bedomning;
     using U = Natvillkorsrad::Bedomning;
     Natuppgifter ut;
+    ut.start = r.start;
     for (const std::string& rad : r.rader) (rad == Selektivitetsnotis ? ut.anmarkningar : ut.rader).push_back(rad);
     for (const Natvillkor& v : r.villkor)
         ut.villkor.push_back({v.namn, v.utslag(), v.siffror,

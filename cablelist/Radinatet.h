@@ -70,6 +70,7 @@ struct Natvillkor {
 // the tree: where its start values come from, why it is not checked, the circuit kind, the
 // total drop, and the verdicts of breaking capacity, let-through at Ik3 max and selectivity.
 struct Natredovisning {
+    std::optional<Natuppgifter::Start> start;  // where the tree checks the row
     std::vector<std::string> rader;
     std::vector<Natvillkor> villkor;
 };

@@ -3,6 +3,7 @@
 #include "common/LasTal.h"
 #include "dimensioning/Parallella.h"
 #include "records/Listindex.h"
+#include "conditions/Startvarden.h"
 #include "conditions/Villkorstal.h"
 #include "dimensioning/Aterledare.h"
 #include "records/Kabelfalt.h"
@@ -201,6 +202,9 @@ Villkorsbedomning Bedom_Villkor(const Utfall& u)
     lasKabel(u, b.fall);
     lasSkydd(u, b.fall);
     lasIndata(f, b.fall);
+    // A row of a list checks as the tree leaves it, as the list's columns do.
+    if (const std::optional<Natuppgifter::Start>& s = u.natet.start)
+        b.fall = Med_Startvarden(b.fall, s->Matad, s->Ik1, s->Spanningsfall, s->Fordelningskrets);
     if (b.fall.Skyddsvarde <= 0) {
         b.lage = L::Ej_Kontrollerat;
         b.orsaker.push_back("Skyddet har inget värde.");

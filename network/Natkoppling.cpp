@@ -1,6 +1,7 @@
 #include "network/Natkoppling.h"
 
 #include "conditions/Spanningsfall.h"
+#include "conditions/Startvarden.h"
 #include "conditions/Utlosning.h"
 
 namespace dim {
@@ -29,12 +30,8 @@ Natrad Natrad_For_Fall(const Villkorsfall& v, bool harLangd, bool harStromvarde)
 std::optional<Villkorsfall> Villkorsfall_I_Natet(Villkorsfall v, const Natutfall& u)
 {
     if (u.Lage != Radlage::Kontrollerad) return std::nullopt;
-    if (u.Matare) {
-        v.Ik1 = u.Ik1_Borjan;
-        v.MaxFall -= u.Spanningsfall_Borjan;
-    }
-    if (u.Fordelningskrets) v.Krets = Kretstyp::Matande_Ledning;
-    return v;
+    return Med_Startvarden(std::move(v), u.Matare.has_value(), u.Ik1_Borjan, u.Spanningsfall_Borjan,
+                           u.Fordelningskrets);
 }
 
 std::string Kretsnotis(const Villkorsfall& v, const Natutfall& u)

@@ -3,6 +3,7 @@
 // lines and verdicts: the conditions window and the report show them beside their own. A
 // case that is no row of a list has none.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ struct Natvillkorsrad {
 };
 
 struct Natuppgifter {
+    // Where the tree checks the row: the figures its own conditions start from.
+    struct Start {
+        bool Matad = false;             // fed from another row
+        std::optional<double> Ik1;      // A, at the start: on a fed row the feeder's at its end
+        double Spanningsfall = 0;       // %, from the point of connection to the row's start
+        bool Fordelningskrets = false;  // it feeds other rows
+        bool operator==(const Start&) const = default;
+    };
+    std::optional<Start> start;  // none where the tree does not check the row
     std::vector<std::string> rader;
     std::vector<Natvillkorsrad> villkor;
     std::vector<std::string> anmarkningar;  // notes on the verdicts, after them

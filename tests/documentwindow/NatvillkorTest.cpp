@@ -108,7 +108,15 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
         "  I_nf 79 A i matande skydd, I_f 15 A i radens, I_m,min 450 A i matande skydd",
         "Selektiviteten är bedömd enbart efter standardernas gränser; tillverkarens selektivitetstabeller",
         "    kan ge högre gränser.",
-        "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 63 m"};
+        "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 29 m"};
+    // Its own conditions run on the start figures from UC1, as the list's columns do (Ik1 at
+    // the end 222 A, Utlösningsvillkor ja, Största längd 29 m): not on the case alone, which
+    // has no Ik1 and the whole 4 % for its own drop.
+    const auto har = [&r](const std::string& rad) { return std::find(r.begin(), r.end(), rad) != r.end(); };
+    EXPECT_TRUE(har("Ik1 min vid kabelns början 936 A"));
+    EXPECT_TRUE(har("Utlösningsvillkoret: Uppfyllt"));
+    EXPECT_TRUE(har("Kortslutningsvillkoret: Uppfyllt"));
+    EXPECT_FALSE(har("Ik1 min ej angiven"));
     const auto fran = std::find(r.begin(), r.end(), "  u " + tal("3,61") + " V, Δu " + tal("1,57") + " % av 230 V");
     ASSERT_NE(fran, r.end());
     EXPECT_EQ(std::vector<std::string>(fran + 1, std::min(r.end(), fran + 1 + static_cast<long>(natet.size()))), natet);
