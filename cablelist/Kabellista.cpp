@@ -9,6 +9,7 @@
 #include "cablelist/Radinatet.h"
 #include "dimensioning/Dimensionera.h"
 #include "network/Ledningsnat.h"
+#include "records/Kabelfalt.h"
 #include "cablelist/Rubriker.h"
 
 #include <algorithm>
@@ -59,7 +60,8 @@ void samla(const Lastrad& in, const std::vector<Plats>& platser, Natbyggare& nat
     nat.laggTill(Natrad_For(Radgrund_For(u, !ensam.fel.empty()), namn.beteckning, namn.matasFran));
 }
 
-Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, const Ledningsnat& nat, std::size_t i,
+// nat: the list's tree; none for a list without feeders, whose every row is a tree alone.
+Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, const Ledningsnat* nat, std::size_t i,
                     bool& felaktig)
 {
     const Csvrad& rad = in.falt;
@@ -76,7 +78,9 @@ Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, const 
         const Radresultat ensam = Radresultat_For(u);
         fel = ensam.fel;
         if (fel.empty()) {
-            r = Radresultat_I_Natet(Radgrund_For(u, false), ensam.dimensionering, nat, i);
+            const Radgrund g = Radgrund_For(u, false);
+            r = nat ? Radresultat_I_Natet(g, ensam.dimensionering, *nat, i)
+                    : Radresultat_Ensam(g, ensam.dimensionering);
             fel = r.fel;
         }
     }
@@ -100,13 +104,23 @@ Csvrad rubrikrad(const Csvrad& rubriker, const std::vector<Plats>& platser)
     return ut;
 }
 
+// Whether any row can be fed from another: without the column every row stands alone.
+bool harMatare(const std::vector<Plats>& platser)
+{
+    const std::string_view matasFran = Kabelfalten[Faltplats(&Kabelfall::MatasFran)].rubrik;
+    return std::any_of(platser.begin(), platser.end(),
+                       [&](const Plats& p) { return p.slag == Plats::Slag::Indata && p.kolumn->rubrik == matasFran; });
+}
+
 struct Granskning {
     std::size_t bredd = 0;
-    Ledningsnat nat;
+    std::size_t rader = 0;
+    std::optional<Ledningsnat> nat;  // only for a list with feeders
 };
 
 // The first reading: the whole source is a list, how wide its widest row is, so that every
-// row written can have the heading's width, and the tree of its rows, each sized alone.
+// row written can have the heading's width, and, where rows can be fed, the tree of its
+// rows, each sized alone. A list without feeders is only read here, not sized.
 std::optional<Granskning> granska(Kalla& in, std::string& fel)
 {
     Csvlasare lasare(in);
@@ -117,22 +131,26 @@ std::optional<Granskning> granska(Kalla& in, std::string& fel)
     }
     const Kolumner kolumner;
     const Csvrad rubriker = rad.falt;
-    std::size_t bredd = rubriker.size();
-    std::vector<Plats> platser = Tolka_Rubriker(rubriker, bredd, kolumner);
-    Natbyggare nat;
+    Granskning g;
+    g.bredd = rubriker.size();
+    std::vector<Plats> platser = Tolka_Rubriker(rubriker, g.bredd, kolumner);
+    std::optional<Natbyggare> nat;
+    if (harMatare(platser)) nat.emplace();
     while (lasare.nasta(rad)) {
+        ++g.rader;
         // A cell beyond every heading so far gets its place, as the second reading gives it.
-        if (rad.falt.size() > bredd) {
-            bredd = rad.falt.size();
-            platser = Tolka_Rubriker(rubriker, bredd, kolumner);
+        if (rad.falt.size() > g.bredd) {
+            g.bredd = rad.falt.size();
+            if (nat) platser = Tolka_Rubriker(rubriker, g.bredd, kolumner);
         }
-        samla(rad, platser, nat);
+        if (nat) samla(rad, platser, *nat);
     }
     if (!lasare.fel().empty()) {
         fel = lasare.fel();
         return std::nullopt;
     }
-    return Granskning{bredd, std::move(nat).bygg()};
+    if (nat) g.nat = std::move(*nat).bygg();
+    return g;
 }
 
 }  // namespace
@@ -158,11 +176,11 @@ std::optional<Listsumma> Dimensionera_Lista(Kalla& in, const Listutskrift& ut, s
         bool felaktig = false;
         text.clear();
         // A source that grew since the first reading has rows the tree does not know.
-        if (i >= g->nat.antal()) {
+        if (i >= g->rader) {
             fel = "Listan ändrades medan den lästes.";
             return std::nullopt;
         }
-        Skriv_Csvrad(text, dimensionera(rad, platser, g->nat, i, felaktig), lasare.radslut());
+        Skriv_Csvrad(text, dimensionera(rad, platser, g->nat ? &*g->nat : nullptr, i, felaktig), lasare.radslut());
         ++summa.rader;
         if (felaktig) ++summa.felrader;
         if (!ut(text)) return summa;

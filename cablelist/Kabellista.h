@@ -6,11 +6,13 @@
 //
 // The rows form an installation: a row whose `Matas från` names another row's Beteckning is
 // fed from that row's end, whatever their order, and the rows are written in the file's order.
-// The list is read twice, a row at a time: once to check that the whole file is a list, to
-// find its widest row and to build the tree from each row sized alone, then to size each row
-// on the figures carried down to it, each written as soon as it is sized. So the memory a
-// list takes grows only by the tree's compact rows, and a file that is no list writes nothing
-// at all.
+// The list is read twice, a row at a time: once to check that the whole file is a list and to
+// find its widest row, then to size each row and write it as soon as it is sized. A list
+// with a `Matas från` column also builds the tree in the first reading, from each row sized
+// alone, and sizes each row again in the second on the figures carried down to it; a list
+// without one has no fed rows, so each row is sized once, as a tree of its own. So the
+// memory a list takes grows only by the tree's compact rows, and a file that is no list
+// writes nothing at all.
 
 #include "cablelist/Kalla.h"
 
