@@ -17,15 +17,35 @@ std::string filnamn(const std::string& sokvag)
 Fonsterkoppling::Fonsterkoppling(Kabelprojekt& projekt, Fallfonster& f) : projekt_(projekt), f_(f)
 {
     bevakningar_ = f_.Bevaka_Indata([this](const Kontroll* k) { kontrollAndrad(k); });
-    // The selected row's place in the tree as the document last sized it; none while no row
-    // is selected.
-    f_.Visa_Natet([this](char decimaltecken) {
-        return vald_ >= 0 && vald_ < projekt_.antal() ? Som_Natuppgifter(projekt_.redovisning(vald_, decimaltecken))
-                                                      : Natuppgifter{};
-    });
+    f_.Visa_Natet([this](char decimaltecken) { return natet(decimaltecken); });
 }
 
 Fonsterkoppling::~Fonsterkoppling() { f_.Visa_Natet({}); }
+
+const Natuppgifter& Fonsterkoppling::natet(char decimaltecken)
+{
+    const int rad = vald_ >= 0 && vald_ < projekt_.antal() ? vald_ : -1;
+    if (visat_ && visat_->rad == rad && visat_->stand == projekt_.stand() && visat_->decimaltecken == decimaltecken)
+        return visat_->natet;
+    // None while no row is selected.
+    visat_ = Visat{rad, projekt_.stand(), decimaltecken,
+                   rad >= 0 ? Som_Natuppgifter(projekt_.redovisning(rad, decimaltecken)) : Natuppgifter{}};
+    return visat_->natet;
+}
+
+void Fonsterkoppling::listanAndrad()
+{
+    // Nothing shown yet: the window asks when it first shows the row.
+    if (!visat_) return;
+    const Natuppgifter fore = visat_->natet;
+    if (natet(visat_->decimaltecken) != fore) f_.Natet_Andrat();
+}
+
+void Fonsterkoppling::flyttaVal(int i)
+{
+    vald_ = i;
+    listanAndrad();
+}
 
 void Fonsterkoppling::valj(int i)
 {

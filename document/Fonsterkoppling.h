@@ -8,11 +8,14 @@
 //   line reads back -> andring (an undoable command) or straight into the list
 
 #include "records/Kabelfall.h"
+#include "records/Natuppgifter.h"
 #include "document/Projektrad.h"
 #include "window/Bevakning.h"
 #include "window/Fallfonster.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +48,11 @@ public:
     void valj(int i);
     int vald() const { return vald_; }
     // Keeps the selection on its row while rows move under it, without loading anything.
-    void flyttaVal(int i) { vald_ = i; }
+    void flyttaVal(int i);
+    // The list has changed: where the selected row's place in the tree reads otherwise now
+    // than the window last showed it, the window is told to show it again. Cheap when
+    // nothing changed, so that a view may call it on every word it hears of the list.
+    void listanAndrad();
 
     // Told once when an input changes and no edit is under way yet: the presentation calls
     // avsluta() once the window has finished handling the user's action, so that the
@@ -62,6 +69,8 @@ public:
 
 private:
     void kontrollAndrad(const Kontroll* k);
+    // The selected row's place in the tree as the list has it now.
+    const Natuppgifter& natet(char decimaltecken);
 
     Kabelprojekt& projekt_;
     Fallfonster& f_;
@@ -70,6 +79,14 @@ private:
     const Kontroll* vantande_ = nullptr;
     int vald_ = -1;
     bool laddar_ = false;
+    // What the window was last given, and of which row of which state of the list.
+    struct Visat {
+        int rad = -1;
+        std::uint64_t stand = 0;
+        char decimaltecken = ',';
+        Natuppgifter natet;
+    };
+    std::optional<Visat> visat_;
 };
 
 // "Kabellista.csv* – Dimensionering av lågspänningsledning": the file's name without its

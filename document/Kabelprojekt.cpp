@@ -25,6 +25,7 @@ namespace dim {
 namespace {
 
 std::atomic<long> dimensioneringar{0};
+std::atomic<std::uint64_t> stamplar{0};
 
 // A row's cells as a fresh window takes them: the case it reaches, and the results that
 // window shows.
@@ -181,6 +182,7 @@ Kabelprojekt::Kabelprojekt()
     rubriker_ = dokumentrubriker({}, 0, kolumner_);
     platser_ = Tolka_Rubriker(rubriker_, rubriker_.size(), kolumner_);
     rader_.push_back(startrad());
+    nyStand();
 }
 
 Projektrad Kabelprojekt::startrad() const
@@ -227,6 +229,7 @@ bool Kabelprojekt::las(Kalla& kalla, std::string& fel)
     rader_ = std::move(rader);
     harMatade_ = false;
     bygNatet(-1);
+    nyStand();
     bom_ = lasare.bom();
     radslut_ = lasare.radslut();
     return true;
@@ -288,11 +291,14 @@ bool Kabelprojekt::spara(const std::string& sokvag, std::string& fel) { return S
 
 long Kabelprojekt::Antal_Dimensioneringar() { return dimensioneringar.load(); }
 
+void Kabelprojekt::nyStand() { stand_ = ++stamplar; }
+
 void Kabelprojekt::laggTill(int plats, Projektrad rad)
 {
     plats = std::clamp(plats, 0, antal());
     rader_.insert(rader_.begin() + plats, std::move(rad));
     bygNatet(plats);
+    nyStand();
 }
 
 Projektrad Kabelprojekt::taBort(int i)
@@ -300,6 +306,7 @@ Projektrad Kabelprojekt::taBort(int i)
     Projektrad bort = std::move(rader_.at(static_cast<std::size_t>(i)));
     rader_.erase(rader_.begin() + i);
     if (matas(bort) || harMatade_) bygNatet(-1);
+    nyStand();
     return bort;
 }
 
@@ -308,6 +315,9 @@ bool Kabelprojekt::flytta(int i, int steg)
     const int till = i + steg;
     if (i < 0 || i >= antal() || till < 0 || till >= antal() || steg == 0) return false;
     std::swap(rader_[static_cast<std::size_t>(i)], rader_[static_cast<std::size_t>(till)]);
+    // The tree is the same in any order, so no row's results change; only its places do.
+    if (nat_) byggTradet();
+    nyStand();
     return true;
 }
 
@@ -317,6 +327,7 @@ void Kabelprojekt::setBeteckning(int i, std::string beteckning)
     rad.Beteckning = std::move(beteckning);
     setCell(rad, Kolumn_Beteckning, rad.Beteckning);
     if (harMatade_) bygNatet(-1);
+    nyStand();
 }
 
 void Kabelprojekt::setAnteckning(int i, std::string anteckning)
@@ -324,6 +335,7 @@ void Kabelprojekt::setAnteckning(int i, std::string anteckning)
     Projektrad& rad = rader_.at(static_cast<std::size_t>(i));
     rad.Anteckning = std::move(anteckning);
     setCell(rad, Kolumn_Anteckning, rad.Anteckning);
+    nyStand();
 }
 
 void Kabelprojekt::setCell(Projektrad& rad, std::string_view rubrik, const std::string& text) const
@@ -337,6 +349,7 @@ void Kabelprojekt::ersatt(int i, Projektrad rad)
 {
     rader_.at(static_cast<std::size_t>(i)) = std::move(rad);
     bygNatet(i);
+    nyStand();
 }
 
 void Kabelprojekt::bygNatet(int andrad)
@@ -350,13 +363,18 @@ void Kabelprojekt::bygNatet(int andrad)
         if (andrad >= 0) placera(rader_.at(static_cast<std::size_t>(andrad)), nullptr, 0);
         return;
     }
+    byggTradet();
+    for (std::size_t i = 0; i < rader_.size(); ++i) placera(rader_[i], nat_.get(), i);
+}
+
+void Kabelprojekt::byggTradet()
+{
     Natbyggare byggare;
     for (const Projektrad& rad : rader_) {
         const std::string namn = Natnamn(rad.Beteckning);
         byggare.laggTill(Natrad_For(grundFor(rad), namn, rad.fall.MatasFran));
     }
     nat_ = std::make_shared<const Ledningsnat>(std::move(byggare).bygg());
-    for (std::size_t i = 0; i < rader_.size(); ++i) placera(rader_[i], nat_.get(), i);
 }
 
 Natredovisning Kabelprojekt::redovisning(int i, char decimaltecken) const

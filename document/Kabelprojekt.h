@@ -14,6 +14,7 @@
 #include "document/Projektrad.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,10 @@ public:
     bool harKolumn(std::string_view rubrik) const { return kolumnFor(rubrik) < platser_.size(); }
     std::optional<Projektrad> medCell(const Projektrad& bas, std::string_view rubrik, const std::string& text) const;
 
+    // The rows as they stand: a new stamp after every change, and no two states of any list
+    // share one, so that a view can tell whether what it shows is still the list's.
+    std::uint64_t stand() const { return stand_; }
+
     // How many rows have been sized in this process, for the measurements of edits.
     static long Antal_Dimensioneringar();
 
@@ -102,7 +107,10 @@ private:
     // The tree again after a change (andrad: the row changed, -1 for any), and each row's
     // results in it.
     void bygNatet(int andrad);
+    // The tree over the rows as they stand, without checking them again.
+    void byggTradet();
     static void placera(Projektrad& rad, const Ledningsnat* nat, std::size_t i);
+    void nyStand();
 
     Kolumner kolumner_;
     // The document's columns, as its file heads them, and what each is to the list.
@@ -115,6 +123,7 @@ private:
     std::string notis_;
     bool harMatade_ = false;
     std::shared_ptr<const Ledningsnat> nat_;
+    std::uint64_t stand_ = 0;
 };
 
 // The text of the row's result column with this heading, as the file writes it ("Fel" too);

@@ -29,6 +29,8 @@ public:
     // Where the window asks what the row's place in the list's tree adds to its other
     // conditions; an empty function once the list lets go. A window that shows none ignores it.
     virtual void Visa_Natet(std::function<Natuppgifter(char decimaltecken)> kalla) { (void)kalla; }
+    // What that function gives has changed, while the case has not: the window shows it again.
+    virtual void Natet_Andrat() {}
 };
 
 }  // namespace dim

@@ -25,4 +25,8 @@ std::vector<Bevakning> Modellfonster::Bevaka_Indata(std::function<void(const Kon
 
 void Modellfonster::Visa_Natet(std::function<Natuppgifter(char decimaltecken)> kalla) { f_.Natet = std::move(kalla); }
 
+// As a condition input's change: the sizing does not read the tree, so nothing is
+// recalculated, and the conditions window and the review follow.
+void Modellfonster::Natet_Andrat() { f_.Villkor_Change(); }
+
 }  // namespace dim

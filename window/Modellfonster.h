@@ -15,6 +15,7 @@ public:
     void Visa_Fall(const Kabelfall& start, const Kabelfall& fall) override;
     std::vector<Bevakning> Bevaka_Indata(std::function<void(const Kontroll*)> hor) override;
     void Visa_Natet(std::function<Natuppgifter(char decimaltecken)> kalla) override;
+    void Natet_Andrat() override;
 
 private:
     NyOverlast& f_;

@@ -53,6 +53,13 @@ Projektstyrning::Projektstyrning(NyOverlast& f, QMainWindow* huvudfonster)
     : QObject(huvudfonster), f_(f), huvud_(huvudfonster), radfonster_(f), koppling_(projekt_, radfonster_)
 {
     modell_ = new Listmodell(projekt_, this);
+    // An edit of any row may change the figures the selected row starts from, and an edit in
+    // the main window is sized only after the window has drawn it: the window's lines of the
+    // tree follow the list, not its last calculation.
+    const auto foljNatet = [this] { koppling_.listanAndrad(); };
+    connect(modell_, &QAbstractItemModel::dataChanged, this, foljNatet);
+    connect(modell_, &QAbstractItemModel::layoutChanged, this, foljNatet);
+    connect(modell_, &QAbstractItemModel::modelReset, this, foljNatet);
     // An edit is taken once the window has handled the user's action to its end.
     koppling_.vantar = [this] {
         QMetaObject::invokeMethod(

@@ -4,6 +4,7 @@
 #include "records/Radval.h"
 #include "document/Fonsterkoppling.h"
 #include "document/Kabelprojekt.h"
+#include "cablelist/Radinatet.h"
 #include "tests/window/Fonster.h"
 #include "window/Modellfonster.h"
 #include "window/Radmodell.h"
@@ -231,6 +232,71 @@ TEST(Fonsterkoppling, GenomFallfonstretUtanFonstermodell)
     a.skriv("150");
     EXPECT_EQ(a.lasningar, lasningar);
     EXPECT_EQ(tagna.size(), 1u);
+}
+
+// The selected row's lines of the tree as the list has them after each change of it: the
+// window hears exactly when they read otherwise than it was last given them.
+class Natattrapp : public Attrapp {
+public:
+    std::function<Natuppgifter(char)> kalla;
+    int natetAndrat = 0;
+    void Visa_Natet(std::function<Natuppgifter(char)> k) override { kalla = std::move(k); }
+    void Natet_Andrat() override { ++natetAndrat; }
+};
+
+TEST(Fonsterkoppling, FonstretHorNarDenValdaRadensNatLinjerAndras)
+{
+    // G fed from S, and A a point of connection of its own beside them.
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.las("Beteckning;Matas från;Längd;Ik1 min;Ik3 max\n"
+                      "S;;50;1000;10000\n"
+                      "G;S;20;;\n"
+                      "A;;20;1000;\n",
+                      fel))
+        << fel;
+    Natattrapp a;
+    Fonsterkoppling k{p, a};
+    ASSERT_TRUE(a.kalla);
+    k.valj(1);
+    k.listanAndrad();
+    EXPECT_EQ(a.natetAndrat, 0) << "nothing shown yet, nothing to show again";
+    const Natuppgifter g = a.kalla(',');
+    ASSERT_FALSE(g.rader.empty());
+    EXPECT_EQ(g, Som_Natuppgifter(p.redovisning(1)));
+
+    const auto langd = [&p](int i, const char* m) {
+        Kabelfall f = p.rad(i).fall;
+        f.Langd = m;
+        ASSERT_TRUE(p.uppdatera(i, f));
+    };
+    // A row that neither feeds G nor is fed from it.
+    langd(2, "35");
+    k.listanAndrad();
+    EXPECT_EQ(a.natetAndrat, 0);
+    // G's feeder: its start figures follow.
+    langd(0, "80");
+    k.listanAndrad();
+    k.listanAndrad();
+    EXPECT_EQ(a.natetAndrat, 1) << "once for one change, however often the list tells of it";
+    const Natuppgifter nu = a.kalla(',');
+    EXPECT_NE(nu, g);
+    EXPECT_EQ(nu, Som_Natuppgifter(p.redovisning(1)));
+    // G itself: its total drop.
+    langd(1, "40");
+    k.listanAndrad();
+    EXPECT_EQ(a.natetAndrat, 2);
+    EXPECT_EQ(a.kalla(','), Som_Natuppgifter(p.redovisning(1)));
+    // Moved, G reads as it did.
+    ASSERT_TRUE(p.flytta(1, 1));
+    k.flyttaVal(2);
+    EXPECT_EQ(a.natetAndrat, 2);
+    EXPECT_EQ(a.kalla(','), Som_Natuppgifter(p.redovisning(2)));
+    // Another row selected shows its own when the window loads it, and no row shows none.
+    k.valj(0);
+    EXPECT_EQ(a.kalla(','), Som_Natuppgifter(p.redovisning(0)));
+    k.valj(-1);
+    EXPECT_TRUE(a.kalla(',').tomma());
 }
 
 TEST(Fonstertitel, FilnamnetOchStjarnaVidOsparat)

@@ -2,6 +2,7 @@
 // other, and the lines of a row's place in the tree for "Övriga villkor" and the report.
 #include "cablelist/Csv.h"
 #include "document/Kabelprojekt.h"
+#include "cablelist/Radinatet.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,25 @@ TEST(Natprojekt, RedovisningenSagerVarifranStartvardenaKommer)
                         std::string("Raden matar andra rader och räknas därför som matande ledning, med 5 s vid "
                                     "Automatiskt, fast Krets inte är ”Matande ledning”.")),
               s.rader.end());
+}
+
+// A row moved up or down says what the same list in that order says: each row's place in
+// the tree follows it, not the place it came from.
+TEST(Natprojekt, FlyttadRadRedovisasSomListanIDenOrdningen)
+{
+    Kabelprojekt p = oppnat(Anlaggning);
+    ASSERT_TRUE(p.flytta(1, 1));  // S, A, G
+    ASSERT_TRUE(p.flytta(0, 1));  // A, S, G
+    const Kabelprojekt ordnad = oppnat("Beteckning;Matas från;Längd;Ik1 min;Ik3 max;Brytförmåga\r\n"
+                                       "A;;20;1000;;\r\n"
+                                       "S;;50;1000;10000;10\r\n"
+                                       "G;S;20;;;\r\n");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(p.rad(i).Beteckning, ordnad.rad(i).Beteckning);
+        EXPECT_EQ(Som_Natuppgifter(p.redovisning(i)), Som_Natuppgifter(ordnad.redovisning(i))) << i;
+        EXPECT_EQ(p.rad(i).resultat, ordnad.rad(i).resultat) << i;
+    }
+    EXPECT_FALSE(p.redovisning(2).rader.empty()) << "G is fed from S";
 }
 
 TEST(Natprojekt, RadUnderMatareUtanLangdKontrollerasInte)

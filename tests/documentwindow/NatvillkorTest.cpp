@@ -6,6 +6,8 @@
 #include "cablelist/Radinatet.h"
 #include "report/Kabelbeteckning.h"
 #include "report/Rapportrader.h"
+#include "report/qt/Rapportyta.h"
+#include "report/qt/Utskriftshallare.h"
 #include "tests/documentwindow/Projektfixtur.h"
 
 #include <QLabel>
@@ -18,17 +20,21 @@ namespace {
 class Natvillkor : public ProjektTest {
 protected:
     std::unique_ptr<Villkorshallare> hallare;
+    std::unique_ptr<Utskriftshallare> granskning;
 
     void SetUp() override
     {
         ProjektTest::SetUp();
         hallare = std::make_unique<Villkorshallare>(m, fonster.get());
         m.anslut(*hallare);
+        granskning = std::make_unique<Utskriftshallare>(m, fonster.get());
+        m.anslut(*granskning);
     }
     void TearDown() override
     {
         ProjektTest::TearDown();
         hallare.reset();
+        granskning.reset();
     }
     Villkorsfonster* oppna()
     {
@@ -120,6 +126,110 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
     const auto fran = std::find(r.begin(), r.end(), "  u " + tal("3,61") + " V, Δu " + tal("1,57") + " % av 230 V");
     ASSERT_NE(fran, r.end());
     EXPECT_EQ(std::vector<std::string>(fran + 1, std::min(r.end(), fran + 1 + static_cast<long>(natet.size()))), natet);
+}
+
+// The lines of the tree in the window and in the review on show, as the list's columns of
+// the rows they name give them now.
+class Natvillkorsfoljd : public Natvillkor {
+protected:
+    Villkorsfonster* villkor = nullptr;
+
+    void SetUp() override
+    {
+        Natvillkor::SetUp();
+        ASSERT_TRUE(styrning->oppnaFil(
+            skriv("anlaggning.csv", las(QStringLiteral(DIM_KALLKATALOG "/examples/anlaggning.csv")))));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(styrning->listfonster()));
+        ASSERT_EQ(radnamn(1), "UC1");
+        ASSERT_EQ(radnamn(3), "Belysning");
+        villkor = oppna();
+        ASSERT_NE(villkor, nullptr);
+        FonsterTest::klicka(m.Granska);
+        ASSERT_NE(granskning->finns(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(granskning->finns()));
+    }
+    const std::string& radnamn(int i) const { return styrning->projekt().rad(i).Beteckning; }
+    std::string kolumn(int i, const char* rubrik) const { return Utdatatext(styrning->projekt().rad(i), rubrik); }
+    // What the lines of row i fed from row matare say, from the list's columns.
+    std::vector<std::string> vantat(int i, int matare) const
+    {
+        return {"Ik1 min vid början " + kolumn(matare, "Ik1 vid slutet") + " A och Ik3 max " +
+                    kolumn(i, "Ik3 max vid början") + " A, från slutet av ”" + radnamn(matare) + "”",
+                "Spänningsfall från anslutningspunkten till radens slut " + tal(kolumn(i, "Spänningsfall totalt %")) +
+                    " %"};
+    }
+    // The review's lines from the first of the tree's.
+    std::vector<std::string> granskat(std::size_t antal) const
+    {
+        const std::vector<std::string> r = granskning->finns()->yta()->inspelning().rader();
+        const auto borjan = std::find_if(r.begin(), r.end(),
+                                         [](const std::string& t) { return t.rfind("Ik1 min vid början", 0) == 0; });
+        const std::size_t kvar = static_cast<std::size_t>(r.end() - borjan);
+        return {borjan, borjan + static_cast<long>(std::min(antal, kvar))};
+    }
+    void forvanta(int i, int matare, const std::string& steg) const
+    {
+        const std::vector<std::string> v = vantat(i, matare);
+        EXPECT_EQ(texter(*villkor, "NatRad"), v) << steg;
+        EXPECT_EQ(granskat(v.size()), v) << steg;
+    }
+};
+
+TEST_F(Natvillkorsfoljd, RadensLinjerFoljerVarjeAndringAvDessLangd)
+{
+    valjRad(3);
+    QApplication::processEvents();
+    forvanta(3, 1, "selected");
+    for (const char* langd : {"40", "12", "80", "25"}) {
+        const std::string total = kolumn(3, "Spänningsfall totalt %");
+        m.Langd.setText(langd);
+        QApplication::processEvents();
+        ASSERT_EQ(m.Langd.text(), langd);
+        EXPECT_NE(kolumn(3, "Spänningsfall totalt %"), total) << "the list took the edit: " << langd;
+        forvanta(3, 1, std::string("Belysning ") + langd + " m");
+    }
+    styrning->Angra();
+    QApplication::processEvents();
+    forvanta(3, 1, "undone");
+}
+
+// The feeder edited in the window changes the figures its rows start from: its own lines,
+// and those of the row below once it is selected, follow each edit.
+TEST_F(Natvillkorsfoljd, MatarensLangdAndrarRadernaUnderDen)
+{
+    for (const char* langd : {"60", "10"}) {
+        valjRad(1);
+        QApplication::processEvents();
+        const std::string ik1 = kolumn(1, "Ik1 vid slutet");
+        m.Langd.setText(langd);
+        QApplication::processEvents();
+        EXPECT_NE(kolumn(1, "Ik1 vid slutet"), ik1) << langd;
+        forvanta(1, 0, std::string("UC1 ") + langd + " m");
+        valjRad(3);
+        QApplication::processEvents();
+        forvanta(3, 1, std::string("Belysning under UC1 of ") + langd + " m");
+    }
+}
+
+// A feeder renamed in the list leaves its rows without one: the window and the review say
+// why the row is not checked, as its error in the list does, and undo brings its lines back.
+TEST_F(Natvillkorsfoljd, EttNyttNamnPaMatarenIListanSagsVidRadenUnderDen)
+{
+    modell().setData(modell().radindex(1, 0), QStringLiteral("UC9"));
+    QApplication::processEvents();
+    ASSERT_EQ(radnamn(1), "UC9");
+    valjRad(3);
+    QApplication::processEvents();
+    const std::string fel = styrning->projekt().rad(3).felet();
+    ASSERT_NE(fel.find("UC1"), std::string::npos) << fel;
+    EXPECT_EQ(texter(*villkor, "NatRad"), std::vector<std::string>{"Kontrolleras inte: " + fel});
+    const std::vector<std::string> r = granskning->finns()->yta()->inspelning().rader();
+    EXPECT_NE(std::find(r.begin(), r.end(), "Kontrolleras inte: " + fel), r.end());
+    EXPECT_EQ(granskat(1), std::vector<std::string>{}) << "no start figures from a feeder the row does not have";
+    styrning->Angra();
+    valjRad(3);
+    QApplication::processEvents();
+    forvanta(3, 1, "undone");
 }
 
 TEST_F(Natvillkor, FallUtanListaVisarIngetNat)
