@@ -156,16 +156,6 @@ Natvillkor brytvillkor(const Brytvillkorsresultat& b)
     return v;
 }
 
-Natvillkor genomslapp(const Genomslappsresultat& g)
-{
-    Natvillkor v{"Genomsläpp vid Ik3 max", "", bedomning(g.Utfall), g.Orsak, ""};
-    if (g.Utfall == Kontrollutfall::Ej_Kontrollerat) return v;
-    v.siffror = "I²t " + Hela(g.I2t) + " A²s vid Ik3 max " + Hela(g.Ik3) + " A, k²S² " + Hela(g.Tal) + " A²s";
-    if (g.Utfall == Kontrollutfall::Ej_Uppfyllt)
-        v.orsak = "I²t " + Hela(g.I2t) + " A²s är mer än k²S² " + Hela(g.Tal) + " A²s";
-    return v;
-}
-
 Natvillkor selektivitet(const Selektivitetsresultat& s, std::string_view matare)
 {
     Natvillkor v{"Selektiviteten med ”" + std::string(matare) + "”", "", NB::Ej_Kontrollerat, "", ""};
@@ -201,8 +191,7 @@ Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::
                           Med_Decimaler(*n.Spanningsfall_Totalt, 2, decimaltecken) + " %");
     r.villkor.push_back(brytvillkor(Brytvillkor(n.Ik3_Borjan, g.brytformaga)));
     const std::optional<Villkorsfall> v = Villkorsfall_I_Natet(*g.fall, n);
-    if (const std::optional<Genomslappsresultat> x = Genomslapp_Vid_Ik3(*v, n.Ik3_Borjan))
-        r.villkor.push_back(genomslapp(*x));
+    r.genomslapp = Genomslapp_Vid_Ik3(*v, n.Ik3_Borjan);
     if (const std::optional<Selektivitetsresultat> s = nat.selektivitet(rad); s && n.Matare) {
         r.villkor.push_back(selektivitet(*s, nat.beteckning(*n.Matare)));
         r.rader.push_back(Selektivitetsnotis);
@@ -216,12 +205,13 @@ Natuppgifter Som_Natuppgifter(const Natredovisning& r)
     using U = Natvillkorsrad::Bedomning;
     Natuppgifter ut;
     ut.start = r.start;
+    const auto som = [](B b) {
+        return b == B::Uppfyllt ? U::Uppfyllt : b == B::Ej_Uppfyllt ? U::Ej_Uppfyllt : U::Ej_Kontrollerat;
+    };
     for (const std::string& rad : r.rader) (rad == Selektivitetsnotis ? ut.anmarkningar : ut.rader).push_back(rad);
-    for (const Natvillkor& v : r.villkor)
-        ut.villkor.push_back({v.namn, v.utslag(), v.siffror,
-                              v.bedomning == B::Uppfyllt      ? U::Uppfyllt
-                              : v.bedomning == B::Ej_Uppfyllt ? U::Ej_Uppfyllt
-                                                              : U::Ej_Kontrollerat});
+    for (const Natvillkor& v : r.villkor) ut.villkor.push_back({v.namn, v.utslag(), v.siffror, som(v.bedomning)});
+    if (const std::optional<Genomslappsresultat>& g = r.genomslapp)
+        ut.genomslapp = Natuppgifter::Genomslapp{som(bedomning(g->Utfall)), g->Ik3, g->I2t, g->Tal, g->Orsak};
     return ut;
 }
 

@@ -10,6 +10,7 @@
 #include "conditions/Villkorsbedomning.h"
 #include "conditions/Villkorsfall.h"
 #include "dimensioning/Utfall.h"
+#include "network/Genomslapp.h"
 #include "network/Ledningsnat.h"
 #include "network/Natrad.h"
 #include "records/Natuppgifter.h"
@@ -68,11 +69,13 @@ struct Natvillkor {
 
 // What the window "Övriga villkor" and the report's "ÖVRIGA VILLKOR" say of a row's place in
 // the tree: where its start values come from, why it is not checked, the circuit kind, the
-// total drop, and the verdicts of breaking capacity, let-through at Ik3 max and selectivity.
+// total drop, and the verdicts of breaking capacity and selectivity; and a breaker's
+// let-through at Ik3 max, which the short-circuit condition takes in as the column does.
 struct Natredovisning {
     std::optional<Natuppgifter::Start> start;  // where the tree checks the row
     std::vector<std::string> rader;
     std::vector<Natvillkor> villkor;
+    std::optional<Genomslappsresultat> genomslapp;
 };
 Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::size_t rad, char decimaltecken = ',');
 // The same as the plain lines and verdicts a case carries to the window and the report.

@@ -144,32 +144,65 @@ Villkorsutfall utlosning(const Villkorsfall& v, const Villkorsresultat& r, const
     return u;
 }
 
-Villkorsutfall kortslutning(const Villkorsfall& v, const Villkorsresultat& r, const Format& t)
+using Genomslapp = Natuppgifter::Genomslapp;
+
+// A breaker's let-through at Ik3 max, the second point of the short-circuit condition.
+std::string genomslappsrad(const Genomslapp& g, const Format& t)
+{
+    using GB = Natvillkorsrad::Bedomning;
+    if (g.bedomning == GB::Ej_Kontrollerat)
+        return "brytarens genomsläppta energi vid Ik3 max är inte kontrollerad: " + g.orsak;
+    return "Ik3 max vid början " + Hela(g.Ik3) + " A: brytarens I²t " + t.tal(g.I2t, 0) + " A²s";
+}
+
+bool genomslappEjUppfyllt(const std::optional<Genomslapp>& g)
+{
+    return g && g->bedomning == Natvillkorsrad::Bedomning::Ej_Uppfyllt;
+}
+
+std::string genomslappsorsak(const Genomslapp& g, const Format& t)
+{
+    return "brytarens I²t " + t.tal(g.I2t, 0) + " A²s vid Ik3 max är mer än k²S² " + t.tal(g.Tal, 0) + " A²s";
+}
+
+// The faults at Ik1 min, and for a breaker in a list's tree the let-through at Ik3 max too:
+// a failure at either point fails the condition, as the list's column says.
+Villkorsutfall kortslutning(const Villkorsfall& v, const Villkorsresultat& r, const Format& t,
+                            const std::optional<Genomslapp>& g)
 {
     Villkorsutfall u{"Kortslutningsvillkoret", "", B::Ej_Kontrollerat, "Ik1 min är inte angiven"};
-    if (!r.Utlosning) return u;
-    if (!r.Kortslutning) {
+    if (r.Utlosning && !r.Kortslutning) {
         u.orsak = "tabell 43A ger inget k för aluminium med mineralisolering";
         return u;
     }
-    const Kortslutningsresultat& k = *r.Kortslutning;
-    u.bedomning = k.Uppfyllt ? B::Uppfyllt : B::Ej_Uppfyllt;
-    u.orsak.clear();
-    const std::string tal = "k " + t.kort(k.k_Fas) + "/" + t.kort(k.k_PE) + ", k²S² " + t.tal(k.Tal, 0) + " A²s";
-    if (!r.Utlosning->Uppfyllt) {
-        // The device's let-through is not known where it does not operate in time.
-        u.siffror = tal;
-        u.orsak = "utlösningsvillkoret är inte uppfyllt";
-        return u;
+    std::vector<std::string> rader;
+    if (r.Utlosning) {
+        const Kortslutningsresultat& k = *r.Kortslutning;
+        u.bedomning = k.Uppfyllt ? B::Uppfyllt : B::Ej_Uppfyllt;
+        u.orsak.clear();
+        rader.push_back("k " + t.kort(k.k_Fas) + "/" + t.kort(k.k_PE) + ", k²S² " + t.tal(k.Tal, 0) + " A²s");
+        if (!r.Utlosning->Uppfyllt) {
+            // The device's let-through is not known where it does not operate in time.
+            u.orsak = "utlösningsvillkoret är inte uppfyllt";
+        } else {
+            const std::vector<std::string> energi = Felenergirader(v, *r.Utlosning, k, t.d);
+            rader.insert(rader.end(), energi.begin(), energi.end());
+            if (!k.Uppfyllt)
+                u.orsak = "energin i kabeln vid " +
+                          Felstallets_Namn(r.Utlosning->Fel.at(k.Styrande).Stalle, v.Parallella, t.d) +
+                          " är mer än k²S² " + t.tal(k.Tal, 0) + " A²s";
+        }
+    } else if (g && g->bedomning != Natvillkorsrad::Bedomning::Ej_Kontrollerat) {
+        // Without Ik1 the faults are not known, but the start's Ik3 max still is.
+        rader.push_back("k²S² " + t.tal(g->Tal, 0) + " A²s");
     }
-    std::vector<std::string> rader = {tal};
-    const std::vector<std::string> energi = Felenergirader(v, *r.Utlosning, k, t.d);
-    rader.insert(rader.end(), energi.begin(), energi.end());
+    if (g) rader.push_back(genomslappsrad(*g, t));
     u.siffror = sammanfogad(rader);
-    if (!k.Uppfyllt)
-        u.orsak = "energin i kabeln vid " +
-                  Felstallets_Namn(r.Utlosning->Fel.at(k.Styrande).Stalle, v.Parallella, t.d) + " är mer än k²S² " +
-                  t.tal(k.Tal, 0) + " A²s";
+    if (genomslappEjUppfyllt(g)) {
+        const std::string orsak = genomslappsorsak(*g, t);
+        u.orsak = u.bedomning == B::Ej_Uppfyllt ? u.orsak + "; " + orsak : orsak;
+        u.bedomning = B::Ej_Uppfyllt;
+    }
     return u;
 }
 
@@ -242,7 +275,8 @@ Villkorsredovisning Redovisa_Villkor(const Utfall& u, char decimaltecken)
     const Format t{decimaltecken};
     r.indata = indata(u.fall, b.fall, t);
     r.villkor = {overlast(b.fall, b.resultat.Overlast, t), utlosning(b.fall, b.resultat, t),
-                 kortslutning(b.fall, b.resultat, t), spanningsfall(b.fall, b.resultat.Spanningsfall, t)};
+                 kortslutning(b.fall, b.resultat, t, u.natet.genomslapp),
+                 spanningsfall(b.fall, b.resultat.Spanningsfall, t)};
     if (b.fall.Skydd == Villkorsskydd::Individuell_Sakring && b.fall.Parallella > 2)
         r.anmarkningar.push_back(
             "Med individuell säkring och fler än två parallella kablar rekommenderar IEC 60364-4-43 bilaga A skydd i "

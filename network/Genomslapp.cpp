@@ -14,7 +14,7 @@ std::optional<Genomslappsresultat> Genomslapp_Vid_Ik3(const Villkorsfall& v, std
     if (Ar_Sakring(v.Skydd)) return std::nullopt;
     Genomslappsresultat r;
     if (!v.I2t) {
-        r.Orsak = "brytarens genomsläppta energi vid Ik3 max är inte kontrollerad: ange I2t";
+        r.Orsak = "ange I2t";
         return r;
     }
     r.I2t = *v.I2t;

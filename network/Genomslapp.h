@@ -20,7 +20,7 @@ struct Genomslappsresultat {
     double Ik3 = 0;     // A, at the row's start
     double I2t = 0;     // A²s, the maker's
     double Tal = 0;     // min(k²S², k²S_PE²), A²s
-    std::string Orsak;  // why it was not checked
+    std::string Orsak;  // why it was not checked: "ange I2t"
 };
 
 // None for a fuse. Reads the case's device, I2t, areas, metals and insulation.

@@ -28,6 +28,17 @@ struct Natuppgifter {
         bool operator==(const Start&) const = default;
     };
     std::optional<Start> start;  // none where the tree does not check the row
+    // A breaker's let-through at Ik3 max at the row's start, which its short-circuit condition
+    // must meet as well as the faults at Ik1 min. None for a fuse.
+    struct Genomslapp {
+        Natvillkorsrad::Bedomning bedomning = Natvillkorsrad::Bedomning::Ej_Kontrollerat;
+        double Ik3 = 0;     // A
+        double I2t = 0;     // A²s, the maker's
+        double Tal = 0;     // min(k²S², k²S_PE²), A²s
+        std::string orsak;  // why it was not checked
+        bool operator==(const Genomslapp&) const = default;
+    };
+    std::optional<Genomslapp> genomslapp;
     std::vector<std::string> rader;
     std::vector<Natvillkorsrad> villkor;
     std::vector<std::string> anmarkningar;  // notes on the verdicts, after them

@@ -190,8 +190,9 @@ QWidget* Villkorsfonster::skapaResultat()
         siffror_[i]->setWordWrap(true);
         siffror_[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // The faults' lines: Z0 and z, one or two faults and the smallest current, and for the
-        // energy the k line and one or two faults, the longest of them wrapped once.
-        siffror_[i]->setProperty(Reserverade_Rader, i == 1 ? 6 : i == 2 ? 4 : 0);
+        // energy the k line, one or two faults, the longest of them wrapped once, and a
+        // breaker's let-through at Ik3 max.
+        siffror_[i]->setProperty(Reserverade_Rader, i == 1 ? 6 : i == 2 ? 5 : 0);
         g->addWidget(namn_[i], 1 + 2 * i, 0, Qt::AlignTop);
         g->addWidget(utslag_[i], 1 + 2 * i, 1);
         g->addWidget(siffror_[i], 2 + 2 * i, 1);

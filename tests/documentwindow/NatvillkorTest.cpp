@@ -86,11 +86,7 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
         texter(*v, "NatRad"),
         (std::vector<std::string>{"Ik1 min vid början 936 A och Ik3 max 3578 A, från slutet av ”UC1”",
                                   "Spänningsfall från anslutningspunkten till radens slut " + tal("3,71") + " %"}));
-    EXPECT_EQ(
-        texter(*v, "NatUtslag"),
-        (std::vector<std::string>{
-            "Uppfyllt", "Ej kontrollerat: brytarens genomsläppta energi vid Ik3 max är inte kontrollerad: ange I2t",
-            "Selektivt upp till 450 A"}));
+    EXPECT_EQ(texter(*v, "NatUtslag"), (std::vector<std::string>{"Uppfyllt", "Selektivt upp till 450 A"}));
     EXPECT_EQ(
         texter(*v, "NatSiffror"),
         (std::vector<std::string>{"Ik3 max vid början 3578 A, brytförmåga 6000 A",
@@ -98,7 +94,6 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
     EXPECT_EQ(texter(*v, "NatAnmarkning"), (std::vector<std::string>{Selektivitetsnotis}));
     // The colours the other conditions use: green met, the text's own not checked.
     EXPECT_EQ(farg(*v, "Brytvillkoret"), QColor(0, 128, 0));
-    EXPECT_EQ(farg(*v, "Genomsläpp vid Ik3 max"), v->palette().color(QPalette::WindowText));
     EXPECT_EQ(farg(*v, "Selektiviteten med ”UC1”"), QColor(0, 128, 0));
 
     // The report's section: the tree after the four conditions, before the longest length.
@@ -108,8 +103,6 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
         "Spänningsfall från anslutningspunkten till radens slut " + tal("3,71") + " %",
         "Brytvillkoret: Uppfyllt",
         "  Ik3 max vid början 3578 A, brytförmåga 6000 A",
-        "Genomsläpp vid Ik3 max: Ej kontrollerat: brytarens genomsläppta energi vid Ik3 max är inte",
-        "    kontrollerad: ange I2t",
         "Selektiviteten med ”UC1”: Selektivt upp till 450 A",
         "  I_nf 79 A i matande skydd, I_f 15 A i radens, I_m,min 450 A i matande skydd",
         "Selektiviteten är bedömd enbart efter standardernas gränser; tillverkarens selektivitetstabeller",
@@ -122,6 +115,13 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
     EXPECT_TRUE(har("Ik1 min vid kabelns början 936 A"));
     EXPECT_TRUE(har("Utlösningsvillkoret: Uppfyllt"));
     EXPECT_TRUE(har("Kortslutningsvillkoret: Uppfyllt"));
+    // The breaker's let-through at Ik3 max belongs to the short-circuit condition, which says
+    // that without I2t it is not checked.
+    const std::string ejI2t = "brytarens genomsläppta energi vid Ik3 max är inte kontrollerad: ange I2t";
+    EXPECT_TRUE(har("  " + ejI2t));
+    const QLabel* kortslutning = v->findChild<QLabel*>(QStringLiteral("KortslutningsvillkorSiffror"));
+    ASSERT_NE(kortslutning, nullptr);
+    EXPECT_TRUE(kortslutning->text().endsWith(QStringLiteral("\n") + QString::fromStdString(ejI2t)));
     EXPECT_FALSE(har("Ik1 min ej angiven"));
     const auto fran = std::find(r.begin(), r.end(), "  u " + tal("3,61") + " V, Δu " + tal("1,57") + " % av 230 V");
     ASSERT_NE(fran, r.end());
@@ -230,6 +230,90 @@ TEST_F(Natvillkorsfoljd, EttNyttNamnPaMatarenIListanSagsVidRadenUnderDen)
     valjRad(3);
     QApplication::processEvents();
     forvanta(3, 1, "undone");
+}
+
+// The short-circuit condition of a breaker's row in the window and the report says what the
+// list's column says, the let-through at Ik3 max within it: for 25/16 mm² Cu PVC min(k²S²,
+// k²S_PE²) = 115² · 16² = 3 385 600 A²s; an MCB C 16 at 20 m from Ik1 min 3000 A. On two
+// cables under the one breaker the faults at Ik1 put a quarter of I²t into a cable, so only
+// the point at Ik3 max can fail them.
+TEST_F(Natvillkor, KortslutningsvillkoretSomKolumnenMedGenomslappetVidIk3Max)
+{
+    struct Fall {
+        const char* namn;
+        const char* parallella;
+        const char* ik1;
+        const char* ik3;
+        const char* i2t;
+        const char* kolumn;
+        std::string utslag;
+        std::string ik3Rad;  // the figures' last line
+    };
+    const std::string grans = "k²S² 3385600 A²s";
+    const std::string ejKontrollerat = "brytarens genomsläppta energi vid Ik3 max är inte kontrollerad: ";
+    const std::vector<Fall> fall = {
+        {"Vid gränsen", "1", "3000", "10000", "3385600", "ja", "Uppfyllt",
+         "Ik3 max vid början 10000 A: brytarens I²t 3385600 A²s"},
+        {"En över", "1", "3000", "10000", "3385601", "nej",
+         "Ej uppfyllt: energin i kabeln vid fel vid kabelns slut är mer än " + grans +
+             "; brytarens I²t 3385601 A²s vid Ik3 max är mer än " + grans,
+         "Ik3 max vid början 10000 A: brytarens I²t 3385601 A²s"},
+        {"Över vid Ik3", "2", "3000", "10000", "5000000", "nej",
+         "Ej uppfyllt: brytarens I²t 5000000 A²s vid Ik3 max är mer än " + grans,
+         "Ik3 max vid början 10000 A: brytarens I²t 5000000 A²s"},
+        {"Utan I2t", "1", "3000", "10000", "", "ja", "Uppfyllt", ejKontrollerat + "ange I2t"},
+        {"Ik3 okänd", "2", "3000", "", "5000000", "ja", "Uppfyllt", ejKontrollerat + "Ik3 max är inte angiven"},
+        {"Ik1 okänd", "1", "", "10000", "3385601", "nej",
+         "Ej uppfyllt: brytarens I²t 3385601 A²s vid Ik3 max är mer än " + grans,
+         "Ik3 max vid början 10000 A: brytarens I²t 3385601 A²s"},
+        {"Ik1 okänd, vid gränsen", "1", "", "10000", "3385600", "", "Ej kontrollerat: Ik1 min är inte angiven",
+         "Ik3 max vid början 10000 A: brytarens I²t 3385600 A²s"},
+    };
+    std::string csv = "Beteckning;Längd;Parallella;Skydd;Karakteristik;Valt skydd;Ik1 min;Ik3 max;I²t\n";
+    for (const Fall& f : fall)
+        csv += std::string(f.namn) + ";20;" + f.parallella + ";Dvärgbrytare;C;16;" + f.ik1 + ";" + f.ik3 + ";" + f.i2t +
+               "\n";
+    ASSERT_TRUE(styrning->oppnaFil(skriv("brytare.csv", QByteArray::fromStdString(csv))));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(styrning->listfonster()));
+    ASSERT_EQ(rader(), static_cast<int>(fall.size()));
+    valjRad(0);
+    QApplication::processEvents();
+    Villkorsfonster* v = oppna();
+    ASSERT_NE(v, nullptr);
+    for (std::size_t i = 0; i < fall.size(); ++i) {
+        const Fall& f = fall[i];
+        SCOPED_TRACE(f.namn);
+        valjRad(static_cast<int>(i));
+        QApplication::processEvents();
+        ASSERT_EQ(styrning->projekt().rad(static_cast<int>(i)).Beteckning, f.namn);
+        // The text the list's column and the file's column show.
+        EXPECT_EQ(styrning->projekt().rad(static_cast<int>(i)).resultat.villkor.Kortslutningsvillkor, f.kolumn);
+
+        const QLabel* utslag = v->findChild<QLabel*>(QStringLiteral("Kortslutningsvillkor"));
+        const QLabel* siffror = v->findChild<QLabel*>(QStringLiteral("KortslutningsvillkorSiffror"));
+        ASSERT_TRUE(utslag && siffror);
+        EXPECT_EQ(utslag->text().toStdString(), tal(f.utslag));
+        const QStringList rader = siffror->text().split(QLatin1Char('\n'));
+        EXPECT_EQ(rader.back().toStdString(), tal(f.ik3Rad));
+        const std::string kolumn = f.kolumn;
+        EXPECT_EQ(utslag->palette().color(QPalette::WindowText), kolumn == "ja" ? QColor(0, 128, 0)
+                                                                 : kolumn == "nej"
+                                                                     ? QColor(255, 0, 0)
+                                                                     : v->palette().color(QPalette::WindowText));
+
+        // The report: the verdict, and both points in its figures below it.
+        const std::vector<std::string> r = avsnitt();
+        const auto rad = std::find_if(r.begin(), r.end(),
+                                      [](const std::string& t) { return t.rfind("Kortslutningsvillkoret: ", 0) == 0; });
+        ASSERT_NE(rad, r.end());
+        std::string rapportutslag = rad->substr(std::string("Kortslutningsvillkoret: ").size());
+        auto nasta = rad + 1;
+        for (; nasta != r.end() && nasta->rfind("    ", 0) == 0; ++nasta) rapportutslag += " " + nasta->substr(4);
+        EXPECT_EQ(rapportutslag, tal(f.utslag));
+        const auto slut = std::find_if(nasta, r.end(), [](const std::string& t) { return t.rfind("  ", 0) != 0; });
+        ASSERT_NE(nasta, slut);
+        EXPECT_EQ(*(slut - 1), "  " + tal(f.ik3Rad));
+    }
 }
 
 TEST_F(Natvillkor, FallUtanListaVisarIngetNat)

@@ -93,7 +93,7 @@ TEST(Genomslapp, MedOchUtanI2t)
     const auto utan = Genomslapp_Vid_Ik3(brytarfall(S::Dvargbrytare, 2.5, 2.5, I::PVC, std::nullopt), 6000);
     ASSERT_TRUE(utan);
     EXPECT_EQ(utan->Utfall, U::Ej_Kontrollerat);
-    EXPECT_EQ(utan->Orsak, "brytarens genomsläppta energi vid Ik3 max är inte kontrollerad: ange I2t");
+    EXPECT_EQ(utan->Orsak, "ange I2t");
     const auto utanIk3 = Genomslapp_Vid_Ik3(brytarfall(S::Effektbrytare, 16, 10, I::PEX_EPR, 1000), std::nullopt);
     EXPECT_EQ(utanIk3->Utfall, U::Ej_Kontrollerat);
     EXPECT_EQ(utanIk3->Orsak, "Ik3 max är inte angiven");
