@@ -107,6 +107,28 @@ std::vector<Kontroll*> forlaggningsrutor(NyOverlast& f)
     return ut;
 }
 
+template <std::size_t N>
+void lasRutor(const Grupp<Kryssruta>& grupp, std::array<int, N>& ut)
+{
+    for (int i : grupp.index()) ut[static_cast<std::size_t>(i)] = grupp(i).varde();
+}
+
+void lasFalt(const NyOverlast& f, const Kabelfalt& falt, Kabelfall& k)
+{
+    switch (falt.slag) {
+    case Faltslag::Lista: k.*falt.index = Las_Val(f, falt.index); break;
+    case Faltslag::Text:
+    case Faltslag::Villkorstal:
+    case Faltslag::Namn: k.*falt.text = Textruta_For(f, falt.text).text(); break;
+    case Faltslag::Forlaggning:
+        lasRutor(f.DirLuft, k.DirLuft);
+        lasRutor(f.RorLuft, k.RorLuft);
+        k.Mark1 = f.Mark1.varde();
+        k.Mark2 = f.Mark2.varde();
+        break;
+    }
+}
+
 // The controls of the fields in which the two cases differ brought to the second, as read
 // before the first is changed: a handler that runs on the way may change more, and what it
 // changes stands.
@@ -137,6 +159,15 @@ void visaSkillnad(NyOverlast& f, const Kabelfall& fore, const Kabelfall& efter)
 }
 
 }  // namespace
+
+void Bind_Kabelfall(NyOverlast& f, Kabelfall& fall)
+{
+    for (const Kabelfalt& falt : Kabelfalten) {
+        lasFalt(f, falt, fall);
+        const Kabelfalt* bunden = &falt;
+        for (Kontroll* k : Kontroller_For(f, falt)) k->bindVarde([&f, &fall, bunden] { lasFalt(f, *bunden, fall); });
+    }
+}
 
 bool Folj_Regel(NyOverlast& f, const std::function<bool(Kabelfall&)>& regel)
 {

@@ -34,6 +34,11 @@ const Kryssruta& Kryssruta_For(const NyOverlast& f, Forlaggningsruta ruta);
 // installation boxes.
 std::vector<Kontroll*> Kontroller_For(NyOverlast& f, const Kabelfalt& falt);
 
+// The case that the window's controls hold, kept in fall from now on: it starts as the
+// controls stand, and each control writes its field there on every change of its value,
+// before its handler runs.
+void Bind_Kabelfall(NyOverlast& f, Kabelfall& fall);
+
 // A rule of the case (dimensioning/Fallregler.h) applied to the case the window holds, and
 // what it changed shown through the controls, field by field in table order, so that each
 // control's handler runs as after a user's change. The rule's answer is returned.

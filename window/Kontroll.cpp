@@ -18,7 +18,7 @@ void Alternativknapp::valj()
 {
     for (Alternativknapp* annan : grupp_)
         if (annan != this) annan->avmarkera();
-    if (andra(vald_, true)) kor(Click);
+    if (andraVarde(vald_, true)) kor(Click);
 }
 
 void Kombinationsruta::setValtIndex(int i)
@@ -26,7 +26,7 @@ void Kombinationsruta::setValtIndex(int i)
     // An index that names no item changes nothing: once an item is selected, no calculation
     // can meet a selection of -1.
     if (i < 0 || i >= static_cast<int>(poster_.size())) return;
-    if (andra(valt_, i)) kor(Click);
+    if (andraVarde(valt_, i)) kor(Click);
 }
 
 std::string Kombinationsruta::text() const

@@ -39,6 +39,10 @@ public:
     // The presentation's hook: f is called after every change of any property, for as long
     // as the returned handle lives.
     [[nodiscard]] Bevakning bevaka(std::function<void()> f);
+    // The window model's hook: f is called after every change of the value, before any
+    // watcher hears of it and before the handler runs, so that the case the model holds is
+    // the controls' own whenever someone reads it.
+    void bindVarde(std::function<void()> f) { vardebindning_ = std::move(f); }
 
 protected:
     template <class T>
@@ -46,6 +50,15 @@ protected:
     {
         if (falt == nytt) return false;
         falt = nytt;
+        meddela();
+        return true;
+    }
+    template <class T>
+    bool andraVarde(T& falt, const T& nytt)
+    {
+        if (falt == nytt) return false;
+        falt = nytt;
+        kor(vardebindning_);
         meddela();
         return true;
     }
@@ -65,6 +78,7 @@ private:
     std::string tooltip_;
     bool synlig_ = true;
     std::uint32_t farg_ = 0;
+    std::function<void()> vardebindning_;
     // Made by the first bevaka(): a control that nobody watches tells nobody.
     std::shared_ptr<Bevakarlista> bevakare_;
 };
@@ -96,7 +110,7 @@ public:
     bool ikryssad() const { return varde_ == 1; }
     void setVarde(int v)
     {
-        if (andra(varde_, v)) kor(Click);
+        if (andraVarde(varde_, v)) kor(Click);
     }
 
 private:
@@ -111,7 +125,7 @@ public:
     std::function<void()> Click;
     bool vald() const { return vald_; }
     void valj();
-    void avmarkera() { andra(vald_, false); }
+    void avmarkera() { andraVarde(vald_, false); }
     void setGrupp(std::vector<Alternativknapp*> grupp) { grupp_ = std::move(grupp); }
 
 private:
@@ -149,7 +163,7 @@ public:
     const std::string& text() const { return text_; }
     void setText(const std::string& t)
     {
-        if (!andra(text_, t)) return;
+        if (!andraVarde(text_, t)) return;
         if (regel_) andra(fel_, regel_(text_));
         kor(Change);
     }
@@ -183,7 +197,7 @@ public:
     int flik() const { return flik_; }
     void setFlik(int f)
     {
-        if (andra(flik_, f)) kor(Click);
+        if (andraVarde(flik_, f)) kor(Click);
     }
 
 private:

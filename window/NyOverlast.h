@@ -2,18 +2,18 @@
 // The main window as a model: every control by its own name, the calculation state, the
 // start-up, the input handlers and the visibility procedures. No toolkit.
 //
-// The controls edit one case: each field of a Kabelfall is held by its control
-// (window/Faltbindning.h), Las_Kabelfall reads them all, and the results shown are those of
-// an Utfall (Las_Utfall). Data flow: a user's change reaches a control (through the
-// presentation) -> the control runs its handler at once -> the handler applies the input
-// rule of the case (dimensioning/Fallregler.h, the same rule a case without a window
-// follows), runs the visibility procedures, and ends in Berakna -> Berakna runs the
-// calculation on the case the controls hold and writes the result texts and box colours
-// back into the controls. Where the calculation asks for input changes (a cable that can
-// only hang in air, ALUS), Berakna makes each on the case as a case without a window has it
-// made and shows it through the controls instead: each runs its handler and so a nested
-// complete calculation, and the interrupted one writes nothing. The presentation mirrors
-// every control change onto its widgets.
+// The window model holds one case and what it shows for it. Each control writes its field
+// of the Kabelfall as its value changes (window/Faltbindning.h), and the result boxes show
+// the held Resultat. Data flow: a user's change reaches a control (through the
+// presentation) -> the control writes its field into the case and runs its handler at once
+// -> the handler applies the input rule of the case (dimensioning/Fallregler.h, the same rule
+// a case without a window follows), runs the visibility procedures, and ends in Berakna ->
+// Berakna runs the calculation Dimensionera runs on the held case and the held result, keeps
+// the new result and writes the boxes from it. Where the calculation asks for input changes
+// (a cable that can only hang in air, ALUS), Berakna makes each on the case as a case
+// without a window has it made and shows it through the controls instead: each runs its
+// handler and so a nested complete calculation, and the interrupted one writes nothing. The
+// presentation mirrors every control change onto its widgets.
 
 #include "records/Berakningstillstand.h"
 #include "records/Indata.h"
@@ -146,17 +146,18 @@ public:
     void Berakna();
     // How many times Berakna has run (nested runs included).
     int Antal_Berakningar() const { return antalBerakningar_; }
-    // The calculation's view of the controls: that of the case they hold (Indata_For).
+    // The calculation's view of the case held (Indata_For).
     Indata Las_Indata() const;
     // Every input the controls hold, as one value.
-    Kabelfall Las_Kabelfall() const;
-    // That case with what the window shows for it and the calculation state behind it, and
-    // what Natet says of the row's place in its list's tree.
+    const Kabelfall& Las_Kabelfall() const { return fall_; }
+    // That case with the result the window shows for it and the calculation state behind it,
+    // and what Natet says of the row's place in its list's tree.
     Utfall Las_Utfall() const;
     // Set by the open list while the window edits one of its rows; unset, the case belongs to
     // no list.
     std::function<Natuppgifter(char decimaltecken)> Natet;
-    // What the result boxes show.
+    // What the result boxes show, for a check of what the user sees; the results themselves
+    // are Las_Utfall's.
     Resultattexter Las_Resultattexter() const;
     // Why no ticked installation gives a current value, where the reason is a temperature
     // band past the insulation's limit ("Inget strömvärde: temperaturen i luft är högre än
@@ -234,7 +235,9 @@ private:
     void aterfyllAnhopning(std::string Kabelfall::*antal);  // refill an emptied grouping count on leaving
     void tillampa(const Indataandringar& andringar);
     void skrivResultat(const Resultat& r);
-    Resultat lasResultat() const;
+    // The held result on show: the result boxes' texts, the installation boxes' colours.
+    void visaTexter();
+    void visaFarger();
 
     Hjalpvisare& hjalp_;
     Avslutare& avslutare_;
@@ -242,10 +245,10 @@ private:
     Villkorsvisare* villkorsvisare_ = nullptr;
     char decimaltecken_;
     int antalBerakningar_ = 0;
-    // The figures behind the result boxes, kept with their texts.
-    double visadStrom_ = 0;
-    double visatSkyddsvarde_ = 0;
-    bool visadArea_ = false;
+    // The case the controls hold, and the result the boxes show with the figures behind it:
+    // a calculation that writes nothing to a box leaves this result's text there.
+    Kabelfall fall_;
+    Resultat visat_;
 };
 
 }  // namespace dim

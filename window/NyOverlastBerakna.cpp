@@ -10,19 +10,12 @@ namespace dim {
 namespace {
 
 template <std::size_t N>
-void lasFarger(const Grupp<Kryssruta>& grupp, std::array<std::uint32_t, N>& ut)
-{
-    for (int i : grupp.index()) ut[static_cast<std::size_t>(i)] = grupp(i).forgrundsfarg();
-}
-
-template <std::size_t N>
 void skrivFarger(Grupp<Kryssruta>& grupp, const std::array<std::uint32_t, N>& farg)
 {
     for (int i : grupp.index()) grupp(i).setForgrundsfarg(farg[static_cast<std::size_t>(i)]);
 }
 
-// Each result text beside the box that shows it, in the order the boxes are written;
-// reading and writing the results both go through this one list.
+// Each result text beside the box that shows it, in the order the boxes are written.
 struct Resultatruta {
     std::string Resultattexter::*text;
     Textruta NyOverlast::*ruta;
@@ -41,9 +34,10 @@ static_assert(Alla_Resultattexter<std::size(Resultatrutor)>, "a result text with
 void NyOverlast::Berakna()
 {
     ++antalBerakningar_;
-    const Indata in = Las_Indata();
-    Resultat r = lasResultat();
-    const Indataandringar andringar = dim::Berakna(T, in, r, decimaltecken_);
+    // The result shown goes in: a calculation during start-up reads the figure shown and
+    // writes none, and the texts it does not write stand.
+    Resultat r = visat_;
+    const Indataandringar andringar = dim::Berakna(T, Indata_For(fall_), r, decimaltecken_);
     // Each change recalculates in full through its handler; the last of those stands.
     if (!andringar.empty()) {
         tillampa(andringar);
@@ -54,8 +48,7 @@ void NyOverlast::Berakna()
     if (villkorsvisare_) villkorsvisare_->Fallet_Andrat();
 }
 
-// The calculation reads the case the controls hold, as a list row's case is read.
-Indata NyOverlast::Las_Indata() const { return Indata_For(Las_Kabelfall()); }
+Indata NyOverlast::Las_Indata() const { return Indata_For(fall_); }
 
 Resultattexter NyOverlast::Las_Resultattexter() const
 {
@@ -64,34 +57,35 @@ Resultattexter NyOverlast::Las_Resultattexter() const
     return r;
 }
 
-Resultat NyOverlast::lasResultat() const
-{
-    Resultat r;
-    static_cast<Resultattexter&>(r) = Las_Resultattexter();
-    lasFarger(DirLuft, r.DirLuft_Farg);
-    lasFarger(RorLuft, r.RorLuft_Farg);
-    r.Mark1_Farg = Mark1.forgrundsfarg();
-    r.Mark2_Farg = Mark2.forgrundsfarg();
-    r.Strom = visadStrom_;
-    r.Skyddsvarde = visatSkyddsvarde_;
-    r.Area_Hittad = visadArea_;
-    return r;
-}
+std::string NyOverlast::Temperaturgrans() const { return dim::Temperaturgrans(fall_, T, visat_.Forlsatt); }
 
-std::string NyOverlast::Temperaturgrans() const { return dim::Temperaturgrans(Las_Kabelfall(), T, Forlsatt.text()); }
+Utfall NyOverlast::Las_Utfall() const
+{
+    Utfall u{fall_, visat_, T, {}};
+    if (Natet) u.natet = Natet(decimaltecken());
+    return u;
+}
 
 void NyOverlast::skrivResultat(const Resultat& r)
 {
-    for (const Resultatruta& f : Resultatrutor) (this->*f.ruta).setText(r.*f.text);
+    visat_ = r;
+    visaTexter();
     const std::string grans = Temperaturgrans();
     Forlsatt.setTooltip(grans.empty() ? Forlsatt_Tooltip : std::string(Forlsatt_Tooltip) + "\n" + grans);
-    skrivFarger(DirLuft, r.DirLuft_Farg);
-    skrivFarger(RorLuft, r.RorLuft_Farg);
-    Mark1.setForgrundsfarg(r.Mark1_Farg);
-    Mark2.setForgrundsfarg(r.Mark2_Farg);
-    visadStrom_ = r.Strom;
-    visatSkyddsvarde_ = r.Skyddsvarde;
-    visadArea_ = r.Area_Hittad;
+    visaFarger();
+}
+
+void NyOverlast::visaTexter()
+{
+    for (const Resultatruta& f : Resultatrutor) (this->*f.ruta).setText(visat_.*f.text);
+}
+
+void NyOverlast::visaFarger()
+{
+    skrivFarger(DirLuft, visat_.DirLuft_Farg);
+    skrivFarger(RorLuft, visat_.RorLuft_Farg);
+    Mark1.setForgrundsfarg(visat_.Mark1_Farg);
+    Mark2.setForgrundsfarg(visat_.Mark2_Farg);
 }
 
 // Each change is made on the case as the calculation makes it without a window, and shown

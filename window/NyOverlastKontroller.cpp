@@ -1,6 +1,7 @@
 // The window as designed: captions, tooltips, design texts and values, option groups.
 // Nothing here runs a handler: the handlers are wired only after the design is in place.
 #include "records/Kabelfalt.h"
+#include "window/Faltbindning.h"
 #include "window/NyOverlast.h"
 
 #include <span>
@@ -21,10 +22,25 @@ void sattText(Textruta& ruta, const char* text, const char* tooltip = "")
     ruta.setTooltip(tooltip);
 }
 
-void resultatruta(Textruta& ruta, const char* text, const char* tooltip = "")
+void resultatruta(Textruta& ruta, const char* tooltip = "")
 {
-    sattText(ruta, text, tooltip);
+    ruta.setTooltip(tooltip);
     ruta.setSkrivskyddad(true);
+}
+
+// What the result boxes show until the first calculation writes them.
+Resultat designatResultat()
+{
+    Resultat r;
+    r.Forlsatt = "C";
+    r.RedtionFaktor = "1";
+    r.Stromv = "Ström";
+    r.ResText = "Area/Inst";
+    r.StromInst = "Ir = 250 A";
+    r.DirLuft_Farg.fill(Farg_Normal);
+    r.RorLuft_Farg.fill(Farg_Normal);
+    r.Mark1_Farg = r.Mark2_Farg = Farg_Normal;
+    return r;
 }
 
 template <class T>
@@ -82,6 +98,7 @@ NyOverlast::NyOverlast(Hjalpvisare& hjalp, Avslutare& avslutare, char decimaltec
 {
     skapaKontroller();
     skapaVillkor();
+    Bind_Kabelfall(*this, fall_);
     kopplaHandlers();
 }
 
@@ -104,9 +121,9 @@ void NyOverlast::skapaKontroller()
 
     satt(Frame1, "RESULTAT");
     satt(Label9, "Kabelarea mm²:");
-    resultatruta(ResText, "Area/Inst");
+    resultatruta(ResText);
     satt(Label3(6), "Skyddets inställning A:");
-    resultatruta(StromInst, "Ir = 250 A");
+    resultatruta(StromInst);
 
     satt(Granska, "Granska");
     satt(SkrivUt, "Skriv ut", "Skriv ut resultatet");
@@ -125,13 +142,16 @@ void NyOverlast::skapaKontroller()
     satt(Isol, "Isolering", "Välj typ av ledarisolering");
     satt(Isolberor, "Mineral åtkom- lig för beröring", "Ange om 70 °C kabel går att beröra");
 
-    resultatruta(Forlsatt, "C", Forlsatt_Tooltip);
+    resultatruta(Forlsatt, Forlsatt_Tooltip);
     // A box the user only reads is described by what it shows.
-    resultatruta(RedtionFaktor, "1", "Visar totala reduktionsfaktorn");
-    resultatruta(Stromv, "Ström", "Visar ledningens strömvärde");
+    resultatruta(RedtionFaktor, "Visar totala reduktionsfaktorn");
+    resultatruta(Stromv, "Visar ledningens strömvärde");
 
     skapaLuft();
     skapaMark();
+    visat_ = designatResultat();
+    visaTexter();
+    visaFarger();
 }
 
 void NyOverlast::skapaLuft()
@@ -143,10 +163,7 @@ void NyOverlast::skapaLuft()
     sattText(Luftkab, "1");
 
     satt(Luft1, "DIREKT UTAN RÖR");
-    for (const Ruttext& t : DirLuft_Texter) {
-        satt(DirLuft(t.index), t.caption, t.tooltip);
-        DirLuft(t.index).setForgrundsfarg(Farg_Normal);
-    }
+    for (const Ruttext& t : DirLuft_Texter) satt(DirLuft(t.index), t.caption, t.tooltip);
     DirLuft(14).setVarde(1);
 
     bildaAlternativ(Rannlok, kabelfaltposter::Rannlok);
@@ -162,10 +179,7 @@ void NyOverlast::skapaLuft()
     satt(Antsteg, "1", "Välj antal stegar");
 
     satt(Luft2, "I RÖR");
-    for (const Ruttext& t : RorLuft_Texter) {
-        satt(RorLuft(t.index), t.caption, t.tooltip);
-        RorLuft(t.index).setForgrundsfarg(Farg_Normal);
-    }
+    for (const Ruttext& t : RorLuft_Texter) satt(RorLuft(t.index), t.caption, t.tooltip);
 }
 
 void NyOverlast::skapaMark()
@@ -179,14 +193,12 @@ void NyOverlast::skapaMark()
     satt(ForlDjup, "0,25-0,7", "Välj förläggningsdjup");
 
     satt(Mark1, "DIREKT I MARK", "Förläggningssätt D2");
-    Mark1.setForgrundsfarg(Farg_Normal);
     satt(Anhop(2), "Anhopning av kablar/trefaskretsar:");
     sattText(Markkab, "1", "Ange anhopning i marken");
     satt(Mavstand, "Avstånd mellan kablarna");
     bildaAlternativ(MarkAvst, kabelfaltposter::MarkAvst);
 
     satt(Mark2, "I RÖR I MARK", "Förläggningssätt D1");
-    Mark2.setForgrundsfarg(Farg_Normal);
     satt(Anhop(3), "Anhopning av rör/ trefas rörgrupper:");
     sattText(Markror, "1", "Ange anhopning i marken");
     satt(Roravstand, "Avstånd mellan rören");

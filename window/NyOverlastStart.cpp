@@ -49,8 +49,9 @@ void NyOverlast::Form_Load()
     // The factor tables and area lists are constant data of the calculation state.
 
     fyllListor();
-    ResText.setText("0");
-    StromInst.setText("0");
+    visat_.ResText = "0";
+    visat_.StromInst = "0";
+    visaTexter();
 
     for (int i = 1; i <= 15; ++i) DirLuft(i).setVarde(0);
     for (int i = 1; i <= 7; ++i) RorLuft(i).setVarde(0);

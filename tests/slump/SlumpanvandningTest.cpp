@@ -398,6 +398,7 @@ protected:
         EXPECT_EQ(f.Isolberor.synlig(), beroring) << "Isolberor";
 
         if (!tomtAntalMedFokus() && handlingar % Jamforelseintervall == 0) jamforMedNytt();
+        jamforMedKontrollerna(f);
         if (!tomtAntal(f)) jamforMedDimensionera(f);
     }
 

@@ -3,7 +3,9 @@
 // user's actions as the presentation forwards them.
 
 #include "dimensioning/Dimensionera.h"
+#include "records/Kabelfalt.h"
 #include "tests/window/FalskaTjanster.h"
+#include "window/Faltbindning.h"
 #include "window/NyOverlast.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,41 @@ inline void jamforMedDimensionera(const NyOverlast& f)
     EXPECT_EQ(u.Area(), f.T.Kabelarea.tal()) << "area";
 }
 
+// The case the window holds is the one its controls show, each field read here from its
+// controls, and the boxes show the result it holds.
+inline void jamforMedKontrollerna(const NyOverlast& f)
+{
+    Kabelfall visas;
+    for (const Kabelfalt& falt : Kabelfalten) {
+        switch (falt.slag) {
+        case Faltslag::Lista: visas.*falt.index = Las_Val(f, falt.index); break;
+        case Faltslag::Text:
+        case Faltslag::Villkorstal:
+        case Faltslag::Namn: visas.*falt.text = Textruta_For(f, falt.text).text(); break;
+        case Faltslag::Forlaggning:
+            for (int i : f.DirLuft.index()) visas.DirLuft[static_cast<std::size_t>(i)] = f.DirLuft(i).varde();
+            for (int i : f.RorLuft.index()) visas.RorLuft[static_cast<std::size_t>(i)] = f.RorLuft(i).varde();
+            visas.Mark1 = f.Mark1.varde();
+            visas.Mark2 = f.Mark2.varde();
+            break;
+        }
+    }
+    const Kabelfall& hallet = f.Las_Kabelfall();
+    if (!(hallet == visas)) {
+        for (const Kabelfalt& falt : Kabelfalten)
+            EXPECT_EQ(Falttext(falt, hallet), Falttext(falt, visas)) << falt.rubrik << ": held against shown";
+        EXPECT_EQ(hallet.DirLuft, visas.DirLuft);
+        EXPECT_EQ(hallet.RorLuft, visas.RorLuft);
+        EXPECT_EQ(hallet.Mark1, visas.Mark1);
+        EXPECT_EQ(hallet.Mark2, visas.Mark2);
+        ADD_FAILURE() << "the case held is not the controls'";
+    }
+    const Utfall u = f.Las_Utfall();
+    EXPECT_EQ(static_cast<const Resultattexter&>(u.visat), f.Las_Resultattexter())
+        << "boxes differ from the result held";
+    EXPECT_EQ(farger(u), farger(f)) << "colours differ from the result held";
+}
+
 // A case of a parameter table prints as its name; each test file brings this into the
 // namespace of its tables with a using-declaration.
 template <class T>
@@ -121,6 +158,7 @@ protected:
     // readers set the calculation state by hand, which no case gives.
     void TearDown() override
     {
+        jamforMedKontrollerna(f);
         if (!tomtAntal(f)) jamforMedDimensionera(f);
     }
 #endif

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +153,58 @@ TEST(Kontroll, FlikbyteKorBaraVidNySida)
     t.setFlik(1);
     EXPECT_EQ(klick, 1);
     EXPECT_EQ(t.flik(), 1);
+}
+
+// The model's copy of a value is written first: a watcher and the handler both find it
+// already changed, and a value set again, a caption or a colour writes nothing.
+TEST(Kontroll, VardebindningenHorAndringenForeBevakarenOchHandlern)
+{
+    Kryssruta kryss{"Mark1"};
+    Textruta ruta{"Luftkab"};
+    Kombinationsruta lista{"Antsteg"};
+    Flikkontroll flik{"SSTab1"};
+    Grupp<Alternativknapp> grupp{"MarkAvst", 0, 1};
+    for (Alternativknapp* k : grupp.alla()) k->setGrupp(grupp.alla());
+    for (const char* p : {"1", "2"}) lista.laggTill(p);
+
+    std::vector<std::string> logg;
+    std::string kopia;
+    std::vector<Bevakning> bevakningar;
+    const auto folj = [&](Kontroll& k, std::function<void()>& handler, std::function<std::string()> varde) {
+        k.bindVarde([&, varde] { kopia = varde(); });
+        bevakningar.push_back(k.bevaka([&, namn = k.objektnamn()] { logg.push_back(namn + " sedd " + kopia); }));
+        handler = [&, namn = k.objektnamn()] { logg.push_back(namn + " hanterad " + kopia); };
+    };
+    folj(kryss, kryss.Click, [&] { return std::to_string(kryss.varde()); });
+    folj(ruta, ruta.Change, [&] { return ruta.text(); });
+    folj(lista, lista.Click, [&] { return std::to_string(lista.valtIndex()); });
+    folj(flik, flik.Click, [&] { return std::to_string(flik.flik()); });
+    for (int i : grupp.index())
+        folj(grupp(i), grupp(i).Click, [&, i] { return std::to_string(i) + (grupp(i).vald() ? "+" : "-"); });
+
+    kryss.setVarde(1);
+    ruta.setText("4");
+    lista.setValtIndex(1);
+    flik.setFlik(1);
+    grupp(0).valj();
+    grupp(1).valj();
+    EXPECT_EQ(logg,
+              (std::vector<std::string>{"Mark1 sedd 1", "Mark1 hanterad 1", "Luftkab sedd 4", "Luftkab hanterad 4",
+                                        "Antsteg sedd 1", "Antsteg hanterad 1", "SSTab1 sedd 1", "SSTab1 hanterad 1",
+                                        "MarkAvst_0 sedd 0+", "MarkAvst_0 hanterad 0+", "MarkAvst_0 sedd 0-",
+                                        "MarkAvst_1 sedd 1+", "MarkAvst_1 hanterad 1+"}));
+
+    logg.clear();
+    kopia = "orörd";
+    kryss.setVarde(1);
+    ruta.setText("4");
+    lista.setValtIndex(1);
+    flik.setFlik(1);
+    grupp(1).valj();
+    kryss.setForgrundsfarg(255);
+    ruta.setCaption("Anhopning");
+    EXPECT_EQ(kopia, "orörd");
+    EXPECT_EQ(logg, (std::vector<std::string>{"Mark1 sedd orörd", "Luftkab sedd orörd"}));
 }
 
 }  // namespace
