@@ -1,26 +1,27 @@
 #include "document/Listkolumner.h"
 
 #include "cablelist/Celltext.h"
+#include "cablelist/Kolumner.h"
+#include "conditions/Villkorstexter.h"
 #include "document/Kabelprojekt.h"
 #include "document/Listtrad.h"
 
 #include <cctype>
+#include <optional>
 
 namespace dim {
 namespace {
 
-bool visas(const Projektrad& rad) { return rad.felet().empty() && !rad.tom(); }
-
 using K = Kabelfall;
+using V = Villkorstexter;
+
+bool visas(const Projektrad& rad) { return rad.felet().empty() && !rad.tom(); }
 
 template <class T>
 std::string falt(const Projektrad& rad, T Kabelfall::*f)
 {
     return Falttext(f, rad.fall);
 }
-
-// A column that shows one field, under the field's heading.
-std::string rubrik(std::string Kabelfall::*f) { return std::string(Kabelfalten[Faltplats(f)].rubrik); }
 
 bool sidaForArea(const Projektrad& rad) { return rad.fall.Sida == 1; }
 
@@ -43,6 +44,8 @@ std::string kabel(const Projektrad& rad)
            falt(rad, &K::Ledning);
 }
 
+std::string forlaggningssatt(const Projektrad& rad) { return rad.resultat.dimensionering.Forlsatt; }
+
 // The main window's current: on the current page its result, the whole current of every
 // cable together; on the area page the current value, per cable where there are several.
 std::string strom(const Projektrad& rad)
@@ -63,38 +66,101 @@ std::string skydd(const Projektrad& rad)
     return typ.empty() ? installning : installning + " " + typ;
 }
 
-std::string medEnhet(const std::string& text, const char* enhet) { return text.empty() ? text : text + enhet; }
+std::string medEnhet(const std::string& text, std::string_view enhet)
+{
+    return text.empty() ? text : text + std::string(enhet);
+}
+
+// The readers of a cell, by what the column shows.
+std::string radensText(const Listkolumn& k, const Listcell& c) { return c.rad.*k.radtext; }
+// As the tree reads it, on every row.
+std::string dokumentetsCell(const Listkolumn& k, const Listcell& c)
+{
+    return c.projekt.celltext(c.rad, k.falt->rubrik);
+}
+std::string faltetsVarde(const Listkolumn& k, const Listcell& c)
+{
+    return visas(c.rad) ? medEnhet(Falttext(*k.falt, c.rad.fall), k.enhet) : std::string();
+}
+std::string villkorstexten(const Listkolumn& k, const Listcell& c)
+{
+    return visas(c.rad) ? medEnhet(c.rad.resultat.villkor.*k.villkor, k.enhet) : std::string();
+}
+template <std::string (*Text)(const Projektrad&)>
+std::string resultatet(const Listkolumn&, const Listcell& c)
+{
+    return visas(c.rad) ? Text(c.rad) : std::string();
+}
+std::string matadBelastning(const Listkolumn&, const Listcell& c)
+{
+    const std::optional<double> summa = c.trad.matadBelastning(c.i);
+    return summa ? Belastningstext(*summa) : std::string();
+}
+std::string radensFel(const Listkolumn&, const Listcell& c) { return c.rad.felet(); }
+
+bool nej(std::string_view text) { return text == Underkant; }
+bool ejSelektivt(std::string_view text) { return text == Ej_Selektivt; }
+
+constexpr const Kabelfalt& faltet(std::string Kabelfall::*text) { return Kabelfalten[Faltplats(text)]; }
+
+constexpr Listkolumn radtext(std::string_view rubrik, std::string Projektrad::*text)
+{
+    return {.rubrik = rubrik, .text = radensText, .radtext = text, .redigering = Listredigering::Text};
+}
+// The row that feeds it, typed or chosen; the tree's.
+constexpr Listkolumn matare(std::string Kabelfall::*text)
+{
+    return {.rubrik = faltet(text).rubrik,
+            .text = dokumentetsCell,
+            .falt = &faltet(text),
+            .redigering = Listredigering::Matare,
+            .natet = true};
+}
+constexpr Listkolumn varde(std::string Kabelfall::*text, std::string_view enhet)
+{
+    return {.rubrik = faltet(text).rubrik, .text = faltetsVarde, .falt = &faltet(text), .enhet = enhet};
+}
+template <std::string (*Text)(const Projektrad&)>
+constexpr Listkolumn resultat(std::string_view rubrik)
+{
+    return {.rubrik = rubrik, .text = resultatet<Text>};
+}
+constexpr Listkolumn villkor(std::string_view rubrik, std::string V::*text, std::string_view enhet = {})
+{
+    return {.rubrik = rubrik, .text = villkorstexten, .villkor = text, .enhet = enhet};
+}
+constexpr Listkolumn bedomning(std::string_view rubrik, std::string V::*text, bool (*underkand)(std::string_view))
+{
+    return {.rubrik = rubrik, .text = villkorstexten, .villkor = text, .underkand = underkand};
+}
+
+constexpr Listkolumn Kolumnerna[] = {
+    radtext(Kolumn_Beteckning, &Projektrad::Beteckning),
+    matare(&K::MatasFran),
+    resultat<kabel>("Kabel"),
+    resultat<forlaggningssatt>("Förläggningssätt"),
+    resultat<strom>("Ström"),
+    {.rubrik = Kolumn_Matad_Belastning,
+     .text = matadBelastning,
+     .forklaring = "Summan av Belastningsström för raderna som matas härifrån",
+     .natet = true},
+    resultat<skydd>("Skydd"),
+    varde(&K::Langd, " m"),
+    villkor("Ik1 vid slutet", &V::Ik1_Slut, " A"),
+    villkor("Ik3 max vid början", &V::Ik3_Borjan, " A"),
+    bedomning("Utlösning", &V::Utlosningsvillkor, nej),
+    bedomning("Kortslutning", &V::Kortslutningsvillkor, nej),
+    bedomning("Spänningsfall", &V::Spanningsfallsvillkor, nej),
+    villkor("Δu %", &V::Spanningsfall),
+    villkor("Δu totalt %", &V::Spanningsfall_Totalt),
+    bedomning("Brytförmåga", &V::Brytvillkor, nej),
+    bedomning("Selektivitet", &V::Selektivitet, ejSelektivt),
+    radtext(Kolumn_Anteckning, &Projektrad::Anteckning),
+    {.rubrik = Kolumn_Fel, .text = radensFel},
+};
 
 }  // namespace
 
-std::vector<Sammanfattningskolumn> Listkolumner(const Kabelprojekt& projekt)
-{
-    const auto villkor = [](std::string Villkorstexter::*falt) {
-        return [falt](const Projektrad& rad) { return visas(rad) ? rad.resultat.villkor.*falt : std::string(); };
-    };
-    const auto om = [](auto text) {
-        return [text](const Projektrad& rad) { return visas(rad) ? text(rad) : std::string(); };
-    };
-    return {
-        {"Beteckning", [](const Projektrad& rad) { return rad.Beteckning; }},
-        {Kolumn_Matas_Fran, [&projekt](const Projektrad& rad) { return projekt.celltext(rad, Kolumn_Matas_Fran); }},
-        {"Kabel", om(kabel)},
-        {"Förläggningssätt", om([](const Projektrad& rad) { return rad.resultat.dimensionering.Forlsatt; })},
-        {"Ström", om(strom)},
-        {"Skydd", om(skydd)},
-        {rubrik(&K::Langd), om([](const Projektrad& rad) { return medEnhet(falt(rad, &K::Langd), " m"); })},
-        {"Ik1 vid slutet", om([](const Projektrad& rad) { return medEnhet(rad.resultat.villkor.Ik1_Slut, " A"); })},
-        {"Ik3 max vid början",
-         om([](const Projektrad& rad) { return medEnhet(rad.resultat.villkor.Ik3_Borjan, " A"); })},
-        {"Utlösning", villkor(&Villkorstexter::Utlosningsvillkor)},
-        {"Kortslutning", villkor(&Villkorstexter::Kortslutningsvillkor)},
-        {"Spänningsfall", villkor(&Villkorstexter::Spanningsfallsvillkor)},
-        {"Δu %", villkor(&Villkorstexter::Spanningsfall)},
-        {"Δu totalt %", villkor(&Villkorstexter::Spanningsfall_Totalt)},
-        {"Brytförmåga", villkor(&Villkorstexter::Brytvillkor)},
-        {"Selektivitet", villkor(&Villkorstexter::Selektivitet)},
-        {"Anteckning", [](const Projektrad& rad) { return rad.Anteckning; }},
-    };
-}
+std::span<const Listkolumn> Listkolumner() { return Kolumnerna; }
 
 }  // namespace dim

@@ -1,8 +1,9 @@
 #pragma once
 // Every field of a Kabelfall described once: its control's name, its column heading in a
 // cable list, its kind and items, how its cell is read, and where the value lives. The
-// list's columns, a row's cells, the document's cells and the window's bindings are built
-// from this one table, and the start-up value of a field is what Kabelfall{} holds in it.
+// list's columns, a row's cells, the document's cells, the list window's input columns and
+// the window's bindings are built from this one table, and the start-up value of a field is
+// what Kabelfall{} holds in it.
 
 #include "records/Kabelfall.h"
 
@@ -32,6 +33,7 @@ struct Kabelfalt {
     bool antal = false;  // Text: a count, a whole number of 1 or more; else a number greater than 0
     bool ovrig = false;  // an input of the other conditions, which the sizing does not read
     double hogst = 0;    // Villkorstal: the largest value the box takes, 0 for no bound
+    bool listfonster = false;  // shown in a column of the list window of its own
 };
 
 namespace kabelfaltposter {
@@ -99,6 +101,11 @@ constexpr Kabelfalt namn(std::string_view namn, std::string_view rubrik, std::st
     f.ovrig = true;
     return f;
 }
+constexpr Kabelfalt iListfonstret(Kabelfalt f)
+{
+    f.listfonster = true;
+    return f;
+}
 }  // namespace kabelfaltbyggare
 
 // In the order a list writes its columns, which is also the order a row's cells are set in
@@ -131,8 +138,8 @@ inline constexpr auto Kabelfalten = [] {
         lista("MarkAvst", "Avstånd mark", p::MarkAvst, &K::MarkAvst),
         antal("Markror", "Anhopning rör", &K::Markror),
         lista("RorAvst", "Avstånd rör", p::RorAvst, &K::RorAvst),
-        namn("MatasFran", "Matas från", &K::MatasFran),
-        villkor("Langd", "Längd", &K::Langd),
+        iListfonstret(namn("MatasFran", "Matas från", &K::MatasFran)),
+        iListfonstret(villkor("Langd", "Längd", &K::Langd)),
         villkorslista("Nat", "Nät", p::Nat, &K::Nat),
         villkor("Belastning", "Belastningsström", &K::Belastning),
         villkor("Cosfi", "cos φ", &K::Cosfi, 1),

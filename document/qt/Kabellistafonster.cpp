@@ -144,9 +144,10 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
                              QAbstractItemView::AnyKeyPressed);
     // Tab goes on to the buttons, as everywhere else; the arrows move within the table.
     tabell_->setTabKeyNavigation(false);
-    const int matarkolumn = modell_.kolumn(QString::fromUtf8(Kolumn_Matas_Fran));
-    redigering_ = new Namnredigering(tabell_, [this, matarkolumn](const QModelIndex& i) {
-        return i.column() == matarkolumn ? std::optional(modell_.matarnamn(listrad(i))) : std::nullopt;
+    redigering_ = new Namnredigering(tabell_, [this](const QModelIndex& i) {
+        const Listkolumn* k = Listmodell::listkolumn(i.column());
+        return k && k->redigering == Listredigering::Matare ? std::optional(modell_.matarnamn(listrad(i)))
+                                                            : std::nullopt;
     });
     tabell_->setItemDelegate(redigering_);
     QHeaderView* rubriker = tabell_->header();
@@ -196,10 +197,13 @@ Kabellistafonster::Kabellistafonster(Listmodell& modell, Fonsterkoppling& koppli
     connect(&modell_, &Listmodell::textAndras, this, [this](int rad, bool anteckning, const QString& text) {
         historik_.push(new Namnbyte(modell_, markering_, rad, text.toStdString(), anteckning));
     });
-    connect(&modell_, &Listmodell::matareAndras, this, [this](int rad, const QString& namn) {
+    connect(&modell_, &Listmodell::faltAndras, this, [this](int rad, int kolumn, const QString& text) {
+        const Listkolumn& k = *Listmodell::listkolumn(kolumn);
         const Kabelprojekt& p = modell_.projekt();
-        if (std::optional<Projektrad> ny = p.medCell(p.rad(rad), Kolumn_Matas_Fran, namn.toStdString()))
-            historik_.push(new Matarbyte(modell_, markering_, rad, std::move(*ny)));
+        const QString handling =
+            k.redigering == Listredigering::Matare ? QStringLiteral("Matning till") : QString::fromUtf8("Ändra");
+        if (std::optional<Projektrad> ny = p.medCell(p.rad(rad), k.falt->rubrik, text.toStdString()))
+            historik_.push(new Cellbyte(modell_, markering_, rad, std::move(*ny), handling));
     });
     connect(tabell_, &QTreeView::collapsed, this,
             [this](const QModelIndex& i) { stangda_.append(QPersistentModelIndex(modell_.radindex(listrad(i)))); });
@@ -263,10 +267,8 @@ int Kabellistafonster::listrad(const QModelIndex& visad) const
 
 Hjalpsida Kabellistafonster::hjalpsida() const
 {
-    const QString rubrik = modell_.headerData(tabell_->currentIndex().column(), Qt::Horizontal).toString();
-    return rubrik == QString::fromUtf8(Kolumn_Matas_Fran) || rubrik == QString::fromUtf8(Kolumn_Matad_Belastning)
-               ? Hjalpsida::Natet
-               : Hjalpsida::Kabellista;
+    const Listkolumn* k = Listmodell::listkolumn(tabell_->currentIndex().column());
+    return k && k->natet ? Hjalpsida::Natet : Hjalpsida::Kabellista;
 }
 
 void Kabellistafonster::mat()

@@ -9,7 +9,7 @@
 namespace dim {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A row with an error stands out in the colour of the result boxes' warnings; a failing
 // verdict is in the conditions window's red.
@@ -18,26 +18,16 @@ const QColor Underkand(200, 0, 0);
 
 }  // namespace
 
-Listmodell::Listmodell(Kabelprojekt& projekt, QObject* forelder) : QAbstractItemModel(forelder), projekt_(projekt)
+Listmodell::Listmodell(Kabelprojekt& projekt, QObject* forelder)
+    : QAbstractItemModel(forelder), projekt_(projekt), trad_(projekt_)
 {
-    lasKolumner();
-    trad_ = Listtrad(projekt_);
 }
 
-void Listmodell::lasKolumner()
+const Listkolumn* Listmodell::listkolumn(int kolumn)
 {
-    kolumner_ = Listkolumner(projekt_);
-    const auto efter = std::find_if(kolumner_.begin(), kolumner_.end(),
-                                    [](const Sammanfattningskolumn& k) { return k.rubrik == "Ström"; });
-    kolumner_.insert(efter == kolumner_.end() ? efter : efter + 1,
-                     {Kolumn_Matad_Belastning, [](const Projektrad&) { return std::string(); }});
-    anteckning_ = matasFran_ = belastning_ = -1;
-    for (std::size_t k = 0; k < kolumner_.size(); ++k) {
-        const std::string& r = kolumner_[k].rubrik;
-        if (r == Kolumn_Anteckning) anteckning_ = static_cast<int>(k);
-        if (r == Kolumn_Matas_Fran) matasFran_ = static_cast<int>(k);
-        if (r == Kolumn_Matad_Belastning) belastning_ = static_cast<int>(k);
-    }
+    const std::span<const Listkolumn> alla = Listkolumner();
+    return kolumn >= 0 && static_cast<std::size_t>(kolumn) < alla.size() ? &alla[static_cast<std::size_t>(kolumn)]
+                                                                         : nullptr;
 }
 
 QModelIndex Listmodell::index(int rad, int kolumn, const QModelIndex& forelder) const
@@ -74,43 +64,33 @@ int Listmodell::rowCount(const QModelIndex& forelder) const
 
 bool Listmodell::hasChildren(const QModelIndex& forelder) const { return rowCount(forelder) > 0; }
 
-int Listmodell::columnCount(const QModelIndex&) const { return static_cast<int>(kolumner_.size()) + 1; }
+int Listmodell::columnCount(const QModelIndex&) const { return static_cast<int>(Listkolumner().size()); }
 
 QVariant Listmodell::headerData(int sektion, Qt::Orientation riktning, int roll) const
 {
     if (roll != Qt::DisplayRole) return {};
     if (riktning == Qt::Vertical) return sektion + 1;
-    if (sektion < 0 || sektion > static_cast<int>(kolumner_.size())) return {};
-    return sektion == static_cast<int>(kolumner_.size()) ? QStringLiteral("Fel")
-                                                         : q(kolumner_[static_cast<std::size_t>(sektion)].rubrik);
+    const Listkolumn* k = listkolumn(sektion);
+    return k ? QVariant(q(k->rubrik)) : QVariant();
 }
 
 QVariant Listmodell::data(const QModelIndex& index, int roll) const
 {
     const int i = listrad(index);
     if (i < 0 || i >= projekt_.antal()) return {};
+    const Listkolumn* k = listkolumn(index.column());
+    if (!k) return {};
     const Projektrad& rad = projekt_.rad(i);
     const bool fel = !rad.felet().empty();
-    const std::size_t k = static_cast<std::size_t>(index.column());
-    const auto text = [&]() -> std::string {
-        if (index.column() == belastning_) {
-            const std::optional<double> summa = trad_.matadBelastning(i);
-            return summa ? Belastningstext(*summa) : std::string();
-        }
-        return k < kolumner_.size() ? kolumner_[k].text(rad) : rad.felet();
-    };
+    const auto text = [&] { return k->text(*k, Listcell{projekt_, trad_, i, rad}); };
     switch (roll) {
     case Qt::DisplayRole:
     case Qt::EditRole: return q(text());
     case Qt::ToolTipRole:
-        if (index.column() == belastning_ && trad_.matadBelastning(i))
-            return QString::fromUtf8("Summan av Belastningsström för raderna som matas härifrån");
+        if (!k->forklaring.empty() && !text().empty()) return q(k->forklaring);
         return fel ? QVariant(q(rad.felet())) : QVariant();
     case Qt::BackgroundRole: return fel ? QVariant(QBrush(Felfarg)) : QVariant();
-    case Qt::ForegroundRole: {
-        const std::string t = text();
-        return t == Underkant || t == Ej_Selektivt ? QVariant(QBrush(Underkand)) : QVariant();
-    }
+    case Qt::ForegroundRole: return k->underkand && k->underkand(text()) ? QVariant(QBrush(Underkand)) : QVariant();
     default: return {};
     }
 }
@@ -119,8 +99,9 @@ Qt::ItemFlags Listmodell::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const int k = index.column();
-    if (k == 0 || k == anteckning_ || (k == matasFran_ && projekt_.harKolumn(Kolumn_Matas_Fran)))
+    const Listkolumn* k = listkolumn(index.column());
+    // A field is edited through its cell, which a document without its column has not.
+    if (k && k->redigering != Listredigering::Ingen && (!k->falt || projekt_.harKolumn(k->falt->rubrik)))
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -128,16 +109,15 @@ Qt::ItemFlags Listmodell::flags(const QModelIndex& index) const
 bool Listmodell::setData(const QModelIndex& index, const QVariant& varde, int roll)
 {
     const int i = listrad(index);
-    const int k = index.column();
     if (i < 0 || roll != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const Listkolumn& k = *listkolumn(index.column());
     const QString text = varde.toString();
     const Projektrad& rad = projekt_.rad(i);
-    if (k == matasFran_) {
-        if (text.toStdString() != projekt_.celltext(rad, Kolumn_Matas_Fran)) emit matareAndras(i, text);
+    if (k.falt) {
+        if (text.toStdString() != projekt_.celltext(rad, k.falt->rubrik)) emit faltAndras(i, index.column(), text);
         return true;
     }
-    const bool anteckning = k == anteckning_;
-    if (text.toStdString() != (anteckning ? rad.Anteckning : rad.Beteckning)) emit textAndras(i, anteckning, text);
+    if (text.toStdString() != rad.*k.radtext) emit textAndras(i, k.radtext == &Projektrad::Anteckning, text);
     return true;
 }
 
@@ -252,7 +232,6 @@ void Listmodell::byt(Kabelprojekt nytt)
 {
     beginResetModel();
     projekt_ = std::move(nytt);
-    lasKolumner();
     trad_ = Listtrad(projekt_);
     endResetModel();
 }

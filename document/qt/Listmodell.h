@@ -1,11 +1,11 @@
 #pragma once
 // The open list for views, as the installation's tree: each circuit under the circuit that
-// feeds it, the list window's columns and the error text read straight from the document;
-// the name, the feeder and the note are edited in place. Every plain edit of the list goes
-// through here, so that each view hears what it touched: an edit that leaves the tree as it
-// stands tells the row, the rows below it and the feeders above it (whose figures and sums
-// follow it); one that moves rows in the tree is told as a new layout, so that a view keeps
-// its selection, its open branches and its place.
+// feeds it, in the list window's columns (document/Listkolumner) read straight from the
+// document; the cells its columns let the user edit are edited in place. Every plain edit
+// of the list goes through here, so that each view hears what it touched: an edit that
+// leaves the tree as it stands tells the row, the rows below it and the feeders above it
+// (whose figures and sums follow it); one that moves rows in the tree is told as a new
+// layout, so that a view keeps its selection, its open branches and its place.
 
 #include "document/Kabelprojekt.h"
 #include "document/Listkolumner.h"
@@ -17,9 +17,6 @@
 #include <vector>
 
 namespace dim {
-
-// The sum of what a sub-board feeds, beside the current of its own cable.
-inline constexpr const char* Kolumn_Matad_Belastning = "Matad belastning";
 
 class Listmodell : public QAbstractItemModel {
     Q_OBJECT
@@ -35,14 +32,16 @@ public:
     QVariant data(const QModelIndex& index, int roll = Qt::DisplayRole) const override;
     QVariant headerData(int sektion, Qt::Orientation riktning, int roll = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // A name, feeder or note typed in the view is asked for through textAndras or
-    // matareAndras; the list itself changes when the command that takes it runs.
+    // A name or note typed in the view is asked for through textAndras, a field of the case
+    // through faltAndras; the list itself changes when the command that takes it runs.
     bool setData(const QModelIndex& index, const QVariant& varde, int roll = Qt::EditRole) override;
 
     const Kabelprojekt& projekt() const { return projekt_; }
     const Listtrad& trad() const { return trad_; }
     // The column with this heading, or -1.
     int kolumn(const QString& rubrik) const;
+    // What a column shows; nullptr for none.
+    static const Listkolumn* listkolumn(int kolumn);
     // The index of a row of the list, and the row of an index (-1 for none).
     QModelIndex radindex(int rad, int kolumn = 0) const;
     static int listrad(const QModelIndex& index);
@@ -61,10 +60,10 @@ public:
 
 signals:
     void textAndras(int rad, bool anteckning, const QString& text);
-    void matareAndras(int rad, const QString& namn);
+    // The cell of the field the column shows (Listkolumn::falt).
+    void faltAndras(int rad, int kolumn, const QString& text);
 
 private:
-    void lasKolumner();
     // The rows whose texts an edit of row i changes: it, the rows below, the feeders above.
     void radAndrad(int i);
     // The tree built again after an edit; platsFor maps a row before the edit to its row
@@ -75,10 +74,6 @@ private:
 
     Kabelprojekt& projekt_;
     Listtrad trad_;
-    std::vector<Sammanfattningskolumn> kolumner_;
-    int anteckning_ = -1;
-    int matasFran_ = -1;
-    int belastning_ = -1;
 };
 
 }  // namespace dim

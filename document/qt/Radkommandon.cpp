@@ -91,20 +91,20 @@ void Namnbyte::redo() { satt(efter_); }
 
 void Namnbyte::undo() { satt(fore_); }
 
-Matarbyte::Matarbyte(Listmodell& m, Markering& v, int rad, Projektrad efter)
-    : QUndoCommand(radnamn(QStringLiteral("Matning till"), rad)), m_(m), v_(v), rad_(rad), fore_(m.projekt().rad(rad)),
+Cellbyte::Cellbyte(Listmodell& m, Markering& v, int rad, Projektrad efter, const QString& handling)
+    : QUndoCommand(radnamn(handling, rad)), m_(m), v_(v), rad_(rad), fore_(m.projekt().rad(rad)),
       efter_(std::move(efter))
 {
 }
 
 // The main window loads the row again: its inputs may read otherwise below another feeder.
-void Matarbyte::redo()
+void Cellbyte::redo()
 {
     m_.ersatt(rad_, efter_);
     v_.valj(rad_);
 }
 
-void Matarbyte::undo()
+void Cellbyte::undo()
 {
     m_.ersatt(rad_, fore_);
     v_.valj(rad_);

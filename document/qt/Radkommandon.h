@@ -82,10 +82,11 @@ private:
     void satt(const std::string& text);
 };
 
-// A new feeder typed or chosen in the list: the row before and after, whole.
-class Matarbyte : public QUndoCommand {
+// A field of the case typed or chosen in the list, such as the feeder: the row before and
+// after, whole. handling names the step ("Matning till" rad 3).
+class Cellbyte : public QUndoCommand {
 public:
-    Matarbyte(Listmodell& m, Markering& v, int rad, Projektrad efter);
+    Cellbyte(Listmodell& m, Markering& v, int rad, Projektrad efter, const QString& handling);
     void redo() override;
     void undo() override;
 

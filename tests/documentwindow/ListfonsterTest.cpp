@@ -1,8 +1,9 @@
 // The list window as a designer checks a list in it: what its columns show of each circuit,
 // its own title, a view sorted by a heading while the file keeps its order, the note column,
-// and the keys that reach it and leave it.
+// every editable column's edit as one step, and the keys that reach it and leave it.
 #include "tests/documentwindow/Projektfixtur.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 
@@ -123,6 +124,82 @@ TEST_F(Listfonster, RubrikklickSorterarVynInteFilen)
                       QPoint(rubriker()->sectionViewportPosition(strom) + 5, rubriker()->height() / 2));
     EXPECT_EQ(visadText(1, "Längd"), "50 m");
     EXPECT_EQ(visadText(2, "Längd"), "500 m");
+}
+
+class Kolumnredigering : public ProjektTest {
+protected:
+    void SetUp() override
+    {
+        ProjektTest::SetUp();
+        ASSERT_TRUE(styrning->oppnaFil(skriv("anlaggning.csv", "Beteckning;Matas från;Längd;Anteckning\n"
+                                                               "HC;;30;\n"
+                                                               "UC1;HC;20;\n"
+                                                               "Belysning;UC1;10;lampor\n")));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(styrning->listfonster()));
+    }
+    // What the row holds where the column writes.
+    std::string varde(const Listkolumn& k, int rad) const
+    {
+        const Projektrad& r = styrning->projekt().rad(rad);
+        return k.falt ? Falttext(*k.falt, r.fall) : r.*k.radtext;
+    }
+    // A value the column takes that the row does not hold yet.
+    std::string nyttVarde(const Listkolumn& k, int rad) const
+    {
+        if (k.redigering == Listredigering::Matare) {
+            for (const QString& namn : modell().matarnamn(rad))
+                if (namn.toStdString() != varde(k, rad)) return namn.toStdString();
+        }
+        if (k.falt && k.falt->slag == Faltslag::Lista) {
+            const int i = styrning->projekt().rad(rad).fall.*k.falt->index;
+            return std::string(k.falt->poster[static_cast<std::size_t>(i + 1) % k.falt->poster.size()]);
+        }
+        return k.falt && k.falt->slag != Faltslag::Namn ? "12" : varde(k, rad) + " ny";
+    }
+};
+
+// Each column the user may edit takes a text through its editor into its own place in the
+// row, the case's field for a field's column, as one step that undo takes back whole.
+TEST_F(Kolumnredigering, VarjeRedigerbarKolumnSkriverSittFaltSomEttSteg)
+{
+    const int rad = 2;
+    int redigerbara = 0;
+    for (int kolumn = 0; kolumn < modell().columnCount(); ++kolumn) {
+        const Listkolumn& k = *Listmodell::listkolumn(kolumn);
+        SCOPED_TRACE(std::string(k.rubrik));
+        const bool redigeras = k.redigering != Listredigering::Ingen;
+        EXPECT_EQ(bool(modell().flags(visad(rad, kolumn)) & Qt::ItemIsEditable), redigeras);
+        if (!redigeras) continue;
+        ++redigerbara;
+        const Projektrad fore = styrning->projekt().rad(rad);
+        const int steg = styrning->historik().index();
+        const std::string nytt = nyttVarde(k, rad);
+
+        tabell()->edit(visad(rad, kolumn));
+        QWidget* ruta = QApplication::focusWidget();
+        if (auto* val = qobject_cast<QComboBox*>(ruta ? ruta->parentWidget() : nullptr)) ruta = val;
+        if (auto* val = qobject_cast<QComboBox*>(ruta)) {
+            EXPECT_EQ(k.redigering, Listredigering::Matare) << "a list of names only for a feeder";
+            val->setCurrentText(QString::fromStdString(nytt));
+        } else if (auto* text = qobject_cast<QLineEdit*>(ruta)) {
+            EXPECT_EQ(text->text().toStdString(), varde(k, rad)) << "the editor opens on the row's text";
+            text->setText(QString::fromStdString(nytt));
+        } else {
+            ADD_FAILURE() << "no editor";
+            continue;
+        }
+        QTest::keyClick(ruta, Qt::Key_Return);
+        QApplication::processEvents();
+
+        EXPECT_EQ(varde(k, rad), nytt);
+        EXPECT_EQ(cell(rad, std::string(k.rubrik).c_str()).toStdString(), nytt);
+        EXPECT_EQ(styrning->historik().index(), steg + 1) << "one step";
+        EXPECT_TRUE(styrning->andrad());
+        styrning->Angra();
+        EXPECT_EQ(styrning->projekt().rad(rad), fore) << "undo gives the row back whole";
+        EXPECT_FALSE(styrning->andrad());
+    }
+    EXPECT_GE(redigerbara, 3) << "the name, the feeder and the note at least";
 }
 
 TEST_F(Listfonster, TangenterNarOchLamnarListan)
