@@ -65,12 +65,26 @@ const char* kretstext(Kretstyp k)
     return "";
 }
 
-std::vector<std::string> indata(const Kabelfall& f, const Villkorsfall& v, const Format& t)
+// A fed row's limit is the whole path's: what its feeders have used of it is gone before the
+// row starts, and the row's own drop is checked against what is left.
+const Natuppgifter::Start* matad(const Natuppgifter& n) { return n.start && n.start->Matad ? &*n.start : nullptr; }
+
+std::string spanningsfallsgrans(const Kabelfall& f, const Villkorsfall& v, const Natuppgifter& n, const Format& t)
+{
+    const Natuppgifter::Start* s = matad(n);
+    if (!s) return "spänningsfall högst " + t.kort(v.MaxFall) + " %" + forval(tom(f.MaxFall));
+    const std::string grans = "spänningsfall högst " + t.kort(v.MaxFall + s->Spanningsfall) + " %" +
+                              forval(tom(f.MaxFall)) + " från anslutningspunkten, ";
+    const std::string fore = t.tal(s->Spanningsfall, 2) + " %";
+    if (!(v.MaxFall > 0)) return grans + "redan " + fore + " fram till radens början: inget kvar för raden";
+    return grans + "varav " + t.tal(v.MaxFall, 2) + " % kvar för raden efter " + fore + " fram till dess början";
+}
+
+std::vector<std::string> indata(const Kabelfall& f, const Villkorsfall& v, const Natuppgifter& n, const Format& t)
 {
     std::vector<std::string> ut;
     ut.push_back("Längd " + t.kort(v.Langd) + " m, " + post(kabelfaltposter::Nat, f.Nat) + ", cos φ " +
-                 t.kort(v.Cosfi) + forval(tom(f.Cosfi)) + ", spänningsfall högst " + t.kort(v.MaxFall) + " %" +
-                 forval(tom(f.MaxFall)));
+                 t.kort(v.Cosfi) + forval(tom(f.Cosfi)) + ", " + spanningsfallsgrans(f, v, n, t));
     std::string skydd = "Skydd " + skyddstext(v, t) + (v.Tillatet ? " (valt skydd)" : "");
     if (v.Skydd == Villkorsskydd::Effektbrytare)
         skydd += ", momentan utlösning Ii " + t.kort(v.Momentan) + " A" + (tom(f.Momentan) ? " (10 × Ir)" : "");
@@ -111,13 +125,16 @@ std::string sammanfogad(const std::vector<std::string>& rader)
     return ut;
 }
 
-Villkorsutfall spanningsfall(const Villkorsfall& v, const Spanningsfallsresultat& r, const Format& t)
+Villkorsutfall spanningsfall(const Villkorsfall& v, const Spanningsfallsresultat& r, const Natuppgifter& n,
+                             const Format& t)
 {
     Villkorsutfall u{"Spänningsfallsvillkoret",
                      "u " + t.tal(r.Volt, 2) + " V, Δu " + t.tal(r.Procent, 2) + " % av 230 V", B::Uppfyllt, ""};
     if (!r.Uppfyllt) {
         u.bedomning = B::Ej_Uppfyllt;
-        u.orsak = "Δu " + t.tal(r.Procent, 2) + " % är mer än " + t.kort(v.MaxFall) + " %";
+        u.orsak = "Δu " + t.tal(r.Procent, 2) + " % är mer än " +
+                  (matad(n) ? "de " + t.tal(std::max(v.MaxFall, 0.0), 2) + " % som är kvar för raden"
+                            : t.kort(v.MaxFall) + " %");
     }
     return u;
 }
@@ -273,10 +290,10 @@ Villkorsredovisning Redovisa_Villkor(const Utfall& u, char decimaltecken)
         return r;
     }
     const Format t{decimaltecken};
-    r.indata = indata(u.fall, b.fall, t);
+    r.indata = indata(u.fall, b.fall, u.natet, t);
     r.villkor = {overlast(b.fall, b.resultat.Overlast, t), utlosning(b.fall, b.resultat, t),
                  kortslutning(b.fall, b.resultat, t, u.natet.genomslapp),
-                 spanningsfall(b.fall, b.resultat.Spanningsfall, t)};
+                 spanningsfall(b.fall, b.resultat.Spanningsfall, u.natet, t)};
     if (b.fall.Skydd == Villkorsskydd::Individuell_Sakring && b.fall.Parallella > 2)
         r.anmarkningar.push_back(
             "Med individuell säkring och fler än två parallella kablar rekommenderar IEC 60364-4-43 bilaga A skydd i "

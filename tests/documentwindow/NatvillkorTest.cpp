@@ -13,6 +13,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 namespace dim::test {
 namespace {
@@ -92,6 +94,11 @@ TEST_F(Natvillkor, MatadRadVisarNatetIFonstretOchRapporten)
         (std::vector<std::string>{"Ik3 max vid början 3578 A, brytförmåga 6000 A",
                                   "I_nf 79 A i matande skydd, I_f 15 A i radens, I_m,min 450 A i matande skydd"}));
     EXPECT_EQ(texter(*v, "NatAnmarkning"), (std::vector<std::string>{Selektivitetsnotis}));
+    // Its limit holds from the point of connection; UC1 has used 2,13 % of it.
+    const std::string grans = "Längd 25 m, 1-fas 230 V, cos φ " + tal("0,8") +
+                              " (förval), spänningsfall högst 4 % (förval) från anslutningspunkten, varav " +
+                              tal("1,87") + " % kvar för raden efter " + tal("2,13") + " % fram till dess början";
+    EXPECT_EQ(v->findChild<QLabel*>(QStringLiteral("Anvant"))->text().toStdString().substr(0, grans.size()), grans);
     // The colours the other conditions use: green met, the text's own not checked.
     EXPECT_EQ(farg(*v, "Brytvillkoret"), QColor(0, 128, 0));
     EXPECT_EQ(farg(*v, "Selektiviteten med ”UC1”"), QColor(0, 128, 0));
@@ -167,11 +174,32 @@ protected:
         const std::size_t kvar = static_cast<std::size_t>(r.end() - borjan);
         return {borjan, borjan + static_cast<long>(std::min(antal, kvar))};
     }
+    // The part of the limit of 4 % that the feeder leaves the row, as the input line says it.
+    std::string kvar(int matare) const
+    {
+        std::string fore = kolumn(matare, "Spänningsfall totalt %");
+        std::replace(fore.begin(), fore.end(), ',', '.');
+        double procent = 0;
+        std::from_chars(fore.data(), fore.data() + fore.size(), procent);
+        char text[32];
+        const auto slut = std::to_chars(text, text + sizeof text, 4 - procent, std::chars_format::fixed, 2).ptr;
+        std::string ut =
+            "varav " + std::string(text, slut) + " % kvar för raden efter " + fore + " % fram till dess början";
+        std::replace(ut.begin(), ut.end(), '.', ',');
+        return tal(ut);
+    }
     void forvanta(int i, int matare, const std::string& steg) const
     {
         const std::vector<std::string> v = vantat(i, matare);
         EXPECT_EQ(texter(*villkor, "NatRad"), v) << steg;
         EXPECT_EQ(granskat(v.size()), v) << steg;
+        const std::string anvant = villkor->findChild<QLabel*>(QStringLiteral("Anvant"))->text().toStdString();
+        EXPECT_NE(anvant.find(kvar(matare)), std::string::npos) << steg << ": " << anvant;
+        std::string rapporten;
+        // A line broken for the page, joined again.
+        for (const std::string& r : granskning->finns()->yta()->inspelning().rader())
+            rapporten += ' ' + r.substr(std::min(r.find_first_not_of(' '), r.size()));
+        EXPECT_NE(rapporten.find(kvar(matare)), std::string::npos) << steg;
     }
 };
 

@@ -106,6 +106,58 @@ TEST_F(OvrigaVillkor, EjUppfylltMedOrsak)
     EXPECT_TRUE(har("Spänningsfallsvillkoret: Ej uppfyllt: Δu 5,34 % är mer än 4 %"));
 }
 
+// A row of a list fed from another: its limit holds from the point of connection, and its own
+// 1,34 % at 50 m (the start-up case) is held against what the feeders leave of it.
+TEST_F(OvrigaVillkor, MatadRadsGransFranAnslutningspunktenOchDelenKvar)
+{
+    struct Fall {
+        bool matad;
+        double borjan;
+        const char* maxFall;
+        const char* grans;
+        const char* utslag;
+    };
+    const Fall fallen[] = {
+        {false, 0, "", "spänningsfall högst 4 % (förval)", "Uppfyllt"},
+        // A point of connection in a tree: the whole limit is the row's own.
+        {false, 2, "", "spänningsfall högst 4 % (förval)", "Uppfyllt"},
+        {true, 2.13, "",
+         "spänningsfall högst 4 % (förval) från anslutningspunkten, varav 1,87 % kvar för raden efter 2,13 % fram "
+         "till dess början",
+         "Uppfyllt"},
+        {true, 3, "5",
+         "spänningsfall högst 5 % från anslutningspunkten, varav 2,00 % kvar för raden efter 3,00 % fram till dess "
+         "början",
+         "Uppfyllt"},
+        {true, 3.5, "",
+         "spänningsfall högst 4 % (förval) från anslutningspunkten, varav 0,50 % kvar för raden efter 3,50 % fram "
+         "till dess början",
+         "Ej uppfyllt: Δu 1,34 % är mer än de 0,50 % som är kvar för raden"},
+        {true, 4.2, "",
+         "spänningsfall högst 4 % (förval) från anslutningspunkten, redan 4,20 % fram till radens början: inget "
+         "kvar för raden",
+         "Ej uppfyllt: Δu 1,34 % är mer än de 0,00 % som är kvar för raden"},
+    };
+    f.Langd.setText("50");
+    for (const Fall& x : fallen) {
+        f.MaxFall.setText(x.maxFall);
+        Natuppgifter n;
+        n.start = Natuppgifter::Start{x.matad, 1000.0, x.borjan, false};
+        f.Natet = [n](char) { return n; };
+        const Villkorsredovisning r = Redovisa_Villkor(f.Las_Utfall(), ',');
+        ASSERT_FALSE(r.indata.empty());
+        EXPECT_EQ(r.indata[0], std::string("Längd 50 m, 3-fas 400 V, cos φ 0,8 (förval), ") + x.grans) << x.borjan;
+        ASSERT_EQ(r.villkor.size(), 4u);
+        EXPECT_EQ(r.villkor[3].utslag(), x.utslag) << x.borjan;
+    }
+    // The report prints the same line, broken for the page.
+    granska();
+    EXPECT_NE(lopande().find("\nLängd 50 m, 3-fas 400 V, cos φ 0,8 (förval), " + std::string(fallen[5].grans) + "\n"),
+              std::string::npos);
+    EXPECT_TRUE(har("Spänningsfallsvillkoret: " + std::string(fallen[5].utslag)));
+    f.Natet = {};
+}
+
 // Three cables of 95 mm² Cu with a 160 A fuse on each, 30 m from Ik1 10 000 A: the fault at
 // the start of one cable, fed back through the other two, governs both conditions:
 //   B: 218,5 V / (2 · 21,85 + 3 · 21,16) mΩ = 2039 A in each fuse, 4078 A in the cable;
