@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test, once under the C locale
 # and once under Swedish, where a decimal comma catches number handling that leans on the
-# C library's locale. The X display has four screens for the screenshots: a 5:4 monitor,
-# a laptop, a small netbook and an old 4:3 monitor.
+# C library's locale. The X display has five screens for the screenshots: a 5:4 monitor,
+# a laptop, a small netbook, an old 4:3 monitor and a full-HD one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,7 +13,7 @@ cmake --build --preset dev
 
 for loc in C sv_SE.UTF-8; do
   echo "=== Tests under LC_ALL=$loc"
-  LC_ALL=$loc LANG=$loc xvfb-run -a -s "-screen 0 1280x1024x24 -screen 1 1366x768x24 -screen 2 1024x600x24 -screen 3 1024x768x24" \
+  LC_ALL=$loc LANG=$loc xvfb-run -a -s "-screen 0 1280x1024x24 -screen 1 1366x768x24 -screen 2 1024x600x24 -screen 3 1024x768x24 -screen 4 1920x1080x24" \
     ctest --preset dev -j "$(nproc)"
 done
 
@@ -25,7 +25,7 @@ scripts/test-paket.sh
 # --- Sanitizers: the whole suite once more, built by the asan preset (AddressSanitizer,
 # UndefinedBehaviorSanitizer, LeakSanitizer). Every report aborts its test program, and any
 # report text in the output fails the step as well. The display has the screens of the run above.
-skarmar="-screen 0 1280x1024x24 -screen 1 1366x768x24 -screen 2 1024x600x24 -screen 3 1024x768x24"
+skarmar="-screen 0 1280x1024x24 -screen 1 1366x768x24 -screen 2 1024x600x24 -screen 3 1024x768x24 -screen 4 1920x1080x24"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 echo "=== Tests under the sanitizers (LC_ALL=sv_SE.UTF-8)"

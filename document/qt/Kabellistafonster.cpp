@@ -16,12 +16,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QTreeView>
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -276,6 +278,23 @@ void Kabellistafonster::mat()
     // The widths from the rows in view.
     for (int k = 0; k < tabell_->header()->count(); ++k) tabell_->resizeColumnToContents(k);
     visaVal(koppling_.vald());
+}
+
+QSize Kabellistafonster::helaListan(int hojdTak) const
+{
+    // What the window adds around the table: the commands, the margins.
+    const QSize runtom = sizeHint() - tabell_->sizeHint();
+    const QModelIndex forsta = tabell_->model()->index(0, 0);
+    const int radhojd = std::max(1, forsta.isValid() ? tabell_->visualRect(forsta).height() : 0);
+    const int ram = 2 * tabell_->frameWidth();
+    const int rubrik = tabell_->header()->sizeHint().height();
+    const int rullist = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabell_);
+    const int tak = std::max(0, hojdTak - runtom.height() - ram - rubrik - rullist) / radhojd + 1;
+    int rader = 0;
+    for (QModelIndex i = forsta; i.isValid() && rader < tak; i = tabell_->indexBelow(i)) ++rader;
+    // Room for the scroll bar across, which a narrower screen may need, and the one down
+    // that a longer list needs.
+    return runtom + QSize(tabell_->header()->length() + ram + rullist, rubrik + rader * radhojd + ram + rullist);
 }
 
 void Kabellistafonster::avslutaRedigering()

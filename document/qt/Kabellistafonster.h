@@ -38,6 +38,9 @@ public:
     void visaVal(int rad);
     // The columns measured again, after the list was opened or made anew.
     void mat();
+    // The window's size that shows every column and every row open in the tree, the rows
+    // counted up to what a window of at most this height shows.
+    QSize helaListan(int hojdTak) const;
 
     QTreeView* tabell() const { return tabell_; }
     // The help's page for the cell the user stands in.

@@ -31,6 +31,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace dim {
 namespace {
@@ -38,6 +40,37 @@ namespace {
 const char* const Senastenyckel = "Kabellista/Senaste";
 const char* const Listplatsnyckel = "Kabellista/Plats";
 constexpr int Antal_Senaste = 8;
+
+struct Listplats {
+    QRect lista;
+    QRect huvud;
+};
+
+long long ytan(const QRect& r) { return static_cast<long long>(r.width()) * r.height(); }
+
+// The largest free place for the list beside the main window. Where the room beside it is
+// short of the whole list, the main window slides to the screen's foot or top, keeping its
+// side, when that gives the list more room: on a large screen the strips around a centred
+// window show only a few rows.
+std::optional<Listplats> platsBredvid(const QRect& yta, const QSize& storst, const QSize& minst, const QRect& huvud)
+{
+    std::vector<QRect> lagen = {huvud};
+    if (yta.contains(huvud)) {
+        QRect nere = huvud;
+        nere.moveBottom(yta.bottom());
+        QRect uppe = huvud;
+        uppe.moveTop(yta.top());
+        lagen.push_back(nere);
+        lagen.push_back(uppe);
+    }
+    std::optional<Listplats> bast;
+    for (const QRect& h : lagen) {
+        const std::optional<QRect> fri = Fri_Plats(yta, storst, minst, {h});
+        if (fri && (!bast || ytan(*fri) > ytan(bast->lista))) bast = Listplats{*fri, h};
+        if (bast && bast->lista.size() == storst) break;
+    }
+    return bast;
+}
 const char* const Filter = "Kabellista (*.csv);;Alla filer (*)";
 
 QSettings installningar() { return QSettings(QStringLiteral("Dimensionering"), QStringLiteral("Dimensionering")); }
@@ -519,15 +552,23 @@ void Projektstyrning::placeraLista()
     for (const QTabBar* flikar : huvud_->findChildren<QTabBar*>())
         for (int i = 0; flikar->isVisible() && i < flikar->count(); ++i)
             inmatningar.emplace_back(flikar->mapToGlobal(flikar->tabRect(i).topLeft()), flikar->tabRect(i).size());
-    const QSize storst = lista_->size().grownBy(ram);
+    const QSize egen = lista_->size().grownBy(ram);
+    // On a screen with room, the whole list: every column and every row, up to the screen.
+    const QSize storst = lista_->helaListan(yta.height() - ram.top() - ram.bottom())
+                             .expandedTo(lista_->size())
+                             .grownBy(ram)
+                             .boundedTo(yta.size());
     const QSize minst = lista_->minimumSizeHint().expandedTo(QSize(360, 150)).grownBy(ram).boundedTo(storst);
-    std::optional<QRect> fri = Fri_Plats(yta, storst, minst, {huvud_->frameGeometry()});
-    if (!fri) fri = Fri_Plats(yta, storst, minst, inmatningar);
-    if (fri) {
+    if (const std::optional<Listplats> plats = platsBredvid(yta, storst, minst, huvud_->frameGeometry())) {
+        if (plats->huvud != huvud_->frameGeometry()) huvud_->move(plats->huvud.topLeft());
+        lista_->resize(plats->lista.size().shrunkBy(ram));
+        return lista_->move(plats->lista.topLeft());
+    }
+    if (std::optional<QRect> fri = Fri_Plats(yta, storst, minst, inmatningar)) {
         lista_->resize(fri->size().shrunkBy(ram));
         return lista_->move(fri->topLeft());
     }
-    lista_->move(Minst_Skymmande_Plats(yta, storst, inmatningar));
+    lista_->move(Minst_Skymmande_Plats(yta, egen, inmatningar));
 }
 
 void Projektstyrning::minnsListplats()

@@ -4,6 +4,8 @@
 #include "tests/help/Hjalpfiler.h"
 
 #include <QFileInfo>
+#include <QMap>
+#include <QtEndian>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -93,6 +95,41 @@ TEST_F(Utpackad, InnehalletArIWindows1252)
     const QString register_ = fran1252(fil("Vektaron.hhk"));
     EXPECT_TRUE(register_.contains(QString::fromUtf8("value=\"Överlastvillkoret\"")));
     EXPECT_TRUE(register_.contains(QString::fromUtf8("value=\"Mineral 70°C\"")));
+}
+
+// The viewer finds the page of a context number through the compiled map: #IVB holds each
+// number beside the place of its page's name in #STRINGS. Every number of the project's map
+// leads there to the page its alias names, and no other number is mapped.
+TEST_F(Utpackad, KontextnumrenLederTillSinSida)
+{
+    const QString projekt = QString::fromUtf8(lasFil(kallkatalog() + "/Vektaron.hhp"));
+    QMap<QString, QString> alias;
+    static const QRegularExpression aliasrad(R"(^(\w+)=(\S+)\s*$)", QRegularExpression::MultilineOption);
+    for (const auto& m : aliasrad.globalMatch(projekt)) alias.insert(m.captured(1), m.captured(2));
+    QMap<quint32, QString> vantat;
+    static const QRegularExpression define(R"(^#define\s+(\w+)\s+(\d+)\s*$)", QRegularExpression::MultilineOption);
+    for (const auto& m : define.globalMatch(projekt)) vantat.insert(m.captured(2).toUInt(), alias.value(m.captured(1)));
+    ASSERT_FALSE(vantat.isEmpty());
+
+    const QByteArray karta = fil("#IVB");
+    const QByteArray namn = fil("#STRINGS");
+    const auto ord = [&](qsizetype plats) { return qFromLittleEndian<quint32>(karta.constData() + plats); };
+    ASSERT_GE(karta.size(), 4);
+    const quint32 langd = ord(0);
+    ASSERT_EQ(karta.size(), 4 + qsizetype(langd));
+    QMap<quint32, QString> funnet;
+    for (qsizetype i = 4; i + 8 <= karta.size(); i += 8) {
+        const quint32 plats = ord(i + 4);
+        ASSERT_LT(qsizetype(plats), namn.size()) << "number " << ord(i);
+        funnet.insert(ord(i), QString::fromLatin1(namn.constData() + plats));
+    }
+    EXPECT_EQ(funnet.keys(), vantat.keys());
+    for (auto n = vantat.cbegin(); n != vantat.cend(); ++n) {
+        // The compiler keeps the name as the project's folder saw it.
+        const QString sida = funnet.value(n.key());
+        EXPECT_TRUE(sida == n.value() || sida.endsWith('/' + n.value()))
+            << n.key() << " leads to " << sida.toStdString() << ", not " << n.value().toStdString();
+    }
 }
 
 TEST(Hjalpfilen, ArSvenskMedTitelnIWindows1252)

@@ -1,6 +1,7 @@
-// Where the "Kabellista" window opens without a window manager, on the laptop screens and a
-// larger one: within the screen, covering none of the main window's inputs (its boxes,
-// lists, buttons, menus and pages), and where the user moved it once it was closed.
+// Where the "Kabellista" window opens without a window manager, on the laptop screens and
+// larger ones: within the screen, covering none of the main window's inputs (its boxes,
+// lists, buttons, menus and pages), on a screen with room showing the whole example list,
+// and where the user moved it once it was closed.
 #include "conditions/qt/Villkorsplacering.h"
 #include "document/qt/Kabellistafonster.h"
 #include "document/qt/Projektstyrning.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -30,7 +32,14 @@ std::vector<QRect> inmatningar(const QWidget* huvud)
     return ut;
 }
 
-class KabellistaPlacering : public FonsterTest, public testing::WithParamInterface<QSize> {
+struct Skarmfall {
+    QSize storlek;
+    // The screen is high enough for the main window and all rows of the example below or
+    // above it.
+    bool helaListan;
+};
+
+class KabellistaPlacering : public FonsterTest, public testing::WithParamInterface<Skarmfall> {
 protected:
     QTemporaryDir mapp;
     QTemporaryDir installningar;
@@ -39,7 +48,7 @@ protected:
     void SetUp() override
     {
         for (QScreen* s : QGuiApplication::screens())
-            if (s->geometry().size() == GetParam()) skarm = s;
+            if (s->geometry().size() == GetParam().storlek) skarm = s;
         if (!skarm) GTEST_SKIP() << "no such screen: run the test command";
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, installningar.path());
         FonsterTest::SetUp();
@@ -50,7 +59,7 @@ protected:
     Kabellistafonster* oppna()
     {
         const QString lista = QDir(mapp.path()).filePath(QStringLiteral("Kabellista.csv"));
-        if (!QFile::exists(lista)) QFile::copy(QStringLiteral(DIM_KALLKATALOG "/examples/kabellista.csv"), lista);
+        if (!QFile::exists(lista)) QFile::copy(QStringLiteral(DIM_KALLKATALOG "/examples/anlaggning.csv"), lista);
         if (!styrning->oppnaFil(lista)) return nullptr;
         Kabellistafonster* l = styrning->listfonster();
         if (!QTest::qWaitForWindowExposed(l)) return nullptr;
@@ -60,7 +69,7 @@ protected:
 
     std::string storlek() const
     {
-        return std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
+        return std::to_string(GetParam().storlek.width()) + "x" + std::to_string(GetParam().storlek.height());
     }
 };
 
@@ -83,6 +92,21 @@ TEST_P(KabellistaPlacering, TackerIngenInmatningIHuvudfonstret)
     for (QWidget* knapp : lista->findChildren<QPushButton*>())
         EXPECT_TRUE(lista->rect().contains(QRect(knapp->mapTo(lista, QPoint(0, 0)), knapp->size())))
             << knapp->objectName().toStdString() << " cut off";
+    if (!GetParam().helaListan) return;
+    // Every row open in the tree, and every column, without scrolling.
+    QTreeView* tabell = lista->tabell();
+    const QRect synligt = tabell->viewport()->rect();
+    int rader = 0;
+    for (QModelIndex i = tabell->model()->index(0, 0); i.isValid(); i = tabell->indexBelow(i), ++rader)
+        EXPECT_TRUE(synligt.contains(tabell->visualRect(i))) << "row " << rader << " out of view";
+    EXPECT_GE(rader, 7);
+    // The columns too, where the screen is wider than they are.
+    const QHeaderView* rubriker = tabell->header();
+    const int sista = rubriker->count() - 1;
+    const int bredd = rubriker->sectionPosition(sista) + rubriker->sectionSizeHint(sista);
+    if (bredd < skarm->availableGeometry().width() - 40) {
+        EXPECT_LE(bredd, synligt.width()) << "the last column out of view";
+    }
 }
 
 // Moved by the user and closed, the list opens where it was the next time the program
@@ -106,9 +130,11 @@ TEST_P(KabellistaPlacering, MinnsPlatsenDenFlyttadesTill)
 }
 
 INSTANTIATE_TEST_SUITE_P(Skarmar, KabellistaPlacering,
-                         testing::Values(QSize(1366, 768), QSize(1024, 768), QSize(1280, 1024)),
-                         [](const testing::TestParamInfo<QSize>& i) {
-                             return "Skarm" + std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         testing::Values(Skarmfall{QSize(1366, 768), false}, Skarmfall{QSize(1024, 768), false},
+                                         Skarmfall{QSize(1280, 1024), true}, Skarmfall{QSize(1920, 1080), true}),
+                         [](const testing::TestParamInfo<Skarmfall>& i) {
+                             return "Skarm" + std::to_string(i.param.storlek.width()) + "x" +
+                                    std::to_string(i.param.storlek.height());
                          });
 
 }  // namespace
