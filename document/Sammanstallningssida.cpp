@@ -38,24 +38,6 @@ int langstaOrdet(const std::string& text, const Sidmall& mall)
 
 int langstaOrd(const std::string& rubrik, const Sidmall& mall) { return langstaOrdet(rubrik, mall) + Kolumnmellanrum; }
 
-// Room for the columns' texts first; what is left goes to the headings whose longest word
-// is wider than their column's texts, those that lack least first, so that as few words as
-// can be break between their characters.
-std::vector<int> medRubrikrum(std::vector<int> ut, const std::vector<int>& ord, int bredd)
-{
-    std::vector<std::size_t> ordning(ut.size());
-    for (std::size_t k = 0; k < ut.size(); ++k) ordning[k] = k;
-    std::stable_sort(ordning.begin(), ordning.end(),
-                     [&](std::size_t a, std::size_t b) { return ord[a] - ut[a] < ord[b] - ut[b]; });
-    int over = bredd - summa(ut);
-    for (std::size_t k : ordning) {
-        const int extra = std::clamp(ord[k] - ut[k], 0, std::max(0, over));
-        ut[k] += extra;
-        over -= extra;
-    }
-    return ut;
-}
-
 // The one width for every column wider than it that makes the whole fit, no column narrower
 // than its floor.
 std::vector<int> delat(std::vector<int> ut, const std::vector<int>& golv, int bredd)
@@ -170,15 +152,17 @@ namespace {
 
 struct Behov {
     std::vector<int> innehall, hela, ord, golv;
+    std::vector<int> rubrikord;  // each heading's longest word and the gap
 };
 
 Behov behov(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner, const Sidmall& mall)
 {
-    Behov b{Innehallsbredder(projekt, kolumner, mall), {}, {}, Ordbredder(projekt, kolumner, mall)};
+    Behov b{Innehallsbredder(projekt, kolumner, mall), {}, {}, Ordbredder(projekt, kolumner, mall), {}};
     b.hela = b.ord = b.innehall;
     for (std::size_t k = 0; k < kolumner.size(); ++k) {
+        b.rubrikord.push_back(langstaOrd(kolumner[k].rubrik, mall));
         b.hela[k] = std::max(b.innehall[k], mall.textbredd(kolumner[k].rubrik) + Kolumnmellanrum);
-        b.ord[k] = std::max(b.innehall[k], langstaOrd(kolumner[k].rubrik, mall));
+        b.ord[k] = std::max(b.innehall[k], b.rubrikord[k]);
     }
     return b;
 }
@@ -191,7 +175,6 @@ Brytning Tabellens_Brytning(const Kabelprojekt& projekt, const std::vector<Samma
     const Behov b = behov(projekt, kolumner, mall);
     if (summa(b.hela) <= mall.bredd) return Brytning::Ingen;
     if (summa(b.ord) <= mall.bredd) return Brytning::Rubrikernas_Blanker;
-    if (summa(b.innehall) <= mall.bredd) return Brytning::Rubrikernas_Tecken;
     if (summa(b.golv) <= mall.bredd) return Brytning::Blanker;
     return Brytning::Tecken;
 }
@@ -204,20 +187,21 @@ std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sa
     switch (Tabellens_Brytning(projekt, kolumner, mall)) {
     case Brytning::Ingen: return b.hela;
     case Brytning::Rubrikernas_Blanker: return b.ord;
-    case Brytning::Rubrikernas_Tecken: return medRubrikrum(b.innehall, b.ord, mall.bredd);
     case Brytning::Blanker: return delat(b.ord, b.golv, mall.bredd);
     case Brytning::Tecken: break;
     }
-    return delat(b.innehall, std::vector<int>(b.innehall.size(), Kolumnmellanrum + 1), mall.bredd);
+    // The texts' words break before the headings' do, while the page holds the headings' words.
+    if (summa(b.rubrikord) > mall.bredd)
+        return delat(b.innehall, std::vector<int>(b.innehall.size(), Kolumnmellanrum + 1), mall.bredd);
+    return delat(b.ord, b.rubrikord, mall.bredd);
 }
 
-int Brutna_Rubriker(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
-                    const Sidmall& mall)
+int Tabellens_Rader(const Kabelprojekt& projekt, const Sidmall& mall)
 {
-    const std::vector<int> bredd = Kolumnbredder(projekt, kolumner, mall);
-    int ut = 0;
-    for (std::size_t k = 0; k < kolumner.size(); ++k) ut += bredd[k] < langstaOrd(kolumner[k].rubrik, mall) ? 1 : 0;
-    return ut;
+    const Tabell t = tabell(projekt, mall);
+    int rader = t.rubrikrader;
+    for (int i = 0; i < projekt.antal(); ++i) rader += radensHojd(t, projekt.rad(i), t.trad.djup(i), mall);
+    return rader;
 }
 
 std::string Kortad(const std::string& text, int bredd, const Sidmall& mall)

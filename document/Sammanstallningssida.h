@@ -37,11 +37,11 @@ std::vector<int> Innehallsbredder(const Kabelprojekt& projekt, const std::vector
 std::vector<int> Ordbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
                             const Sidmall& mall);
 
-// How much the table must break to fit the page, from least to most.
+// How much the table must break to fit the page, from least to most. A heading breaks at
+// its blanks only, while the page has room for every heading's longest word.
 enum class Brytning {
     Ingen,                // every text and heading on one line
     Rubrikernas_Blanker,  // headings break at their blanks
-    Rubrikernas_Tecken,   // the texts on one line; headings' words break between characters
     Blanker,              // the widest texts break at their blanks; no word breaks
     Tecken,               // the widest texts break, a long word between its characters
 };
@@ -49,15 +49,14 @@ Brytning Tabellens_Brytning(const Kabelprojekt& projekt, const std::vector<Samma
                             const Sidmall& mall);
 
 // The columns' widths, the texts' first: as wide as their texts and headings; else the
-// headings break at their blanks; else the texts keep their width and the headings share
-// what is left, those that lack least first; else the widest columns give up room, all of
-// them to one width, down to their longest words; else below those.
+// headings break at their blanks; else the widest columns give up room, all of them to one
+// width, down to their longest words, the headings' among them; else below those, but not
+// below a heading's longest word where the page has room for them all.
 std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
                                const Sidmall& mall);
 
-// How many headings have a word wider than their column, to break between its characters.
-int Brutna_Rubriker(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
-                    const Sidmall& mall);
+// The lines the table takes: its headings' and each row's, as tall as its cell of the most.
+int Tabellens_Rader(const Kabelprojekt& projekt, const Sidmall& mall);
 
 // The text, cut to the width with "…" where it is wider.
 std::string Kortad(const std::string& text, int bredd, const Sidmall& mall);

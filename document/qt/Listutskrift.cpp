@@ -86,9 +86,8 @@ void huvud(Mall& m, const std::string& namn, const QString& fil)
 }
 
 // The summary's table in the largest font at which no text breaks, the headings only at their
-// blanks; else, of the fonts at which the texts fit on one line, the one that breaks the
-// fewest headings' words, the larger of equals; else the smallest, where the widest texts
-// break onto further lines.
+// blanks; else, of the fonts at which no word breaks, the one whose table takes the fewest
+// lines, the larger of equals; else the smallest, where the widest texts' words break.
 Sidmall tabellmall(QPainter& p, int bredd, int hojd, const Kabelprojekt& projekt)
 {
     const std::vector<Sammanfattningskolumn> kolumner = Sammanstallningens_Kolumner(projekt);
@@ -98,13 +97,13 @@ Sidmall tabellmall(QPainter& p, int bredd, int hojd, const Kabelprojekt& projekt
         if (Tabellens_Brytning(projekt, kolumner, sidmall(p, bredd, hojd, pt)) <= Brytning::Rubrikernas_Blanker)
             return sidmall(p, bredd, hojd, pt);
     std::optional<double> bast;
-    int brutna = std::numeric_limits<int>::max();
+    int fasst = std::numeric_limits<int>::max();
     for (double pt : punkter) {
         const Sidmall mall = sidmall(p, bredd, hojd, pt);
-        if (Tabellens_Brytning(projekt, kolumner, mall) > Brytning::Rubrikernas_Tecken) continue;
-        const int n = Brutna_Rubriker(projekt, kolumner, mall);
-        if (n < brutna) {
-            brutna = n;
+        if (Tabellens_Brytning(projekt, kolumner, mall) > Brytning::Blanker) continue;
+        const int n = Tabellens_Rader(projekt, mall);
+        if (n < fasst) {
+            fasst = n;
             bast = pt;
         }
     }

@@ -87,10 +87,11 @@ std::vector<std::pair<int, std::string>> kabelrader(const Inspelning& y, int x)
     return ut;
 }
 
-// A page too narrow: the texts keep their width and the headings break. Narrower than the
-// texts: the widest column gives up room, down to where the others are, its text going on on
-// a further line of its row, at its blanks; nothing is cut. Narrower than the longest words,
-// a word breaks between its characters.
+// A page too narrow: the headings break at their blanks, and where their words do not fit
+// beside the texts the widest column gives up room for them, never a heading's word broken.
+// Narrower than the texts: the widest column gives up room, down to where the others are, its
+// text going on on a further line of its row, at its blanks; nothing is cut. Narrower than the
+// longest words, a text's word breaks between its characters.
 TEST(Sammanstallningssida, SmalSidaBryterRubrikerForstSedanDenBredasteTextenVidBlanker)
 {
     const Kabelprojekt p = oppnat();
@@ -100,12 +101,14 @@ TEST(Sammanstallningssida, SmalSidaBryterRubrikerForstSedanDenBredasteTextenVidB
     long summa = 0;
     for (int b : full) summa += b;
     const int smal = static_cast<int>(summa) - 1500;
-    EXPECT_EQ(Tabellens_Brytning(p, k, mall(smal)), Brytning::Rubrikernas_Tecken);
+    EXPECT_EQ(Tabellens_Brytning(p, k, mall(smal)), Brytning::Blanker);
     const std::vector<int> bredd = Kolumnbredder(p, k, mall(smal));
     long ny = 0;
     for (int b : bredd) ny += b;
     EXPECT_LE(ny, smal);
-    EXPECT_EQ(bredd[1], full[1]) << "the cable's column keeps its text's width";
+    EXPECT_LT(bredd[1], full[1]) << "the cable's column, the widest, gives up room for the headings' words";
+    for (std::size_t i = 0; i < k.size(); ++i)
+        EXPECT_GE(bredd[i], Ordbredder(p, k, hel)[i]) << k[i].rubrik << ": no word broken";
     Inspelning y;
     Rita_Sammanstallning(y, p, 0, p.antal(), mall(smal));
     const std::vector<std::string> rubriker = pa(y, 100);
@@ -257,6 +260,83 @@ TEST(Sammanstallningssida, ExempelanlaggningenHelaTexterInnanforMarginalen)
     std::string vantat;
     for (int nr : trad.ordning()) vantat += p.rad(nr).Beteckning;
     EXPECT_EQ(utanBlanker(namn), utanBlanker(vantat)) << "each name once, in the tree's order";
+}
+
+// The example installation's headings ("Brytförmåga", "Spänningsfall", "Selektivitet" over
+// texts of two letters) as drawn at each width down to the narrowest that holds every
+// heading's longest word: each broken at its blanks only, its lines joined by one blank the
+// heading itself, within its column; the columns with wide texts give up the room.
+TEST(Sammanstallningssida, IngenRubriksOrdBrytsMedanSidanRymmerDem)
+{
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.oppna(std::string(DIM_KALLKATALOG) + "/examples/anlaggning.csv", fel)) << fel;
+    const std::vector<Sammanfattningskolumn> k = Sammanstallningens_Kolumner(p);
+    const auto har = [&k](const char* rubrik) {
+        return std::any_of(k.begin(), k.end(), [&](const Sammanfattningskolumn& c) { return c.rubrik == rubrik; });
+    };
+    ASSERT_TRUE(har("Brytförmåga") && har("Selektivitet"));
+    const Sidmall hel = mall(40000);
+    const auto summa = [](const std::vector<int>& b) {
+        long s = 0;
+        for (int x : b) s += x;
+        return static_cast<int>(s);
+    };
+    const std::vector<int> innehall = Innehallsbredder(p, k, hel);
+    int rubrikord = 0;       // every heading's longest word and the gap
+    int texterOchOrden = 0;  // each column's texts on one line or its heading's longest word
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        const std::string& r = k[i].rubrik;
+        int ord = 0;
+        std::size_t start = 0;
+        for (std::size_t blank; (blank = r.find(' ', start)) != std::string::npos; start = blank + 1)
+            ord = std::max(ord, hel.textbredd(r.substr(start, blank - start)));
+        ord = std::max(ord, hel.textbredd(r.substr(start))) + 120;
+        rubrikord += ord;
+        texterOchOrden += std::max(innehall[i], ord);
+    }
+    const int texter = summa(innehall);
+    const int ord = summa(Ordbredder(p, k, hel));
+    ASSERT_LT(texter, texterOchOrden);
+    ASSERT_LT(rubrikord, ord);
+    struct Fall {
+        const char* namn;
+        int bredd;
+        Brytning brytning;
+    };
+    const Fall fall[] = {
+        {"wide", 40000, Brytning::Ingen},
+        // The texts fit on one line, the headings' words beside them do not.
+        {"texts on one line", (texter + texterOchOrden) / 2, Brytning::Blanker},
+        {"texts at their blanks", ord, Brytning::Blanker},
+        {"texts' words broken", rubrikord, Brytning::Tecken},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(f.namn);
+        const Sidmall m = mall(f.bredd);
+        EXPECT_EQ(Tabellens_Brytning(p, k, m), f.brytning);
+        const std::vector<int> bredd = Kolumnbredder(p, k, m);
+        EXPECT_LE(summa(bredd), f.bredd);
+        Inspelning y;
+        Rita_Sammanstallning(y, p, 0, p.antal(), m);
+        // The headings: what is drawn before the line under them.
+        std::vector<std::vector<std::pair<int, std::string>>> rubrik(k.size());
+        for (const Ritoperation& op : y.operationer()) {
+            if (op.slag == Ritoperation::Slag::Linje) break;
+            if (op.slag != Ritoperation::Slag::Text) continue;
+            int x = 0;
+            std::size_t i = 0;
+            while (i + 1 < bredd.size() && x + bredd[i] <= op.a.x) x += bredd[i++];
+            EXPECT_LE(op.a.x + m.textbredd(op.text), x + bredd[i] - 120) << op.text << " within its column";
+            rubrik[i].emplace_back(op.a.y, op.text);
+        }
+        for (std::size_t i = 0; i < k.size(); ++i) {
+            std::sort(rubrik[i].begin(), rubrik[i].end());
+            std::string fogat;
+            for (const auto& [hojd, t] : rubrik[i]) fogat += (fogat.empty() ? "" : " ") + t;
+            EXPECT_EQ(fogat, k[i].rubrik);
+        }
+    }
 }
 
 }  // namespace
