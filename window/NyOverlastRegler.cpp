@@ -109,17 +109,17 @@ void NyOverlast::aterfyllAnhopning(std::string Kabelfall::*antal)
 // While a count box is empty nothing is calculated; leaving it empty refills it.
 void NyOverlast::Luftkab_Change()
 {
-    if (!Luftkab.text().empty()) Berakna();
+    if (!fall_.Luftkab.empty()) Berakna();
 }
 void NyOverlast::Luftkab_LostFocus() { aterfyllAnhopning(&Kabelfall::Luftkab); }
 void NyOverlast::Markkab_Change()
 {
-    if (!Markkab.text().empty()) Berakna();
+    if (!fall_.Markkab.empty()) Berakna();
 }
 void NyOverlast::Markkab_LostFocus() { aterfyllAnhopning(&Kabelfall::Markkab); }
 void NyOverlast::Markror_Change()
 {
-    if (!Markror.text().empty()) Berakna();
+    if (!fall_.Markror.empty()) Berakna();
 }
 void NyOverlast::Markror_LostFocus() { aterfyllAnhopning(&Kabelfall::Markror); }
 

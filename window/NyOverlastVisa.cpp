@@ -19,17 +19,14 @@ void visa(bool synlig, std::initializer_list<Kontroll*> kontroller)
 
 void NyOverlast::Visa_Ranna()
 {
-    visa(DirLuft(13).ikryssad(), {&Rannlok(0), &Rannlok(1), &Rannavst(0), &Rannavst(1), &Rannant, &Antrann});
+    visa(fall_.DirLuft[13] == 1, {&Rannlok(0), &Rannlok(1), &Rannavst(0), &Rannavst(1), &Rannant, &Antrann});
 }
 
-void NyOverlast::Visa_Stege()
-{
-    visa(DirLuft(14).ikryssad(), {&Stegavst(0), &Stegavst(1), &Stegant, &Antsteg});
-}
+void NyOverlast::Visa_Stege() { visa(fall_.DirLuft[14] == 1, {&Stegavst(0), &Stegavst(1), &Stegant, &Antsteg}); }
 
 void NyOverlast::Visa_Mark_Direkt()
 {
-    visa(Mark1.ikryssad(), {&Anhop(2), &Markkab, &Mavstand});
+    visa(fall_.Mark1 == 1, {&Anhop(2), &Markkab, &Mavstand});
     Folj_Regel(*this, [](Kabelfall& k) {
         Borja_Om_Markavstand(k);
         return true;
@@ -38,7 +35,7 @@ void NyOverlast::Visa_Mark_Direkt()
 
 void NyOverlast::Visa_Mark_Ror()
 {
-    visa(Mark2.ikryssad(), {&Anhop(3), &Markror, &Roravstand});
+    visa(fall_.Mark2 == 1, {&Anhop(3), &Markror, &Roravstand});
     Folj_Regel(*this, [](Kabelfall& k) {
         Borja_Om_Roravstand(k);
         return true;

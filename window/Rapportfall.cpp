@@ -12,8 +12,8 @@ Utfall Forbered_Fallet_For_Rapport(NyOverlast& f)
     if (Kabelfall fall = f.Las_Kabelfall(); Forbered_For_Rapport(fall)) f.Paraledn.setText(fall.Paraledn);
     // Only now: the recalculation above resets the grouping counts, and the area search may
     // then settle on another area than before.
-    f.T.Area_Aterledare = Area_Aterledare(f.Ledning.valtIndex(), f.Material.valtIndex(), f.Isol.valtIndex(),
-                                          f.Isolberor.ikryssad(), f.T.Kabelarea);
+    const Kabelfall& k = f.Las_Kabelfall();
+    f.T.Area_Aterledare = Area_Aterledare(k.Ledning, k.Material, k.Isol, k.Isolberor == 1, f.T.Kabelarea);
     return f.Las_Utfall();
 }
 
