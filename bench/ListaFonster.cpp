@@ -1,8 +1,9 @@
 // The window on a long list, as bench/listafonster.sh measures it beside the list mode: the
 // time to open the file until the window is idle, one key typed into the area box with the
 // list open (the time until idle and the rows sized), and "Flytta ner", "Ta bort" and
-// "Ångra" on the middle row. Peak memory is the caller's (/usr/bin/time -v).
-//   dim_listafonster LISTA.csv
+// "Ångra" on the middle row; then for each row named, its length changed by a metre, and
+// undone. Peak memory is the caller's (/usr/bin/time -v).
+//   dim_listafonster LISTA.csv [BETECKNING...]
 #include "document/Kabelprojekt.h"
 #include "document/qt/Kabellistafonster.h"
 #include "document/qt/Projektstyrning.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -38,12 +41,13 @@ template <class F>
 void matt(const char* vad, F gor)
 {
     const long fore = dim::Kabelprojekt::Antal_Dimensioneringar();
+    const long kontroller = dim::Kabelprojekt::Antal_Kontroller();
     QElapsedTimer t;
     t.start();
     gor();
     tillsLedig();
-    std::printf("%-26s %10.2f ms %6ld rows sized\n", vad, t.nsecsElapsed() / 1e6,
-                dim::Kabelprojekt::Antal_Dimensioneringar() - fore);
+    std::printf("%-26s %10.2f ms %6ld rows sized %7ld checked\n", vad, t.nsecsElapsed() / 1e6,
+                dim::Kabelprojekt::Antal_Dimensioneringar() - fore, dim::Kabelprojekt::Antal_Kontroller() - kontroller);
 }
 
 }  // namespace
@@ -52,8 +56,8 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dim_listafonster LISTA.csv\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: dim_listafonster LISTA.csv [BETECKNING...]\n");
         return 2;
     }
     Tyst tyst;
@@ -76,5 +80,22 @@ int main(int argc, char** argv)
     matt("Ta bort", [&] { lista->taBort(false); });
     matt("Ångra", [&] { styrning->Angra(); });
     matt("Ångra", [&] { styrning->Angra(); });
+    // Each named row selected and its length changed by a metre: in an installation the rows
+    // it feeds follow it.
+    for (int a = 2; a < argc; ++a) {
+        int rad = -1;
+        for (int i = 0; i < styrning->projekt().antal() && rad < 0; ++i)
+            if (styrning->projekt().rad(i).Beteckning == argv[a]) rad = i;
+        if (rad < 0) {
+            std::fprintf(stderr, "no row %s\n", argv[a]);
+            return 1;
+        }
+        lista->tabell()->setCurrentIndex(lista->visadIndex(rad));
+        tillsLedig();
+        const std::string namn = std::string("Längd of ") + argv[a];
+        const double langd = std::atof(m.Langd.text().c_str());
+        matt(namn.c_str(), [&] { m.Langd.setText(std::to_string(static_cast<int>(langd) + 1)); });
+        matt("Ångra", [&] { styrning->Angra(); });
+    }
     return 0;
 }

@@ -26,6 +26,7 @@ namespace {
 
 std::atomic<long> dimensioneringar{0};
 std::atomic<std::uint64_t> stamplar{0};
+std::atomic<long> kontroller{0};
 
 // A row's cells as a fresh window takes them: the case it reaches, and the results that
 // window shows.
@@ -290,6 +291,7 @@ bool Kabelprojekt::oppnaFil(const std::string& sokvag, std::string& fel)
 bool Kabelprojekt::spara(const std::string& sokvag, std::string& fel) { return Skriv_Fil(sokvag, text(), fel); }
 
 long Kabelprojekt::Antal_Dimensioneringar() { return dimensioneringar.load(); }
+long Kabelprojekt::Antal_Kontroller() { return kontroller.load(); }
 
 void Kabelprojekt::nyStand() { stand_ = ++stamplar; }
 
@@ -347,9 +349,28 @@ void Kabelprojekt::setCell(Projektrad& rad, std::string_view rubrik, const std::
 
 void Kabelprojekt::ersatt(int i, Projektrad rad)
 {
-    rader_.at(static_cast<std::size_t>(i)) = std::move(rad);
-    bygNatet(i);
+    Projektrad& plats = rader_.at(static_cast<std::size_t>(i));
+    const bool somForut = matas(plats) == matas(rad);
+    plats = std::move(rad);
+    if (!somForut || !andraGren(i)) bygNatet(i);
     nyStand();
+}
+
+bool Kabelprojekt::andraGren(int i)
+{
+    // A copy of the list shares the tree, and keeps it as it is.
+    if (!nat_ || nat_.use_count() != 1) return false;
+    std::string namn;
+    const auto radFor = [this, &namn](std::size_t k) {
+        const Projektrad& rad = rader_[k];
+        namn = Natnamn(rad.Beteckning);
+        return Natrad_For(grundFor(rad), namn, rad.fall.MatasFran);
+    };
+    const std::size_t rad = static_cast<std::size_t>(i);
+    if (!nat_->andraGren(rad, radFor)) return false;
+    placera(rader_[rad], nat_.get(), rad);
+    for (const std::uint32_t k : nat_->underliggande(rad)) placera(rader_[k], nat_.get(), k);
+    return true;
 }
 
 void Kabelprojekt::bygNatet(int andrad)
@@ -374,7 +395,7 @@ void Kabelprojekt::byggTradet()
         const std::string namn = Natnamn(rad.Beteckning);
         byggare.laggTill(Natrad_For(grundFor(rad), namn, rad.fall.MatasFran));
     }
-    nat_ = std::make_shared<const Ledningsnat>(std::move(byggare).bygg());
+    nat_ = std::make_shared<Ledningsnat>(std::move(byggare).bygg());
 }
 
 Natredovisning Kabelprojekt::redovisning(int i, char decimaltecken) const
@@ -390,6 +411,7 @@ Natredovisning Kabelprojekt::redovisning(int i, char decimaltecken) const
 void Kabelprojekt::placera(Projektrad& rad, const Ledningsnat* nat, std::size_t i)
 {
     if (!rad.fel.empty() || rad.tom()) return;
+    ++kontroller;
     rad.resultat = nat ? Radresultat_I_Natet(rad.grund, rad.resultat.dimensionering, *nat, i)
                        : Radresultat_Ensam(rad.grund, rad.resultat.dimensionering);
 }

@@ -84,6 +84,9 @@ public:
 
     // How many rows have been sized in this process, for the measurements of edits.
     static long Antal_Dimensioneringar();
+    // How many rows have been checked in the tree (their conditions run on the figures carried
+    // down to them), for the same measurements.
+    static long Antal_Kontroller();
 
     // The case of a freshly started window: what a row is loaded over.
     const Kabelfall& startvarden() const { return start_; }
@@ -109,6 +112,10 @@ private:
     void bygNatet(int andrad);
     // The tree over the rows as they stand, without checking them again.
     void byggTradet();
+    // After an edit of row i that leaves its names and the tree's shape as they were: row i
+    // and the rows below it worked out and checked again in the tree as it stands, and no
+    // other. False where the tree must be built again.
+    bool andraGren(int i);
     static void placera(Projektrad& rad, const Ledningsnat* nat, std::size_t i);
     void nyStand();
 
@@ -122,7 +129,7 @@ private:
     std::string radslut_ = "\r\n";
     std::string notis_;
     bool harMatade_ = false;
-    std::shared_ptr<const Ledningsnat> nat_;
+    std::shared_ptr<Ledningsnat> nat_;
     std::uint64_t stand_ = 0;
 };
 

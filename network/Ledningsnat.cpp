@@ -94,6 +94,49 @@ std::span<const std::uint32_t> Ledningsnat::underliggande(std::size_t rad) const
     return std::span<const std::uint32_t>(o).subspan(forsta, slut - forsta);
 }
 
+namespace {
+
+bool strukturfel(Natfel f) { return f == Natfel::Okant_Namn || f == Natfel::Dubbelt_Namn || f == Natfel::Slinga; }
+
+}  // namespace
+
+bool Ledningsnat::andraGren(std::size_t rad, const std::function<Natrad(std::size_t)>& radFor)
+{
+    Natbyggare::Lager& l = *lager_;
+    // A refused name or a loop is settled by the names of every row; so is what lies below.
+    for (std::size_t k = rad;;) {
+        const Natnod& m = l.nod(k);
+        if (strukturfel(m.fel)) return false;
+        if (m.matare < 0) break;
+        k = static_cast<std::size_t>(m.matare);
+    }
+    const auto nyNod = [&l](std::size_t k, const Natrad& r) {
+        const Natnod& gammal = l.nod(k);
+        Natnod n;
+        n.text = gammal.text;
+        n.namnLangd = gammal.namnLangd;
+        n.matareLangd = gammal.matareLangd;
+        n.matare = gammal.matare;
+        n.forstaMatad = gammal.forstaMatad;
+        n.antalMatade = gammal.antalMatade;
+        n.djup = gammal.djup;
+        Natbyggare::Lager::fyll(n, r);
+        return n;
+    };
+    {
+        const Natrad r = radFor(rad);
+        const Natnod& n = l.nod(rad);
+        if (r.Beteckning != n.namn() || r.Matas_Fran != n.matasFran()) return false;
+        l.nod(rad) = nyNod(rad, r);
+    }
+    l.behandla(rad);
+    for (std::uint32_t k : underliggande(rad)) {
+        l.nod(k) = nyNod(k, radFor(k));
+        l.behandla(k);
+    }
+    return true;
+}
+
 std::optional<Selektivitetsresultat> Ledningsnat::selektivitet(std::size_t rad) const
 {
     const Natnod& n = lager_->nod(rad);

@@ -20,6 +20,7 @@
 #include "conditions/Villkorsfall.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -109,6 +110,14 @@ public:
     // Every row below a row, directly or further down, in the order above: the rows whose
     // figures an edit of that row changes besides its own.
     std::span<const std::uint32_t> underliggande(std::size_t rad) const;
+
+    // Row rad with new figures of its own, its names as they were: it and the rows below it
+    // are worked out again from their feeders, each from its row as radFor gives it (asked
+    // for rad and for each row below it, in that order; a row's names need live only until
+    // the next call), and the rest stay as they are. False, and the tree unchanged, where
+    // rad's names differ or where it is refused for a name or lies on or below a loop: the
+    // tree must then be built again.
+    bool andraGren(std::size_t rad, const std::function<Natrad(std::size_t)>& radFor);
 
     // With the device of the row it is fed from; none at a point of connection or where the
     // row is not checked.

@@ -183,6 +183,11 @@ void Natbyggare::laggTill(const Natrad& rad)
     n.text = l.sparaText(rad.Beteckning, rad.Matas_Fran);
     n.namnLangd = static_cast<std::uint32_t>(rad.Beteckning.size());
     n.matareLangd = static_cast<std::uint32_t>(rad.Matas_Fran.size());
+    Lager::fyll(n, rad);
+}
+
+void Natbyggare::Lager::fyll(Natnod& n, const Natrad& rad)
+{
     n.fasfaktor = static_cast<std::uint8_t>(rad.Fasfaktor == 2 ? 2 : 1);
     if (rad.Har_Fel) n.fel = Natfel::Eget_Fel;
     if (rad.Ik1_Min) {

@@ -117,6 +117,9 @@ struct Natbyggare::Lager {
         return plats;
     }
 
+    // A row's own figures, as they stand before the tree is built; the names and the links
+    // are the caller's.
+    static void fyll(Natnod& n, const Natrad& rad);
     void losNamn();
     void knytMatade();
     void behandla(std::size_t i);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 
 namespace dim::test {
@@ -54,6 +56,111 @@ TEST(Natprojekt, EnAndringAvMatarenAndrarRaderUnderOchIngaAndra)
     kortare.Langd = "50";
     p.ersatt(s, p.medInmatning(p.rad(s), kortare));
     EXPECT_EQ(p.rad(g).resultat.villkor.Ik1_Slut, "575");
+}
+
+// Two points of connection, each with two boards of final circuits (one single-phase), a row
+// under a name no row has, and two rows feeding each other.
+std::string installation()
+{
+    std::string t = "Beteckning;Matas från;Längd;Ik1 min;Ik3 max;Brytförmåga;Belastningsström;Nät\n";
+    for (const char* p : {"P1", "P2"}) {
+        t += std::string(p) + ";;30;6000;10000;25;;\n";
+        for (const char* b : {"a", "b"}) {
+            const std::string tavla = std::string(p) + b;
+            t += tavla + ";" + p + ";20;;;10;;\n";
+            t += tavla + "1;" + tavla + ";15;;;6;10;\n";
+            t += tavla + "2;" + tavla + ";25;;;6;6;1-fas 230 V\n";
+        }
+    }
+    return t + "Vilse;Ingen;10;;;;;\nX;Y;10;;;;;\nY;X;10;;;;;\n";
+}
+
+// The list as the file reads it, every row sized and checked afresh: what an edit must give.
+void forvantaSomNyLast(const Kabelprojekt& p, const std::string& steg)
+{
+    const Kabelprojekt ny = oppnat(p.text());
+    ASSERT_EQ(ny.antal(), p.antal());
+    for (int i = 0; i < p.antal(); ++i) {
+        EXPECT_EQ(p.rad(i).resultat, ny.rad(i).resultat) << steg << ": " << p.rad(i).Beteckning;
+        EXPECT_EQ(p.rad(i).felet(), ny.rad(i).felet()) << steg << ": " << p.rad(i).Beteckning;
+        EXPECT_EQ(Som_Natuppgifter(p.redovisning(i)), Som_Natuppgifter(ny.redovisning(i)))
+            << steg << ": " << p.rad(i).Beteckning;
+    }
+}
+
+// An edit that keeps the names checks the edited row and the rows below it again, and no
+// other, and leaves the list as it would read afresh: figures carried down, a row refused for
+// its network or its Ik1, a board without a length, a device that changes the selectivity.
+TEST(Natprojekt, EnAndringKontrollerarBaraGrenenOchGerSammaSomEnNyLasning)
+{
+    Kabelprojekt p = oppnat(installation());
+    ASSERT_NE(p.natet(), nullptr);
+    struct Andring {
+        const char* rad;
+        void (*satt)(Kabelfall&);
+        const char* vad;
+        std::set<std::string> fel;  // the rows refused after it besides those always refused
+    };
+    const Andring andringar[] = {
+        {"P1a1", [](Kabelfall& f) { f.Langd = "40"; }, "a final circuit's length", {}},
+        {"P1a", [](Kabelfall& f) { f.Langd = "60"; }, "a board's length", {}},
+        {"P2", [](Kabelfall& f) { f.Langd = "5"; }, "a point of connection's length", {}},
+        {"P2", [](Kabelfall& f) { f.Ik3 = "4000"; }, "the Ik3 max of a point of connection", {}},
+        {"P1b", [](Kabelfall& f) { f.Nat = 1; }, "a single-phase board over three-phase circuits", {"P1b1"}},
+        {"P1b", [](Kabelfall& f) { f.Nat = 0; }, "back to three-phase", {}},
+        {"P2a", [](Kabelfall& f) { f.Ik1 = "500"; }, "an Ik1 min on a fed row", {"P2a", "P2a1", "P2a2"}},
+        {"P2a", [](Kabelfall& f) { f.Ik1.clear(); }, "taken away", {}},
+        {"P2b", [](Kabelfall& f) { f.Langd.clear(); }, "a board without a length", {}},
+        {"P2b", [](Kabelfall& f) { f.Langd = "20"; }, "with it again", {}},
+        {"P1a", [](Kabelfall& f) { f.InmatnText = "40"; }, "a board's device", {}},
+        {"P1a2", [](Kabelfall& f) { f.Belastning = "9"; }, "a final circuit's load", {}},
+        {"Vilse", [](Kabelfall& f) { f.Langd = "12"; }, "a row under an unknown name", {}},
+        {"X", [](Kabelfall& f) { f.Langd = "12"; }, "a row on a loop", {}},
+    };
+    for (const Andring& a : andringar) {
+        const int i = radMed(p, a.rad);
+        const std::vector<Projektrad> fore = p.rader();
+        std::vector<bool> iGrenen(fore.size(), false);
+        iGrenen[static_cast<std::size_t>(i)] = true;
+        for (const std::uint32_t k : p.natet()->underliggande(static_cast<std::size_t>(i))) iGrenen[k] = true;
+        Kabelfall fall = p.rad(i).fall;
+        a.satt(fall);
+        const long kontroller = Kabelprojekt::Antal_Kontroller();
+        ASSERT_TRUE(p.uppdatera(i, fall)) << a.vad;
+        const long kontrollerade = Kabelprojekt::Antal_Kontroller() - kontroller;
+        // A refused name or a loop is settled over the whole list, which is then checked anew.
+        if (std::string(a.rad) == "Vilse" || std::string(a.rad) == "X") {
+            EXPECT_GT(kontrollerade, std::count(iGrenen.begin(), iGrenen.end(), true)) << a.vad;
+        } else {
+            EXPECT_EQ(kontrollerade, std::count(iGrenen.begin(), iGrenen.end(), true)) << a.vad;
+        }
+        for (std::size_t k = 0; k < fore.size(); ++k)
+            if (!iGrenen[k]) {
+                EXPECT_EQ(p.rad(static_cast<int>(k)), fore[k]) << a.vad << ": " << fore[k].Beteckning;
+            }
+        forvantaSomNyLast(p, a.vad);
+        std::set<std::string> fel = a.fel;
+        fel.insert({"Vilse", "X", "Y"});
+        for (const Projektrad& rad : p.rader())
+            EXPECT_EQ(!rad.felet().empty(), fel.count(rad.Beteckning) == 1) << a.vad << ": " << rad.Beteckning;
+    }
+}
+
+// A copy of the list keeps its tree when the other is edited.
+TEST(Natprojekt, EnKopiaBehallerSinaRaderNarDenAndraAndras)
+{
+    Kabelprojekt p = oppnat(installation());
+    const Kabelprojekt kopia = p;
+    const std::vector<Projektrad> fore = kopia.rader();
+    const int tavla = radMed(p, "P1a");
+    Kabelfall fall = p.rad(tavla).fall;
+    fall.Langd = "80";
+    ASSERT_TRUE(p.uppdatera(tavla, fall));
+    EXPECT_NE(p.rad(radMed(p, "P1a1")).resultat, fore[static_cast<std::size_t>(radMed(p, "P1a1"))].resultat);
+    EXPECT_EQ(kopia.rader(), fore);
+    for (int i = 0; i < kopia.antal(); ++i)
+        EXPECT_EQ(Som_Natuppgifter(kopia.redovisning(i)), Som_Natuppgifter(oppnat(installation()).redovisning(i)));
+    forvantaSomNyLast(p, "the edited one");
 }
 
 // Renaming the feeder leaves its rows with a name no row has; the file writes their reason.
