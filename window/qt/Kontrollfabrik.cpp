@@ -7,6 +7,7 @@
 #include "window/qt/KombinationsrutaBindning.h"
 #include "window/qt/KryssrutaBindning.h"
 #include "window/qt/RamBindning.h"
+#include "window/qt/Ramruta.h"
 #include "window/qt/Textetikett.h"
 #include "window/qt/TextrutaBindning.h"
 
@@ -42,7 +43,7 @@ QLabel* skapaEtikett(Etikett& etikett, QWidget* forelder)
 
 QGroupBox* skapaRam(Ram& ram, QWidget* forelder)
 {
-    return skapaBunden<QGroupBox, RamBindning>(ram, forelder);
+    return skapaBunden<Ramruta, RamBindning>(ram, forelder);
 }
 
 QFrame* skapaKantlosRam(Ram& ram, QWidget* forelder)
