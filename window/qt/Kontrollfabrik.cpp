@@ -41,10 +41,7 @@ QLabel* skapaEtikett(Etikett& etikett, QWidget* forelder)
     return skapaBunden<Textetikett, EtikettBindning>(etikett, forelder);
 }
 
-QGroupBox* skapaRam(Ram& ram, QWidget* forelder)
-{
-    return skapaBunden<Ramruta, RamBindning>(ram, forelder);
-}
+QGroupBox* skapaRam(Ram& ram, QWidget* forelder) { return skapaBunden<Ramruta, RamBindning>(ram, forelder); }
 
 QFrame* skapaKantlosRam(Ram& ram, QWidget* forelder)
 {
