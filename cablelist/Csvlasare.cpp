@@ -1,5 +1,6 @@
 #include "cablelist/Csvlasare.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace dim {
@@ -95,6 +96,25 @@ bool Csvlasare::ta(char& c)
     return true;
 }
 
+// Plain ASCII that neither ends the field nor a line passes every check of ta() unchanged, so
+// a run of it within the buffer and the row's bound is taken at once.
+void Csvlasare::taLopande(Lastrad& rad, std::string& falt, bool citerad)
+{
+    const std::size_t radlangd = taget_ - radstart_;
+    if (rad.forLang || efterCR_ || utf8_.mittITecken() || radlangd >= Storsta_Rad) return;
+    const std::size_t slut = borjan_ + std::min(slut_ - borjan_, Storsta_Rad - radlangd);
+    const char stopp = citerad ? '"' : ';';
+    std::size_t i = borjan_;
+    while (i < slut) {
+        const char c = buf_[i];
+        if (static_cast<unsigned char>(c) >= 0x80 || c == stopp || c == '\n' || c == '\r') break;
+        ++i;
+    }
+    falt.append(buf_ + borjan_, i - borjan_);
+    taget_ += i - borjan_;
+    borjan_ = i;
+}
+
 bool Csvlasare::overGransen(Lastrad& rad)
 {
     if (taget_ - radstart_ <= Storsta_Rad) return false;
@@ -121,6 +141,7 @@ Csvlasare::Faltslut Csvlasare::lasFalt(Lastrad& rad, std::string& falt)
         const std::size_t startrad = rad_;
         if (!ta(c)) return Faltslut::Fel;
         for (;;) {
+            taLopande(rad, falt, true);
             if (!titta()) {
                 if (fel_.empty())
                     fel_ = "Citattecknet som börjar på rad " + std::to_string(startrad) + " avslutas aldrig.";
@@ -136,6 +157,7 @@ Csvlasare::Faltslut Csvlasare::lasFalt(Lastrad& rad, std::string& falt)
         }
     }
     for (;;) {
+        taLopande(rad, falt, false);
         if (!titta()) return fel_.empty() ? Faltslut::Slut : Faltslut::Fel;
         if (!ta(c)) return Faltslut::Fel;
         if (c == ';') return Faltslut::Semikolon;
@@ -159,20 +181,29 @@ bool Csvlasare::nasta(Lastrad& rad)
         startad_ = true;
         if (!lasBom()) return false;
     }
-    rad.falt.clear();
+    // The fields' strings are kept from the row before, so that their room is used again.
+    std::size_t n = 0;
     rad.forLang = false;
     rad.inom = 0;
     rad.rad = rad_;
-    if (!titta()) return false;
+    if (!titta()) {
+        rad.falt.clear();
+        return false;
+    }
     radstart_ = taget_;
     for (;;) {
-        std::string falt;
+        if (n == rad.falt.size()) rad.falt.emplace_back();
+        std::string& falt = rad.falt[n];
+        falt.clear();
         const Faltslut slut = lasFalt(rad, falt);
-        if (slut == Faltslut::Fel) return false;
-        if (overGransen(rad)) return false;
-        if (!rad.forLang) ++rad.inom;
-        if (!rad.forLang || hela_) rad.falt.push_back(std::move(falt));
-        if (slut == Faltslut::Semikolon) continue;
+        const bool fel = slut == Faltslut::Fel || overGransen(rad);
+        if (!fel) {
+            if (!rad.forLang) ++rad.inom;
+            if (!rad.forLang || hela_) ++n;
+            if (slut == Faltslut::Semikolon) continue;
+        }
+        rad.falt.resize(n);
+        if (fel) return false;
         ++lasta_;
         return true;
     }

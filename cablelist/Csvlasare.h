@@ -52,6 +52,7 @@ private:
     // Ends the text: a fault where it ends inside a character.
     void vidSlut();
     void raknaRad(char c);
+    void taLopande(Lastrad& rad, std::string& falt, bool citerad);
     // Marks a row past the bound; true where that is a fault of the file: the heading.
     bool overGransen(Lastrad& rad);
     bool spara(Lastrad& rad, std::string& falt, char c);

@@ -11,6 +11,7 @@
 #include "network/Ledningsnat.h"
 #include "records/Kabelfalt.h"
 #include "cablelist/Rubriker.h"
+#include "conditions/Villkorsbedomning.h"
 
 #include <algorithm>
 #include <vector>
@@ -56,8 +57,8 @@ void samla(const Lastrad& in, const std::vector<Plats>& platser, Natbyggare& nat
         return;
     }
     const Utfall u = Dimensionera(Mata_In(val));
-    const Radresultat ensam = Radresultat_For(u);
-    nat.laggTill(Natrad_For(Radgrund_For(u, !ensam.fel.empty()), namn.beteckning, namn.matasFran));
+    const Villkorsbedomning b = Bedom_Villkor(u);
+    nat.laggTill(Natrad_For(Radgrund_For(u, b, !Radfel(b).empty()), namn.beteckning, namn.matasFran));
 }
 
 // nat: the list's tree; none for a list without feeders, whose every row is a tree alone.
@@ -75,12 +76,13 @@ Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, const 
     Radresultat r;
     if (fel.empty()) {
         const Utfall u = Dimensionera(Mata_In(val));
-        const Radresultat ensam = Radresultat_For(u);
-        fel = ensam.fel;
+        // The conditions of the row alone only refuse it or give the tree its row; the
+        // columns come from the tree.
+        const Villkorsbedomning b = Bedom_Villkor(u);
+        fel = Radfel(b);
         if (fel.empty()) {
-            const Radgrund g = Radgrund_For(u, false);
-            r = nat ? Radresultat_I_Natet(g, ensam.dimensionering, *nat, i)
-                    : Radresultat_Ensam(g, ensam.dimensionering);
+            const Radgrund g = Radgrund_For(u, b, false);
+            r = nat ? Radresultat_I_Natet(g, u.visat, *nat, i) : Radresultat_Ensam(g, u.visat);
             fel = r.fel;
         }
     }

@@ -107,15 +107,20 @@ Utfall Dimensionera(const Radinmatning& rad)
     return u;
 }
 
-Radresultat Radresultat_For(const Utfall& u, char decimaltecken)
+std::string Radfel(const Villkorsbedomning& b)
 {
-    const Villkorsbedomning b = Bedom_Villkor(u);
-    Radresultat r{u.visat, Las_Villkorstexter(b, decimaltecken), {}};
+    std::string fel;
     // A list row with a cell its box refuses is not sized, so on a row what is left here is
     // a figure that no cell can show.
     if (b.lage == Villkorsbedomning::Lage::Felaktig_Indata)
-        for (const std::string& orsak : b.orsaker) r.fel += (r.fel.empty() ? "" : " ") + orsak;
-    return r;
+        for (const std::string& orsak : b.orsaker) fel += (fel.empty() ? "" : " ") + orsak;
+    return fel;
+}
+
+Radresultat Radresultat_For(const Utfall& u, char decimaltecken)
+{
+    const Villkorsbedomning b = Bedom_Villkor(u);
+    return {u.visat, Las_Villkorstexter(b, decimaltecken), Radfel(b)};
 }
 
 Radresultat Dimensionera_Rad(const Radval& val)

@@ -5,6 +5,7 @@
 
 #include "dimensioning/Inmatningsordning.h"
 #include "records/Radval.h"
+#include "conditions/Villkorsbedomning.h"
 #include "conditions/Villkorstexter.h"
 #include "dimensioning/Resultat.h"
 #include "dimensioning/Utfall.h"
@@ -40,6 +41,9 @@ Utfall Dimensionera(const Radinmatning& rad);
 
 // What a row writes for a case as sized.
 Radresultat Radresultat_For(const Utfall& u, char decimaltecken = ',');
+// The fault that refuses a row whose conditions were judged: an input whose figure no cell
+// can show; empty for none.
+std::string Radfel(const Villkorsbedomning& b);
 
 // The row's case sized, and its conditions checked as the window checks them, as a row that
 // no other row feeds.

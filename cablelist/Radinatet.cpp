@@ -36,9 +36,10 @@ Brist bristFor(const Utfall& u, const Villkorsbedomning& b)
 
 }  // namespace
 
-Radgrund Radgrund_For(const Utfall& u, bool fel)
+Radgrund Radgrund_For(const Utfall& u, bool fel) { return Radgrund_For(u, Bedom_Villkor(u), fel); }
+
+Radgrund Radgrund_For(const Utfall& u, const Villkorsbedomning& b, bool fel)
 {
-    const Villkorsbedomning b = Bedom_Villkor(u);
     Radgrund g;
     g.lage = b.lage;
     if (b.lage == Villkorsbedomning::Lage::Kontrollerat) g.fall = b.fall;

@@ -38,6 +38,8 @@ struct Radgrund {
 
 // fel: the row's cells are refused, or its figures cannot be shown.
 Radgrund Radgrund_For(const Utfall& u, bool fel);
+// The same from the conditions already judged on the case as sized.
+Radgrund Radgrund_For(const Utfall& u, const Villkorsbedomning& b, bool fel);
 // A row whose cells could not be read: it feeds nothing that can be sized.
 Radgrund Radgrund_For_Felrad();
 
