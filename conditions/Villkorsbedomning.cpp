@@ -102,6 +102,7 @@ void lasSkydd(const Utfall& u, Villkorsfall& v)
     if (f.Sida == 1) {
         total = Las_Tal(f.InmatnText);
         v.Skyddsvarde = perKabel ? total / v.Parallella : total;
+        v.Installning = true;
     } else {
         const double tillatet = u.Skyddsvarde();
         v.Skyddsvarde = tillatet;

@@ -39,6 +39,8 @@ struct Villkorsfall {
     // The largest device value that the sizing allows, in the unit of Skyddsvarde; none where
     // the device is the sizing's own, which then meets the overload condition by itself.
     std::optional<double> Tillatet;
+    // The device is the setting typed for the area to be sized for, not the largest allowed.
+    bool Installning = false;
 
     friend bool operator==(const Villkorsfall&, const Villkorsfall&) = default;
 };

@@ -107,7 +107,9 @@ Villkorsutfall overlast(const Villkorsfall& v, const Overlastresultat& r, const 
 {
     Villkorsutfall u{"Överlastvillkoret", "", B::Uppfyllt, ""};
     if (!v.Tillatet) {
-        u.siffror = "Skyddet " + skyddsvarde(v, r.Skyddsvarde, t) + " är det största som dimensioneringen tillåter";
+        u.siffror = v.Installning ? "Arean är dimensionerad för skyddet " + skyddsvarde(v, r.Skyddsvarde, t)
+                                  : "Skyddet " + skyddsvarde(v, r.Skyddsvarde, t) +
+                                        " är det största som dimensioneringen tillåter";
         return u;
     }
     u.siffror = "Valt skydd " + skyddsvarde(v, r.Skyddsvarde, t) + ", tillåtet " + skyddsvarde(v, r.Tillatet, t);

@@ -239,6 +239,22 @@ TEST_F(OvrigaVillkor, ValtSkyddOverTillatetNamns)
               std::string::npos);
 }
 
+// On the area page the device is the typed setting, which the allowed one may exceed: the
+// sizing found the area for it, and the larger allowed value is no claim about the device.
+TEST_F(OvrigaVillkor, InstallningenPaAreasidanArDenAreanDimensionerasFor)
+{
+    f.SSTab1.setFlik(1);
+    f.InmatnText.setText("50");
+    f.Langd.setText("50");
+    granska();
+    EXPECT_TRUE(har("  Arean är dimensionerad för skyddet 50 A")) << lopande();
+    EXPECT_EQ(lopande().find("är det största som dimensioneringen tillåter"), std::string::npos);
+    f.InmatnBox.setValtIndex(0);
+    f.Paraledn.setText("2");
+    granska();
+    EXPECT_TRUE(har("  Arean är dimensionerad för skyddet 25 A per kabel")) << lopande();
+}
+
 TEST_F(OvrigaVillkor, UtanIk1BaraSpanningsfallet)
 {
     f.Langd.setText("50");
