@@ -8,12 +8,12 @@ namespace {
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
 // A field that begins with U+FEFF would, as the file's first, be read as its byte order mark.
-bool Maste_Citeras(const std::string& falt)
+bool Maste_Citeras(std::string_view falt)
 {
-    return falt.find_first_of(";\"\r\n") != std::string::npos || falt.starts_with(Bom);
+    return falt.find_first_of(";\"\r\n") != std::string_view::npos || falt.starts_with(Bom);
 }
 
-void Skriv_Falt(std::string& ut, const std::string& falt)
+void Skriv_Falt(std::string& ut, std::string_view falt)
 {
     if (!Maste_Citeras(falt)) {
         ut += falt;
@@ -81,6 +81,8 @@ std::optional<Csvtext> Las_Csv(Kalla& kalla, Csvfel& fel)
 }
 
 std::string_view Csv_Bom(bool bom) { return bom ? Bom : std::string_view(); }
+
+void Skriv_Csvfalt(std::string& ut, std::string_view falt) { Skriv_Falt(ut, falt); }
 
 void Skriv_Csvrad(std::string& ut, const Csvrad& rad, std::string_view radslut)
 {

@@ -39,6 +39,8 @@ std::string Skriv_Csv(const Csvtext& csv);
 // For a list written row by row: the mark that opens the text, and one row with its line end.
 std::string_view Csv_Bom(bool bom);
 void Skriv_Csvrad(std::string& ut, const Csvrad& rad, std::string_view radslut);
+// One field, quoted where it must be; the ";" before it is the caller's.
+void Skriv_Csvfalt(std::string& ut, std::string_view falt);
 
 // The text with U+FFFD in place of every byte that is not part of a UTF-8 character, as the
 // toolkit reads such bytes, so that what is written reads back.

@@ -27,6 +27,34 @@ Csvrad behallna(const Csvrad& rad, const std::vector<Plats>& platser)
     return ut;
 }
 
+// A written row's fields put straight into the text, as Skriv_Csvrad writes a whole row.
+class Radskrivare {
+public:
+    explicit Radskrivare(std::string& ut) : ut_(ut) {}
+    void falt(std::string_view f)
+    {
+        if (!forsta_) ut_ += ';';
+        forsta_ = false;
+        Skriv_Csvfalt(ut_, f);
+    }
+    void tomma(std::size_t n)
+    {
+        for (std::size_t k = 0; k < n; ++k) falt({});
+    }
+    // The cells kept as read, in their places.
+    void behallna(const Csvrad& rad, const std::vector<Plats>& platser)
+    {
+        for (std::size_t k = 0; k < platser.size(); ++k)
+            if (platser[k].slag != Plats::Slag::Utdata)
+                falt(k < rad.size() ? std::string_view(rad[k]) : std::string_view());
+    }
+    void slut(std::string_view radslut) { ut_ += radslut; }
+
+private:
+    std::string& ut_;
+    bool forsta_ = true;
+};
+
 // The row's name and feeder as the tree compares them.
 struct Radnamn {
     std::string beteckning, matasFran;
@@ -61,15 +89,19 @@ void samla(const Lastrad& in, const std::vector<Plats>& platser, Natbyggare& nat
     nat.laggTill(Natrad_For(Radgrund_For(u, b, !Radfel(b).empty()), namn.beteckning, namn.matasFran));
 }
 
-// nat: the list's tree; none for a list without feeders, whose every row is a tree alone.
-Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, const Ledningsnat* nat, std::size_t i,
-                    bool& felaktig)
+// The row sized and written at the end of text; true where it has a text in the error
+// column. nat: the list's tree; none for a list without feeders, whose every row is a tree
+// alone.
+bool dimensionera(const Lastrad& in, const std::vector<Plats>& platser, const Ledningsnat* nat, std::size_t i,
+                  std::string_view radslut, std::string& text)
 {
     const Csvrad& rad = in.falt;
-    Csvrad ut = behallna(rad, platser);
+    Radskrivare ut(text);
+    ut.behallna(rad, platser);
     if (!in.forLang && Ar_Tom(rad)) {
-        ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten) + 1);
-        return ut;
+        ut.tomma(std::size(Resultatkolumner) + std::size(Villkorsfalten) + 1);
+        ut.slut(radslut);
+        return false;
     }
     Radval val;
     std::string fel = in.forLang ? For_Lang_Rad(in.falt.size()) : Las_Rad(rad, platser, val);
@@ -82,19 +114,19 @@ Csvrad dimensionera(const Lastrad& in, const std::vector<Plats>& platser, const 
         fel = Radfel(b);
         if (fel.empty()) {
             const Radgrund g = Radgrund_For(u, b, false);
-            r = nat ? Radresultat_I_Natet(g, u.visat, *nat, i) : Radresultat_Ensam(g, u.visat);
+            r = nat ? Radresultat_I_Natet(g, b, u.visat, *nat, i) : Radresultat_Ensam(g, b, u.visat);
             fel = r.fel;
         }
     }
-    felaktig = !fel.empty();
-    if (felaktig) {
-        ut.resize(ut.size() + std::size(Resultatkolumner) + std::size(Villkorsfalten));
+    if (!fel.empty()) {
+        ut.tomma(std::size(Resultatkolumner) + std::size(Villkorsfalten));
     } else {
-        for (const Resultatkolumn& k : Resultatkolumner) ut.push_back(r.dimensionering.*k.text);
-        for (const Villkorsfalt& k : Villkorsfalten) ut.push_back(r.villkor.*k.text);
+        for (const Resultatkolumn& k : Resultatkolumner) ut.falt(r.dimensionering.*k.text);
+        for (const Villkorsfalt& k : Villkorsfalten) ut.falt(r.villkor.*k.text);
     }
-    ut.push_back(fel);
-    return ut;
+    ut.falt(fel);
+    ut.slut(radslut);
+    return !fel.empty();
 }
 
 Csvrad rubrikrad(const Csvrad& rubriker, const std::vector<Plats>& platser)
@@ -175,14 +207,13 @@ std::optional<Listsumma> Dimensionera_Lista(Kalla& in, const Listutskrift& ut, s
     Listsumma summa;
     if (!ut(text)) return summa;
     for (std::size_t i = 0; lasare.nasta(rad); ++i) {
-        bool felaktig = false;
         text.clear();
         // A source that grew since the first reading has rows the tree does not know.
         if (i >= g->rader) {
             fel = "Listan ändrades medan den lästes.";
             return std::nullopt;
         }
-        Skriv_Csvrad(text, dimensionera(rad, platser, g->nat ? &*g->nat : nullptr, i, felaktig), lasare.radslut());
+        const bool felaktig = dimensionera(rad, platser, g->nat ? &*g->nat : nullptr, i, lasare.radslut(), text);
         ++summa.rader;
         if (felaktig) ++summa.felrader;
         if (!ut(text)) return summa;

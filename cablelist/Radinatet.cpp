@@ -83,16 +83,10 @@ Natrad Natrad_For(const Radgrund& g, std::string_view beteckning, std::string_vi
 
 std::string Natnamn(std::string_view beteckning) { return Nfc(Trimmad(beteckning)); }
 
-Radresultat Radresultat_Ensam(const Radgrund& g, const Resultattexter& dimensionering, std::string_view beteckning,
-                              char decimaltecken)
-{
-    Natbyggare b;
-    b.laggTill(Natrad_For(g, beteckning, {}));
-    return Radresultat_I_Natet(g, dimensionering, std::move(b).bygg(), 0, decimaltecken);
-}
+namespace {
 
-Radresultat Radresultat_I_Natet(const Radgrund& g, const Resultattexter& dimensionering, const Ledningsnat& nat,
-                                std::size_t rad, char decimaltecken)
+Radresultat iNatet(const Radgrund& g, const Villkorsbedomning* ensam, const Resultattexter& dimensionering,
+                   const Ledningsnat& nat, std::size_t rad, char decimaltecken)
 {
     Radresultat r;
     const Natutfall n = nat.utfall(rad);
@@ -107,7 +101,8 @@ Radresultat Radresultat_I_Natet(const Radgrund& g, const Resultattexter& dimensi
     Villkorsbedomning b;
     b.lage = Villkorsbedomning::Lage::Kontrollerat;
     b.fall = *v;
-    b.resultat = Kontrollera(*v);
+    const bool somEnsam = ensam && ensam->lage == Villkorsbedomning::Lage::Kontrollerat && ensam->fall == *v;
+    b.resultat = somEnsam ? ensam->resultat : Kontrollera(*v);
     Villkorstexter& t = r.villkor;
     t = Las_Villkorstexter(b, decimaltecken);
     if (n.Spanningsfall_Totalt) t.Spanningsfall_Totalt = Med_Decimaler(*n.Spanningsfall_Totalt, 2, decimaltecken);
@@ -120,6 +115,38 @@ Radresultat Radresultat_I_Natet(const Radgrund& g, const Resultattexter& dimensi
         t.Kortslutningsvillkor = Ja_Nej(false);
     if (const std::optional<Selektivitetsresultat> s = nat.selektivitet(rad)) t.Selektivitet = Selektivitetstext(*s);
     return r;
+}
+
+Ledningsnat ensamtrad(const Radgrund& g, std::string_view beteckning)
+{
+    Natbyggare b;
+    b.laggTill(Natrad_For(g, beteckning, {}));
+    return std::move(b).bygg();
+}
+
+}  // namespace
+
+Radresultat Radresultat_Ensam(const Radgrund& g, const Resultattexter& dimensionering, std::string_view beteckning,
+                              char decimaltecken)
+{
+    return iNatet(g, nullptr, dimensionering, ensamtrad(g, beteckning), 0, decimaltecken);
+}
+
+Radresultat Radresultat_Ensam(const Radgrund& g, const Villkorsbedomning& ensam, const Resultattexter& dimensionering)
+{
+    return iNatet(g, &ensam, dimensionering, ensamtrad(g, {}), 0, ',');
+}
+
+Radresultat Radresultat_I_Natet(const Radgrund& g, const Resultattexter& dimensionering, const Ledningsnat& nat,
+                                std::size_t rad, char decimaltecken)
+{
+    return iNatet(g, nullptr, dimensionering, nat, rad, decimaltecken);
+}
+
+Radresultat Radresultat_I_Natet(const Radgrund& g, const Villkorsbedomning& ensam, const Resultattexter& dimensionering,
+                                const Ledningsnat& nat, std::size_t rad)
+{
+    return iNatet(g, &ensam, dimensionering, nat, rad, ',');
 }
 
 std::string Natvillkor::utslag() const

@@ -56,6 +56,10 @@ std::string Natnamn(std::string_view beteckning);
 // is the caller's. A refused row keeps the sizing's texts beside its reason, not to be shown.
 Radresultat Radresultat_I_Natet(const Radgrund& g, const Resultattexter& dimensionering, const Ledningsnat& nat,
                                 std::size_t rad, char decimaltecken = ',');
+// The same where the row's conditions were judged alone already (ensam): where the tree
+// leaves its case as it was, that judgement stands and is not made again.
+Radresultat Radresultat_I_Natet(const Radgrund& g, const Villkorsbedomning& ensam, const Resultattexter& dimensionering,
+                                const Ledningsnat& nat, std::size_t rad);
 
 // A verdict of the tree's checks, as the other conditions give theirs.
 struct Natvillkor {
@@ -91,5 +95,6 @@ inline constexpr const char* Selektivitetsnotis =
 // The results of a row that no other row feeds or is fed from: a tree of that row alone.
 Radresultat Radresultat_Ensam(const Radgrund& g, const Resultattexter& dimensionering, std::string_view beteckning = {},
                               char decimaltecken = ',');
+Radresultat Radresultat_Ensam(const Radgrund& g, const Villkorsbedomning& ensam, const Resultattexter& dimensionering);
 
 }  // namespace dim
