@@ -318,7 +318,17 @@ bool Kabelprojekt::flytta(int i, int steg)
     if (i < 0 || i >= antal() || till < 0 || till >= antal() || steg == 0) return false;
     std::swap(rader_[static_cast<std::size_t>(i)], rader_[static_cast<std::size_t>(till)]);
     // The tree is the same in any order, so no row's results change; only its places do.
-    if (nat_) byggTradet();
+    if (nat_) {
+        if (natrader_.empty()) {
+            natrader_.resize(rader_.size());
+            for (std::size_t k = 0; k < natrader_.size(); ++k) natrader_[k] = static_cast<std::uint32_t>(k);
+            listrader_ = natrader_;
+        }
+        const std::size_t a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(till);
+        std::swap(natrader_[a], natrader_[b]);
+        listrader_[natrader_[a]] = static_cast<std::uint32_t>(a);
+        listrader_[natrader_[b]] = static_cast<std::uint32_t>(b);
+    }
     nyStand();
     return true;
 }
@@ -362,14 +372,14 @@ bool Kabelprojekt::andraGren(int i)
     if (!nat_ || nat_.use_count() != 1) return false;
     std::string namn;
     const auto radFor = [this, &namn](std::size_t k) {
-        const Projektrad& rad = rader_[k];
+        const Projektrad& rad = rader_[listrad(k)];
         namn = Natnamn(rad.Beteckning);
         return Natrad_For(grundFor(rad), namn, rad.fall.MatasFran);
     };
-    const std::size_t rad = static_cast<std::size_t>(i);
-    if (!nat_->andraGren(rad, radFor)) return false;
-    placera(rader_[rad], nat_.get(), rad);
-    for (const std::uint32_t k : nat_->underliggande(rad)) placera(rader_[k], nat_.get(), k);
+    const std::size_t nod = natrad(i);
+    if (!nat_->andraGren(nod, radFor)) return false;
+    placera(rader_[static_cast<std::size_t>(i)], nat_.get(), nod);
+    for (const std::uint32_t k : nat_->underliggande(nod)) placera(rader_[listrad(k)], nat_.get(), k);
     return true;
 }
 
@@ -379,6 +389,8 @@ void Kabelprojekt::bygNatet(int andrad)
     harMatade_ = std::any_of(rader_.begin(), rader_.end(), matas);
     if (!fore && !harMatade_) {
         nat_.reset();
+        natrader_.clear();
+        listrader_.clear();
         // No row is fed from another: each stands alone, as it was sized, and only an edited
         // row changes.
         if (andrad >= 0) placera(rader_.at(static_cast<std::size_t>(andrad)), nullptr, 0);
@@ -396,13 +408,15 @@ void Kabelprojekt::byggTradet()
         byggare.laggTill(Natrad_For(grundFor(rad), namn, rad.fall.MatasFran));
     }
     nat_ = std::make_shared<Ledningsnat>(std::move(byggare).bygg());
+    natrader_.clear();
+    listrader_.clear();
 }
 
 Natredovisning Kabelprojekt::redovisning(int i, char decimaltecken) const
 {
     const Projektrad& r = rad(i);
     if (!r.fel.empty() || r.tom()) return {};
-    if (nat_) return Redovisa_I_Natet(r.grund, *nat_, static_cast<std::size_t>(i), decimaltecken);
+    if (nat_) return Redovisa_I_Natet(r.grund, *nat_, natrad(i), decimaltecken);
     Natbyggare ensam;
     ensam.laggTill(Natrad_For(r.grund, Natnamn(r.Beteckning), {}));
     return Redovisa_I_Natet(r.grund, std::move(ensam).bygg(), 0, decimaltecken);

@@ -93,8 +93,12 @@ public:
     const Kolumner& kolumner() const { return kolumner_; }
 
     // The installation's tree over the rows, as of the last change; none while no row is fed
-    // from another.
+    // from another. A move leaves it as it was: its row natrad(i) is the list's row i.
     const Ledningsnat* natet() const { return nat_.get(); }
+    std::size_t natrad(int i) const
+    {
+        return natrader_.empty() ? static_cast<std::size_t>(i) : natrader_.at(static_cast<std::size_t>(i));
+    }
     // What "Övriga villkor" and the report say of row i's place in the tree.
     Natredovisning redovisning(int i, char decimaltecken = ',') const;
 
@@ -130,6 +134,10 @@ private:
     std::string notis_;
     bool harMatade_ = false;
     std::shared_ptr<Ledningsnat> nat_;
+    // Since rows moved: the tree's row of each list row and the list's row of each tree row;
+    // empty while they are the same.
+    std::vector<std::uint32_t> natrader_, listrader_;
+    std::size_t listrad(std::size_t natrad) const { return listrader_.empty() ? natrad : listrader_[natrad]; }
     std::uint64_t stand_ = 0;
 };
 

@@ -231,6 +231,16 @@ TEST(Natprojekt, FlyttadRadRedovisasSomListanIDenOrdningen)
         EXPECT_EQ(p.rad(i).resultat, ordnad.rad(i).resultat) << i;
     }
     EXPECT_FALSE(p.redovisning(2).rader.empty()) << "G is fed from S";
+    // Edited where they now stand: each row and those below it, and no other.
+    for (const auto& [namn, under] : {std::pair{"S", 2L}, std::pair{"G", 1L}, std::pair{"A", 1L}}) {
+        const int i = radMed(p, namn);
+        Kabelfall fall = p.rad(i).fall;
+        fall.Langd = "35";
+        const long kontroller = Kabelprojekt::Antal_Kontroller();
+        ASSERT_TRUE(p.uppdatera(i, fall));
+        EXPECT_EQ(Kabelprojekt::Antal_Kontroller() - kontroller, under) << namn;
+        forvantaSomNyLast(p, std::string("moved, then ") + namn + " edited");
+    }
 }
 
 TEST(Natprojekt, RadUnderMatareUtanLangdKontrollerasInte)
