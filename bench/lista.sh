@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The cable-list mode on long lists: the example's rows repeated to each length, sized with
-# --ut into a file, one run each, best of three for the shorter ones. Prints the time, the
+# --ut into a file, one run each, best of three for the shorter ones. The example has no
+# Matas från column, so each row is sized once, as a tree of its own. Prints the time, the
 # rows per second and the peak resident memory (/usr/bin/time -v) for each length.
 #   bench/lista.sh [build folder, default build/bench] [lengths, default 10000 100000 1000000]
 set -euo pipefail

@@ -10,7 +10,10 @@ constexpr std::string_view Bom = "\xEF\xBB\xBF";
 // A field that begins with U+FEFF would, as the file's first, be read as its byte order mark.
 bool Maste_Citeras(std::string_view falt)
 {
-    return falt.find_first_of(";\"\r\n") != std::string_view::npos || falt.starts_with(Bom);
+    // A plain loop: find_first_of looks each byte up in the set with a call of its own.
+    for (const char c : falt)
+        if (c == ';' || c == '"' || c == '\r' || c == '\n') return true;
+    return falt.starts_with(Bom);
 }
 
 void Skriv_Falt(std::string& ut, std::string_view falt)

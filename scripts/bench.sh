@@ -23,6 +23,8 @@ echo "=== Installation tree: 10^5 and 10^6 rows"
 bench/nat.sh build/bench
 echo "=== Cable list as an installation: 10^5 and 10^6 rows"
 bench/natlista.sh build/bench
+echo "=== Cable list: README's example installation repeated, 10^5 and 10^6 rows"
+bench/anlaggningslista.sh build/bench
 echo "=== The window on a list as an installation: 10^5 rows, edits of fed rows"
 bench/natfonster.sh build/bench
 echo "=== Start-up"
