@@ -2,9 +2,11 @@
 
 #include "cablelist/Celltext.h"
 #include "cablelist/Kolumner.h"
+#include "conditions/Villkorstal.h"
 #include "conditions/Villkorstexter.h"
 #include "document/Kabelprojekt.h"
 #include "document/Listtrad.h"
+#include "records/Listindex.h"
 
 #include <cctype>
 #include <optional>
@@ -56,13 +58,19 @@ std::string strom(const Projektrad& rad)
     return parallella(rad) + r.Stromv + " A";
 }
 
-// The device as chosen: on the area page the setting typed, with the device type; on the
-// current page the setting found for it.
+// The chosen device is the one the conditions judge, where they can read it.
+std::optional<std::string> valtSkydd(const Projektrad& rad)
+{
+    if (sidaForArea(rad) || !Las_Villkorstal(rad.fall.Vald)) return std::nullopt;
+    const bool perKabel = rad.fall.InmatnBox == Skyddstyp::Individuell_Sakring && !parallella(rad).empty();
+    return Trimmad(rad.fall.Vald) + (perKabel ? " A per kabel" : " A");
+}
+
 std::string skydd(const Projektrad& rad)
 {
     const std::string typ = falt(rad, &K::InmatnBox);
-    const std::string installning =
-        sidaForArea(rad) ? falt(rad, &K::InmatnText) + " A" : rad.resultat.dimensionering.StromInst;
+    const std::string installning = sidaForArea(rad) ? falt(rad, &K::InmatnText) + " A"
+                                                     : valtSkydd(rad).value_or(rad.resultat.dimensionering.StromInst);
     return typ.empty() ? installning : installning + " " + typ;
 }
 
@@ -160,6 +168,9 @@ constexpr Listkolumn Kolumnerna[] = {
 };
 
 }  // namespace
+
+std::string Kabeltext(const Projektrad& rad) { return visas(rad) ? kabel(rad) : std::string(); }
+std::string Skyddstext(const Projektrad& rad) { return visas(rad) ? skydd(rad) : std::string(); }
 
 std::span<const Listkolumn> Listkolumner() { return Kolumnerna; }
 

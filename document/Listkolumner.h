@@ -63,6 +63,17 @@ inline constexpr std::string_view Kolumn_Matad_Belastning = "Matad belastning";
 inline constexpr std::string_view Underkant = "nej";
 inline constexpr std::string_view Ej_Selektivt = "Ej selektivt";
 
+// The cable with its parallel count, "2 × 95 mm² Al/Al PEX/EPR Enledare triangel": on the
+// area page the area found, on the current page the area typed. Empty for a blank row and
+// for one the file could not read.
+std::string Kabeltext(const Projektrad& rad);
+
+// The device as chosen, with its type: on the area page the setting typed ("10 A
+// Dvärgbrytare"), on the current page the device chosen in `Vald` where one is given ("63 A
+// per kabel Individuell säkring" for a fuse on each of several cables), else the setting
+// found for the cable ("Max säkr =  63 A Individuell säkring"). Empty as Kabeltext.
+std::string Skyddstext(const Projektrad& rad);
+
 // In the window's order. The texts of a result stay empty for a blank row and for one the
 // file could not read; the name, the feeder, the note and the error are shown on every row.
 std::span<const Listkolumn> Listkolumner();

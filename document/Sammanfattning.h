@@ -1,7 +1,7 @@
 #pragma once
 // The columns that show an installation at a glance on the summary page of the printout: the
-// name, the cable and its area, the device setting, Ik3 max at the start and Ik1 at the end,
-// and with a length the three verdicts, the row's own voltage drop and the drop from the
+// name, the cable and the device as the list window shows them, Ik3 max at the start and Ik1
+// at the end, and with a length the three verdicts, the row's own voltage drop and the drop from the
 // point of connection, the breaking capacity and the selectivity with the feeder's device,
 // each as the row's inputs and results write it.
 

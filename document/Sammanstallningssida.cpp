@@ -16,6 +16,7 @@ constexpr int Tabelltopp = 100;
 constexpr int Kolumnmellanrum = 120;
 // A row's name stands this far in from its feeder's.
 constexpr int Indrag = 200;
+constexpr Brytpunkter Tabellbrytning = Brytpunkter::Tal_Med_Enhet;
 
 int summa(const std::vector<int>& bredder)
 {
@@ -24,15 +25,11 @@ int summa(const std::vector<int>& bredder)
     return static_cast<int>(std::min<long>(s, std::numeric_limits<int>::max()));
 }
 
-// The widest word of a text: the least it takes broken at its blanks.
+// The widest word of a text, a number with its unit: the least it takes broken at its blanks.
 int langstaOrdet(const std::string& text, const Sidmall& mall)
 {
     int b = 0;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t blank = std::min(text.find(' ', start), text.size());
-        b = std::max(b, mall.textbredd(text.substr(start, blank - start)));
-        start = blank + 1;
-    }
+    for (const std::string& ord : Brytbara_Delar(text, Tabellbrytning)) b = std::max(b, mall.textbredd(ord));
     return b;
 }
 
@@ -63,7 +60,7 @@ std::vector<int> delat(std::vector<int> ut, const std::vector<int>& golv, int br
 std::vector<std::string> cellrader(const std::string& text, int bredd, const Sidmall& mall)
 {
     if (text.empty()) return {};
-    return Radbruten(text, std::max(1, bredd), mall);
+    return Radbruten(text, std::max(1, bredd), mall, Tabellbrytning);
 }
 
 std::string radtext(const Sammanfattningskolumn& k, std::size_t nr, const Projektrad& rad)
@@ -88,7 +85,8 @@ Tabell tabell(const Kabelprojekt& projekt, const Sidmall& mall)
     for (std::size_t k = 0; k < t.kolumner.size(); ++k)
         t.rubrikrader =
             std::max(t.rubrikrader,
-                     static_cast<int>(Radbruten(t.kolumner[k].rubrik, t.bredd[k] - Kolumnmellanrum, mall).size()));
+                     static_cast<int>(
+                         Radbruten(t.kolumner[k].rubrik, t.bredd[k] - Kolumnmellanrum, mall, Tabellbrytning).size()));
     return t;
 }
 
@@ -257,7 +255,7 @@ void Rita_Sammanstallning(Rityta& yta, const Kabelprojekt& projekt, int forsta, 
     };
     int x = 0;
     for (std::size_t k = 0; k < t.kolumner.size(); ++k) {
-        skriv(x, Tabelltopp, Radbruten(t.kolumner[k].rubrik, t.bredd[k] - Kolumnmellanrum, mall));
+        skriv(x, Tabelltopp, Radbruten(t.kolumner[k].rubrik, t.bredd[k] - Kolumnmellanrum, mall, Tabellbrytning));
         x += t.bredd[k];
     }
     const int linje = Tabelltopp + t.rubrikrader * mall.radhojd + 20;

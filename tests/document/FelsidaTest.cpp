@@ -62,6 +62,37 @@ TEST(Felsida, RadbrytningVidBredden)
     }
 }
 
+// A table's texts break where a number keeps its unit; a figure that only ends in a digit, or
+// a word after a number that is no unit, breaks as any blank does.
+TEST(Felsida, TalMedEnhetBryterInteMellanTalOchEnhet)
+{
+    struct Fall {
+        const char* text;
+        int tecken;
+        std::vector<std::string> blanker, medEnhet;
+    };
+    const Fall fall[] = {
+        {"Selektivt upp till 450 A", 22, {"Selektivt upp till 450", "A"}, {"Selektivt upp till", "450 A"}},
+        {"2 × 95 mm² Al/Al", 8, {"2 × 95", "mm²", "Al/Al"}, {"2 ×", "95 mm²", "Al/Al"}},
+        {"Max säkr =  63 A", 14, {"Max säkr =  63", "A"}, {"Max säkr = ", "63 A"}},
+        {"x 63 A/kabel", 10, {"x 63", "A/kabel"}, {"x", "63 A/kabel"}},
+        {"Δu 2,57 %", 7, {"Δu 2,57", "%"}, {"Δu", "2,57 %"}},
+        {"Ik1 max 3", 4, {"Ik1", "max", "3"}, {"Ik1", "max", "3"}},
+        // Wider than the line, a number and its unit break as a long word does, no line
+        // beginning with the blank between them.
+        {"x 450 A", 3, {"x", "450", "A"}, {"x", "450", "A"}},
+    };
+    for (const Fall& c : fall) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Radbruten(c.text, 100 * c.tecken, mall(0)), c.blanker);
+        EXPECT_EQ(Radbruten(c.text, 100 * c.tecken, mall(0), Brytpunkter::Tal_Med_Enhet), c.medEnhet);
+        std::string fogat;
+        for (const std::string& d : Brytbara_Delar(c.text, Brytpunkter::Tal_Med_Enhet))
+            fogat += (fogat.empty() ? "" : " ") + d;
+        EXPECT_EQ(fogat, c.text) << "the pieces give the line again";
+    }
+}
+
 TEST(Felsida, LangaFelBrytsOchInteOverSidfoten)
 {
     Inspelning y(200);

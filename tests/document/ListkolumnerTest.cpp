@@ -5,11 +5,13 @@
 #include "document/Kabelprojekt.h"
 #include "document/Listkolumner.h"
 #include "document/Listtrad.h"
+#include "document/Sammanfattning.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace dim::test {
 namespace {
@@ -86,6 +88,70 @@ TEST(Listkolumner, EnKolumnLaserRadenSomDessSlag)
     EXPECT_EQ(text(2, "Fel"), "");
     EXPECT_NE(text(1, "Fel"), "");
     EXPECT_NE(text(1, "Fel").find("abc"), std::string::npos) << text(1, "Fel");
+}
+
+// The device as chosen and the cable with its parallel count, each row's as the list window
+// shows it and as the summary page prints it: the typed setting on the area page, on the
+// current page the device chosen in "Valt skydd" where one is given (per cable for a fuse on
+// each of several cables, as the conditions judge it) and else the setting found.
+TEST(Listkolumner, SkyddetSomValtOchKabelnISammanfattningen)
+{
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.las("Beteckning;Sida;Area eller inställning;Skydd;Parallella;Valt skydd;Längd\n"
+                      "Area;area;10;Dvärgbrytare;;;25\n"
+                      "Utan valt;ström;16;Dvärgbrytare;;;25\n"
+                      "Valt;ström;16;Dvärgbrytare;;10;25\n"
+                      "Två säkringar;ström;95;Individuell säkring;2;160;40\n"
+                      "En säkring;ström;95;Individuell säkring;1;160;40\n"
+                      "Gemensam;ström;95;Gemensam säkring;2;250;40\n"
+                      "MCCB valt;ström;50;MCCB;;125,5;40\n"
+                      "MCCB;ström;50;MCCB;;;40\n"
+                      "Area två;area;63;Individuell säkring;2;;40\n",
+                      fel))
+        << fel;
+    const Listtrad trad(p);
+    const auto listans = [&](int i, std::string_view rubrik) {
+        for (const Listkolumn& k : Listkolumner())
+            if (k.rubrik == rubrik) return k.text(k, Listcell{p, trad, i, p.rad(i)});
+        ADD_FAILURE() << "no list column " << rubrik;
+        return std::string();
+    };
+    const std::vector<Sammanfattningskolumn> sammanfattning = Sammanfattning(p);
+    const auto sammanfattningens = [&](int i, std::string_view rubrik) {
+        for (const Sammanfattningskolumn& k : sammanfattning)
+            if (k.rubrik == rubrik) return k.text(p.rad(i));
+        ADD_FAILURE() << "no summary column " << rubrik;
+        return std::string();
+    };
+    const auto funnen = [&](int i) { return p.rad(i).resultat.dimensionering.StromInst; };
+    struct Fall {
+        int rad;
+        std::string skydd, kabel;
+    };
+    const Fall fall[] = {
+        {0, "10 A Dvärgbrytare", p.rad(0).resultat.dimensionering.ResText + " Cu/Cu PVC Flerledare"},
+        {1, funnen(1) + " Dvärgbrytare", "16 mm² Cu/Cu PVC Flerledare"},
+        {2, "10 A Dvärgbrytare", "16 mm² Cu/Cu PVC Flerledare"},
+        {3, "160 A per kabel Individuell säkring", "2 × 95 mm² Cu/Cu PVC Flerledare"},
+        {4, "160 A Individuell säkring", "95 mm² Cu/Cu PVC Flerledare"},
+        {5, "250 A Gemensam säkring", "2 × 95 mm² Cu/Cu PVC Flerledare"},
+        {6, "125,5 A MCCB", "50 mm² Cu/Cu PVC Flerledare"},
+        {7, funnen(7) + " MCCB", "50 mm² Cu/Cu PVC Flerledare"},
+        {8, "63 A Individuell säkring", "2 × " + p.rad(8).resultat.dimensionering.ResText + " Cu/Cu PVC Flerledare"},
+    };
+    for (const Fall& f : fall) {
+        SCOPED_TRACE(p.rad(f.rad).Beteckning);
+        ASSERT_EQ(p.rad(f.rad).felet(), "");
+        EXPECT_EQ(listans(f.rad, "Skydd"), f.skydd);
+        EXPECT_EQ(listans(f.rad, "Kabel"), f.kabel);
+        EXPECT_EQ(sammanfattningens(f.rad, "Skydd"), f.skydd);
+        EXPECT_EQ(sammanfattningens(f.rad, "Kabel"), f.kabel);
+    }
+    // The setting found, where no device is chosen, is the sizing's own text.
+    EXPECT_EQ(funnen(1).rfind("Märkström In", 0), 0u) << funnen(1);
+    EXPECT_EQ(funnen(7).rfind("Max Ir", 0), 0u) << funnen(7);
+    EXPECT_NE(p.rad(0).resultat.dimensionering.ResText.find("mm²"), std::string::npos);
 }
 
 // A verdict fails on its own word only: a name that reads "nej" is a name.

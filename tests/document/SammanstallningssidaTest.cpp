@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
 
 namespace dim::test {
 namespace {
@@ -112,8 +115,8 @@ TEST(Sammanstallningssida, SmalSidaBryterRubrikerForstSedanDenBredasteTextenVidB
     Inspelning y;
     Rita_Sammanstallning(y, p, 0, p.antal(), mall(smal));
     const std::vector<std::string> rubriker = pa(y, 100);
-    EXPECT_NE(std::find(rubriker.begin(), rubriker.end(), "Skyddets"), rubriker.end());
-    EXPECT_EQ(pa(y, 300).front(), "inställning") << "the heading's second line";
+    EXPECT_NE(std::find(rubriker.begin(), rubriker.end(), "Δu"), rubriker.end());
+    EXPECT_EQ(pa(y, 300).front(), "totalt") << "the second line of \"Δu totalt %\"";
     for (const std::string& t : y.rader()) EXPECT_EQ(t.find("\u2026"), std::string::npos) << t;
     EXPECT_NE(std::find(y.rader().begin(), y.rader().end(), "Matning"), y.rader().end());
 
@@ -260,6 +263,42 @@ TEST(Sammanstallningssida, ExempelanlaggningenHelaTexterInnanforMarginalen)
     std::string vantat;
     for (int nr : trad.ordning()) vantat += p.rad(nr).Beteckning;
     EXPECT_EQ(utanBlanker(namn), utanBlanker(vantat)) << "each name once, in the tree's order";
+}
+
+// The example installation at every width from one that holds its texts on one line down to
+// the narrowest that breaks no word, a number with its unit one word: no cell's line ends in a number whose unit opens the next
+// ("Selektivt upp till 450" over "A"), and no line begins with a unit.
+TEST(Sammanstallningssida, EttTalSkiljsAldrigFranSinEnhet)
+{
+    Kabelprojekt p;
+    std::string fel;
+    ASSERT_TRUE(p.oppna(std::string(DIM_KALLKATALOG) + "/examples/anlaggning.csv", fel)) << fel;
+    const std::vector<Sammanfattningskolumn> k = Sammanstallningens_Kolumner(p);
+    long texter = 0;
+    for (int b : Innehallsbredder(p, k, mall(40000))) texter += b;
+    const std::set<std::string> enheter = {"A", "A/kabel", "mm²", "%", "m", "kA"};
+    const auto forstaOrdet = [](const std::string& t) { return t.substr(0, t.find(' ')); };
+    int brutna = 0;
+    for (int bredd = static_cast<int>(texter); Tabellens_Brytning(p, k, mall(bredd)) != Brytning::Tecken;
+         bredd -= 100) {
+        SCOPED_TRACE(bredd);
+        Inspelning y;
+        Rita_Sammanstallning(y, p, 0, p.antal(), mall(bredd));
+        // Each column's lines by their place; a cell's next line is one line height below.
+        std::map<std::pair<int, int>, std::string> rad;
+        for (const Ritoperation& op : y.operationer())
+            if (op.slag == Ritoperation::Slag::Text) rad[{op.a.x, op.a.y}] = op.text;
+        for (const auto& [plats, text] : rad) {
+            EXPECT_EQ(text.front() == ' ', false) << text;
+            const auto nasta = rad.find({plats.first, plats.second + 200});
+            if (nasta == rad.end()) continue;
+            ++brutna;
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(text.back())) &&
+                         enheter.contains(forstaOrdet(nasta->second)))
+                << text << " / " << nasta->second;
+        }
+    }
+    EXPECT_GT(brutna, 0) << "no text broken at these widths";
 }
 
 // The example installation's headings ("Brytförmåga", "Spänningsfall", "Selektivitet" over

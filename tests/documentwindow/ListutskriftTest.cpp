@@ -56,16 +56,20 @@ TEST_F(ProjektTest, HelaListanSomPdfMedSammanstallningOchEnSidaPerKrets)
     EXPECT_EQ(forenklad(sammanstallning.front()), "Sammanställning Anläggning.csv");
     EXPECT_EQ(forenklad(sammanstallning.back()), fot(1, 5));
     // With lengths in the list, Ik1 at the end, the verdicts and the voltage drop stand beside
-    // the cable and the device. Each row stands alone, so its total drop is its own; the
-    // headings break at their blanks, so that the columns are as wide as their texts.
-    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Skyddets Ik1 Utlösning Kortslutning Spänningsfall Δu Δu"));
-    EXPECT_TRUE(har(sammanstallning, "inställning vid % totalt"));
+    // the cable and the device, both as the list window shows them. Each row stands alone, so
+    // its total drop is its own; the headings break at their blanks, so that the columns are
+    // as wide as their texts.
+    EXPECT_TRUE(har(sammanstallning, "Beteckning Kabel Skydd Ik1 Utlösning Kortslutning Spänningsfall Δu Δu"));
+    EXPECT_TRUE(har(sammanstallning, "vid % totalt"));
     EXPECT_TRUE(har(sammanstallning, "slutet %"));
     EXPECT_TRUE(har(sammanstallning,
-                    "Matning UC1 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel 2636 nej nej ja 3,66 3,66"));
-    EXPECT_TRUE(
-        har(sammanstallning, "Gruppcentral A 16 mm² Cu/Cu PVC Flerledare Max säkr = 63 A 589 ja ja ja 2,57 2,57"));
-    EXPECT_TRUE(har(sammanstallning, "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral ALUS Max säkr = 80 A"));
+                    "Matning UC1 2 × 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel Individuell säkring 2636 "
+                    "nej nej ja 3,66 3,66"));
+    // The typed setting on the area page is the device.
+    EXPECT_TRUE(har(sammanstallning,
+                    "Gruppcentral A 16 mm² Cu/Cu PVC Flerledare 63 A Gemensam säkring 589 ja ja ja 2,57 2,57"));
+    EXPECT_TRUE(har(sammanstallning,
+                    "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral ALUS Max säkr = 80 A Individuell säkring"));
     EXPECT_TRUE(har(sammanstallning, "Felrad Fel i raden"));
 
     const char* namn[] = {"Matning UC1", "Gruppcentral A", "Belysning gård", "Felrad"};
@@ -110,7 +114,7 @@ TEST_F(ProjektTest, LangListaFarFleraSammanstallningssidor)
     }
     for (int i = 1; i <= Rader; ++i)
         EXPECT_NE(alla.find("\nK" + std::to_string(i) + " "), std::string::npos) << "K" << i << " on no summary page";
-    EXPECT_NE(alla.find("Beteckning Kabel Skyddets inställning\n"), std::string::npos)
+    EXPECT_NE(alla.find("Beteckning Kabel Skydd\n"), std::string::npos)
         << "no condition columns where no row has a length";
     EXPECT_EQ(forenklad(sida(pdf, n).front()), "K" + std::to_string(Rader) + " lang.csv");
     EXPECT_EQ(forenklad(sida(pdf, n).back()), fot(n, n));

@@ -135,12 +135,13 @@ TEST_F(SkrivUtAllaTest, HelaListanEttJobbMedSammanstallningOchEnSidaPerKrets)
     // headings broken at their blanks.
     const std::vector<std::string> tabell = utanGrekiskaRader({sammanstallning.begin() + 1, sammanstallning.end() - 1});
     const std::vector<std::string> vantad = utanGrekiskaRader({
-        "Beteckning Kabel Skyddets Ik1 Utlösning Kortslutning Spänningsfall Δu Δu",
-        "inställning vid % totalt",
+        "Beteckning Kabel Skydd Ik1 Utlösning Kortslutning Spänningsfall Δu Δu",
+        "vid % totalt",
         "slutet %",
-        "Matning UC1 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel 2636 nej nej ja 3,66 3,66",
-        "Gruppcentral A 16 mm² Cu/Cu PVC Flerledare Max säkr = 63 A 589 ja ja ja 2,57 2,57",
-        "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral ALUS Max säkr = 80 A",
+        "Matning UC1 2 × 95 mm² Al/Al PEX/EPR Enledare triangel 200 A/kabel Individuell säkring 2636 nej nej ja 3,66 "
+        "3,66",
+        "Gruppcentral A 16 mm² Cu/Cu PVC Flerledare 63 A Gemensam säkring 589 ja ja ja 2,57 2,57",
+        "Belysning gård 25 mm² Al/Al PEX/EPR Hängspiral ALUS Max säkr = 80 A Individuell säkring",
         "Felrad Fel i raden",
     });
     ASSERT_GE(tabell.size(), vantad.size());
