@@ -2,7 +2,8 @@
 // Toolkit-free controls of the main window. Each holds its value, caption, tooltip,
 // visibility and text colour. A real change of the value runs the control's handler at
 // once, nested inside whatever made the change; setting the value a control already has
-// runs nothing. The presentation watches every change through bevaka() and mirrors it.
+// runs nothing. The window model keeps its case in step through bindVarde(); the presentation
+// watches every change through bevaka() and mirrors it.
 
 #include "window/Bevakning.h"
 

@@ -26,7 +26,7 @@ void NyOverlast::RorAvst_Click(int) { Berakna(); }
 
 void NyOverlast::Ledning_Click()
 {
-    T.Ledningstyp = static_cast<std::int16_t>(Ledning.valtIndex());
+    T.Ledningstyp = static_cast<std::int16_t>(fall_.Ledning);
     // ALUS and the overhead lines after it in the list hang in free air.
     Folj_Regel(*this, [](Kabelfall& k) {
         Folj_Ledning(k);
@@ -39,13 +39,13 @@ void NyOverlast::Ledning_Click()
 
 void NyOverlast::Material_Click()
 {
-    T.Ledarmaterial = static_cast<std::int16_t>(Material.valtIndex());
+    T.Ledarmaterial = static_cast<std::int16_t>(fall_.Material);
     Isol_Click();
 }
 
 void NyOverlast::Isol_Click()
 {
-    T.Isoleringstyp = static_cast<std::int16_t>(Isol.valtIndex());
+    T.Isoleringstyp = static_cast<std::int16_t>(fall_.Isol);
     if (T.Ledningstyp == Ledningstyp::Flerledare && T.Isoleringstyp == Isoleringstyp::PEX_EPR &&
         T.Ledarmaterial == Ledarmaterial::Al_Cu) {
         Isolberor.setCaption("Fullskärm");
@@ -64,7 +64,7 @@ void NyOverlast::Isol_Click()
 
 void NyOverlast::Isolberor_Click()
 {
-    if (Isolberor_Beraknas(Las_Kabelfall())) Berakna();
+    if (Isolberor_Beraknas(fall_)) Berakna();
 }
 
 void NyOverlast::DirLuft_Click(int)
@@ -126,8 +126,8 @@ void NyOverlast::Markror_LostFocus() { aterfyllAnhopning(&Kabelfall::Markror); }
 // The same typed number is an area on page 0 and a device setting on page 1.
 void NyOverlast::SSTab1_Click()
 {
-    if (SSTab1.flik() == 0) {
-        T.Kabelarea = Las_Tal(InmatnText.text());
+    if (fall_.Sida == 0) {
+        T.Kabelarea = Las_Tal(fall_.InmatnText);
         Label8.setCaption("Ange kabelarean mm²:");
         Label9.setCaption("Strömvärde A:");
     } else {
@@ -143,7 +143,7 @@ void NyOverlast::Visa_Hjalp(Hjalpsida sida) { hjalp_.Oppna_Hjalpsida(sida); }
 
 void NyOverlast::Hjalp_For_Falt(std::string_view objektnamn)
 {
-    const Hjalpsida sida = Faltets_Hjalpsida(objektnamn, SSTab1.flik());
+    const Hjalpsida sida = Faltets_Hjalpsida(objektnamn, fall_.Sida);
     if (sida == Hjalpsida::Start) return Command2_Click();
     Visa_Hjalp(sida);
 }

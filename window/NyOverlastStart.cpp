@@ -66,13 +66,13 @@ void NyOverlast::Form_Load()
     T.Ledarmaterial = Ledarmaterial::Cu_Cu;
     T.Isoleringstyp = Isoleringstyp::PVC;
     Paraledn.setText("1");
-    Luftkab.setText(Paraledn.text());
-    Markkab.setText(Paraledn.text());
-    Markror.setText(Paraledn.text());
+    Luftkab.setText(fall_.Paraledn);
+    Markkab.setText(fall_.Paraledn);
+    Markror.setText(fall_.Paraledn);
 
     SSTab1.setFlik(0);
     InmatnText.setText("25");
-    T.Kabelarea = Las_Tal(InmatnText.text());
+    T.Kabelarea = Las_Tal(fall_.InmatnText);
     Label8.setCaption("Ange kabelarean mm²:");
     Label9.setCaption("Strömvärde A:");
 
