@@ -1,5 +1,6 @@
 #include "cablelist/Nfc.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace dim {
@@ -66,6 +67,12 @@ void laggTill(std::string& ut, char32_t c)
 
 std::string Nfc(std::string_view text)
 {
+    // Nothing to compose without a mark's first byte, as in nearly every cell.
+    if (std::none_of(text.begin(), text.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return b == 0xCC || b == 0xCD;
+        }))
+        return std::string(text);
     std::string ut;
     ut.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

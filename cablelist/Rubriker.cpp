@@ -9,6 +9,15 @@
 namespace dim {
 namespace {
 
+// As Trimmad, without a copy: every cell of every row passes here.
+std::string_view trimmad(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
 std::string lasCell(const Plats& p, std::size_t k, const std::string& cell, Radval& val)
 {
     using S = Plats::Slag;
@@ -53,7 +62,7 @@ std::vector<Plats> Tolka_Rubriker(const Csvrad& rubriker, std::size_t bredd, con
 
 bool Ar_Tom(const Csvrad& rad)
 {
-    return std::all_of(rad.begin(), rad.end(), [](const std::string& c) { return Trimmad(c).empty(); });
+    return std::all_of(rad.begin(), rad.end(), [](const std::string& c) { return trimmad(c).empty(); });
 }
 
 std::string Las_Rad(const Csvrad& rad, const std::vector<Plats>& platser, Radval& val)
@@ -64,7 +73,7 @@ std::string Las_Rad(const Csvrad& rad, const std::vector<Plats>& platser, Radval
     std::size_t nummer = 0;
     for (std::size_t k = 0; k < rad.size() && k < platser.size(); ++k) {
         if (platser[k].slag != Plats::Slag::Utdata) ++nummer;
-        const std::string cell = Nfc(Trimmad(rad[k]));
+        const std::string cell = Nfc(trimmad(rad[k]));
         if (cell.empty()) continue;
         const std::string f = lasCell(platser[k], nummer - 1, cell, val);
         if (!f.empty()) fel += (fel.empty() ? "" : " ") + f;
