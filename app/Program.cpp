@@ -7,6 +7,7 @@
 #include "window/qt/QtOversattning.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
 #include <QLocale>
 #include <QStyle>
@@ -33,6 +34,14 @@ void Program::starta()
     // Every window of the program, the review and the dialogs too.
     QApplication::setWindowIcon(Programikon());
     QApplication::setStyle(new Fordrojdaikoner(QApplication::style()->name()));
+    // The windows' texts are Latin and need no shaping: laid out glyph by glyph from the
+    // font's character map, without the shaper, start-up measures its texts in about half
+    // the work, though pairs the font would kern stand a little apart. The application's
+    // font, not the main window's, so that every widget and style shares one font engine;
+    // the printed pages and the review set their own strategy and keep their kerning.
+    QFont utanFormning = QApplication::font();
+    utanFormning.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(utanFormning);
     modell_.Form_Load();
     fonster_ = std::make_unique<NyOverlastFonster>(modell_);
     granskning_ = std::make_unique<Utskriftshallare>(modell_, fonster_.get());

@@ -50,6 +50,8 @@ QFont arial(double punkter)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(punkter);
+    // Printed text is shaped and kerned, whatever the windows' fonts do.
+    f.setStyleStrategy(QFont::PreferDefault);
     return f;
 }
 

@@ -33,6 +33,7 @@ void ritaHuvud(QPainter& p, const Sidhuvud& huvud)
     p.save();
     QFont liten(QStringLiteral("Arial"));
     liten.setPointSizeF(8);
+    liten.setStyleStrategy(QFont::PreferDefault);
     p.setFont(liten);
     const QFontMetrics fm(p.font(), p.device());
     const double perTwip = p.device()->logicalDpiX() / 1440.0;
@@ -64,6 +65,8 @@ void Rita_Sida(const Utfall& u, char decimaltecken, QPainter& p, const std::stri
     // every resolution.
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(10);
+    // Printed text is shaped and kerned, whatever the windows' fonts do.
+    arial.setStyleStrategy(QFont::PreferDefault);
     p.setFont(arial);
     Malaryta yta(p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
     Rita_Rapport(u, decimaltecken, yta, Rapportform::Papper());
