@@ -18,8 +18,8 @@ using Fallfabrik = std::unique_ptr<NyOverlast> (*)();
 
 // One calculation over the inputs that the window model holds, on copies of its state.
 struct Berakning {
-    explicit Berakning(const NyOverlast& f) : in(f.Las_Indata()), t(f.T) {}
-    Indata in;
+    explicit Berakning(const NyOverlast& f) : in(f.Las_Kabelfall()), t(f.T) {}
+    Kabelfall in;
     Berakningstillstand t;
     Resultat r;
 };

@@ -42,7 +42,7 @@ void Klick_DirLuft13_Bench(benchmark::State& state)
     const int fore = m.Antal_Berakningar();
     klicka();
     const int berakningar = m.Antal_Berakningar() - fore;
-    const Indata in = m.Las_Indata();
+    const Kabelfall in = m.Las_Kabelfall();
     Berakningstillstand t = m.T;
     Resultat r;
     Mot_Berakningarna(state, klicka, berakningar, [&] { benchmark::DoNotOptimize(Berakna(t, in, r, ',')); });

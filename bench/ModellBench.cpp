@@ -28,7 +28,7 @@ void Paraledn_Bench(benchmark::State& state, Fallfabrik fall)
     skriv();
     const int berakningar = f->Antal_Berakningar() - fore;
     // One calculation alone over the inputs that the change leaves.
-    const Indata in = f->Las_Indata();
+    const Kabelfall in = f->Las_Kabelfall();
     Berakningstillstand t = f->T;
     Resultat r;
     Mot_Berakningarna(state, skriv, berakningar, [&] { benchmark::DoNotOptimize(Berakna(t, in, r, ',')); });

@@ -41,18 +41,18 @@ void Dvargbrytare(Berakningstillstand& t, Resultat& r, float strom)
 }
 
 // Page 0: the current value of the typed area and the device setting it allows.
-Indataandringar Strom_For_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+Indataandringar Strom_For_Area(Berakningstillstand& t, const Kabelfall& fall, Resultat& r, char decimaltecken)
 {
-    t.Kabelarea = Las_Tal(in.InmatnText);
-    if (Indataandringar a = Lagsta_Strom(t, in, r); !a.empty()) return a;
+    t.Kabelarea = Las_Tal(fall.InmatnText);
+    if (Indataandringar a = Lagsta_Strom(t, fall, r); !a.empty()) return a;
     // During start-up the search writes nothing, and the figure shown stands.
     const double S = t.Uppstart == 1 ? r.Strom : Strom_Per_Kabel(t);
     r.Strom = S;
-    const double N = Antal_Parallella(in);
+    const double N = Antal_Parallella(fall);
     r.ResText = GenerelltTal(Varde(S * N), decimaltecken) + " A";
     // The devices for the whole take the total as ResText shows it.
     const double total = Visat_Tal(Varde(S * N));
-    switch (in.InmatnBox) {
+    switch (fall.InmatnBox) {
     case Skyddstyp::Individuell_Sakring: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
     case Skyddstyp::Gemensam_Sakring: Gemensam_Sakring(t, r, static_cast<float>(total)); break;
     case Skyddstyp::Dvargbrytare: Dvargbrytare(t, r, static_cast<float>(total)); break;
@@ -68,13 +68,13 @@ Indataandringar Strom_For_Area(Berakningstillstand& t, const Indata& in, Resulta
 }
 
 // Page 1: the smallest area for the typed setting and the setting that area allows.
-Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+Indataandringar Area_For_Skydd(Berakningstillstand& t, const Kabelfall& fall, Resultat& r, char decimaltecken)
 {
-    if (Indataandringar a = Berakna_Area(t, in, r, decimaltecken); !a.empty()) return a;
+    if (Indataandringar a = Berakna_Area(t, fall, r, decimaltecken); !a.empty()) return a;
     const double S = Strom_Per_Kabel(t);
     r.Strom = S;
-    const double N = Antal_Parallella(in);
-    switch (in.InmatnBox) {
+    const double N = Antal_Parallella(fall);
+    switch (fall.InmatnBox) {
     case Skyddstyp::Individuell_Sakring: Individuell_Sakring(t, r, static_cast<float>(S), N, decimaltecken); break;
     case Skyddstyp::Gemensam_Sakring: Gemensam_Sakring(t, r, static_cast<float>(S)); break;
     case Skyddstyp::Dvargbrytare: Dvargbrytare(t, r, static_cast<float>(S * N)); break;
@@ -91,20 +91,20 @@ Indataandringar Area_For_Skydd(Berakningstillstand& t, const Indata& in, Resulta
 
 }  // namespace
 
-Indataandringar Berakna_Andringar(const Berakningstillstand& t, const Indata& in)
+Indataandringar Berakna_Andringar(const Berakningstillstand& t, const Kabelfall& fall)
 {
-    if (in.Sida == 1) return Berakna_Area_Andringar(t, in);
-    return Lagsta_Strom_Andringar(t, in);
+    if (fall.Sida == 1) return Berakna_Area_Andringar(t, fall);
+    return Lagsta_Strom_Andringar(t, fall);
 }
 
-Indataandringar Berakna(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken)
+Indataandringar Berakna(Berakningstillstand& t, const Kabelfall& fall, Resultat& r, char decimaltecken)
 {
     // Berakna_Area itself writes nothing when it asks for input changes.
-    if (in.Sida == 1) return Area_For_Skydd(t, in, r, decimaltecken);
+    if (fall.Sida == 1) return Area_For_Skydd(t, fall, r, decimaltecken);
     // The changes come before anything is written: a calculation that asks for them leaves
     // the state and the results as they were.
-    if (Indataandringar a = Lagsta_Strom_Andringar(t, in); !a.empty()) return a;
-    return Strom_For_Area(t, in, r, decimaltecken);
+    if (Indataandringar a = Lagsta_Strom_Andringar(t, fall); !a.empty()) return a;
+    return Strom_For_Area(t, fall, r, decimaltecken);
 }
 
 }  // namespace dim

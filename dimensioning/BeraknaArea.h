@@ -3,7 +3,7 @@
 // the typed protective-device setting requires.
 
 #include "records/Berakningstillstand.h"
-#include "records/Indata.h"
+#include "records/Kabelfall.h"
 #include "dimensioning/Resultat.h"
 
 #include <array>
@@ -25,9 +25,9 @@ inline constexpr const char* Ingen_Area_Racker = "Ingen area räcker";
 // Ingen_Area_Racker when none is high enough) and the search results of the last area
 // tried. A non-empty return is the list of input changes that must come first; t and r are
 // then untouched.
-Indataandringar Berakna_Area(Berakningstillstand& t, const Indata& in, Resultat& r, char decimaltecken);
+Indataandringar Berakna_Area(Berakningstillstand& t, const Kabelfall& fall, Resultat& r, char decimaltecken);
 
 // The changes Berakna_Area asks for first, without searching.
-Indataandringar Berakna_Area_Andringar(const Berakningstillstand& t, const Indata& in);
+Indataandringar Berakna_Area_Andringar(const Berakningstillstand& t, const Kabelfall& fall);
 
 }  // namespace dim

@@ -15,14 +15,6 @@ void avmarkera(std::array<int, N>& rutor, int index)
     if (index >= 1 && static_cast<std::size_t>(index) < N) rutor[static_cast<std::size_t>(index)] = 0;
 }
 
-template <std::size_t N>
-std::array<bool, N> alternativ(int valt)
-{
-    std::array<bool, N> ut{};
-    if (valt >= 0 && static_cast<std::size_t>(valt) < N) ut[static_cast<std::size_t>(valt)] = true;
-    return ut;
-}
-
 // What the window's handlers store of the cable before they calculate.
 void lasKabel(Berakningstillstand& t, const Kabelfall& fall)
 {
@@ -48,40 +40,6 @@ Resultat startvisning()
 constexpr int Storsta_Antal_Varv = 8;
 
 }  // namespace
-
-Indata Indata_For(const Kabelfall& f)
-{
-    Indata in;
-    in.Ledning = f.Ledning;
-    in.Material = f.Material;
-    in.Isol = f.Isol;
-    in.LuftTemp = f.LuftTemp;
-    in.MarkTemp = f.MarkTemp;
-    in.Resistiv = f.Resistiv;
-    in.ForlDjup = f.ForlDjup;
-    in.Antrann = f.Antrann;
-    in.Antsteg = f.Antsteg;
-    in.InmatnBox = f.InmatnBox;
-    in.Rannlok0 = f.Rannlok == 0;
-    in.Rannavst0 = f.Rannavst == 0;
-    in.Stegavst0 = f.Stegavst == 0;
-    in.MarkAvst = alternativ<5>(f.MarkAvst);
-    in.RorAvst = alternativ<4>(f.RorAvst);
-    in.DirLuft = f.DirLuft;
-    in.DirLuft[0] = 0;
-    in.RorLuft = f.RorLuft;
-    in.RorLuft[0] = 0;
-    in.Mark1 = f.Mark1;
-    in.Mark2 = f.Mark2;
-    in.Isolberor = f.Isolberor;
-    in.InmatnText = f.InmatnText;
-    in.Paraledn = f.Paraledn;
-    in.Luftkab = f.Luftkab;
-    in.Markkab = f.Markkab;
-    in.Markror = f.Markror;
-    in.Sida = f.Sida;
-    return in;
-}
 
 void Tillampa_Andring(Kabelfall& fall, const Indataandring& a)
 {
@@ -110,7 +68,7 @@ Utfall Dimensionera(const Kabelfall& fall, char decimaltecken)
     Utfall u{fall, startvisning(), {}, {}};
     for (int varv = 0; varv < Storsta_Antal_Varv; ++varv) {
         lasKabel(u.T, u.fall);
-        const Indataandringar andringar = Berakna(u.T, Indata_For(u.fall), u.visat, decimaltecken);
+        const Indataandringar andringar = Berakna(u.T, u.fall, u.visat, decimaltecken);
         if (andringar.empty()) break;
         Tillampa_Andringar(u.fall, andringar);
     }

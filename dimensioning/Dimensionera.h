@@ -2,18 +2,14 @@
 // One case sized without a window: the input rules applied to the value, then the
 // calculation of the page the case is on.
 //
-//   Kabelfall -> Indata -> Berakna; where it asks for input changes, they are made on the
-//   value (Tillampa_Andringar) and the case is calculated again -> Utfall
+//   Kabelfall -> Berakna; where it asks for input changes, they are made on the value
+//   (Tillampa_Andringar) and the case is calculated again -> Utfall
 
-#include "records/Indata.h"
 #include "records/Kabelfall.h"
 #include "dimensioning/Resultat.h"
 #include "dimensioning/Utfall.h"
 
 namespace dim {
-
-// What the calculation reads of a case.
-Indata Indata_For(const Kabelfall& fall);
 
 // The changes the calculation asks for, made on the case as the window's controls make
 // them: the boxes unticked, a ground box's spacing back at its first option whenever the

@@ -49,7 +49,7 @@ void Tvinga(Kabelfall& fall)
         t.Ledningstyp = static_cast<std::int16_t>(fall.Ledning);
         t.Ledarmaterial = static_cast<std::int16_t>(fall.Material);
         t.Isoleringstyp = static_cast<std::int16_t>(fall.Isol);
-        const Indataandringar a = Berakna_Andringar(t, Indata_For(fall));
+        const Indataandringar a = Berakna_Andringar(t, fall);
         if (a.empty()) return;
         Tillampa_Andringar(fall, a);
     }

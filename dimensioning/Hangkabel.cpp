@@ -13,25 +13,28 @@ void Lagg_Till_ALUS(Indataandringar& a)
     a.push_back({Indataandring::Slag::ValjIsol, Isoleringstyp::PEX_EPR});
 }
 
-bool ALUS_Ratt_Vald(const Indata& in) { return in.Material == Ledarmaterial::Al_Al && in.Isol == Isoleringstyp::PEX_EPR; }
+bool ALUS_Ratt_Vald(const Kabelfall& fall)
+{
+    return fall.Material == Ledarmaterial::Al_Al && fall.Isol == Isoleringstyp::PEX_EPR;
+}
 
 }  // namespace
 
-Indataandringar Andringar_Hangkabel(const Berakningstillstand& t, const Indata& in)
+Indataandringar Andringar_Hangkabel(const Berakningstillstand& t, const Kabelfall& fall)
 {
     const bool alus = t.Ledningstyp == Ledningstyp::Hangspiral_ALUS;
-    if (!Markerad(in.DirLuft[15]) || !(alus || in.Isol == Isoleringstyp::Oisolerad)) return {};
+    if (!Markerad(fall.DirLuft[15]) || !(alus || fall.Isol == Isoleringstyp::Oisolerad)) return {};
 
     using S = Indataandring::Slag;
     Indataandringar a;
     for (int i = 1; i <= 14; ++i)
-        if (Markerad(in.DirLuft[i])) a.push_back({S::AvmarkeraDirLuft, i});
+        if (Markerad(fall.DirLuft[i])) a.push_back({S::AvmarkeraDirLuft, i});
     for (int i = 1; i <= 7; ++i)
-        if (Markerad(in.RorLuft[i])) a.push_back({S::AvmarkeraRorLuft, i});
-    if (Markerad(in.Mark1)) a.push_back({S::AvmarkeraMark1});
-    if (Markerad(in.Mark2)) a.push_back({S::AvmarkeraMark2});
+        if (Markerad(fall.RorLuft[i])) a.push_back({S::AvmarkeraRorLuft, i});
+    if (Markerad(fall.Mark1)) a.push_back({S::AvmarkeraMark1});
+    if (Markerad(fall.Mark2)) a.push_back({S::AvmarkeraMark2});
 
-    if (a.empty() && !(alus && !ALUS_Ratt_Vald(in))) return {};
+    if (a.empty() && !(alus && !ALUS_Ratt_Vald(fall))) return {};
 
     // The dependent controls follow the ticks, as after a click.
     a.push_back({S::Visa_Ranna});
@@ -42,10 +45,10 @@ Indataandringar Andringar_Hangkabel(const Berakningstillstand& t, const Indata& 
     return a;
 }
 
-Indataandringar Andringar_ALUS(const Indata& in)
+Indataandringar Andringar_ALUS(const Kabelfall& fall)
 {
     Indataandringar a;
-    if (!ALUS_Ratt_Vald(in)) Lagg_Till_ALUS(a);
+    if (!ALUS_Ratt_Vald(fall)) Lagg_Till_ALUS(a);
     return a;
 }
 

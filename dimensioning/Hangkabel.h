@@ -5,7 +5,7 @@
 // back to the window instead of computing over inputs that are about to change.
 
 #include "records/Berakningstillstand.h"
-#include "records/Indata.h"
+#include "records/Kabelfall.h"
 #include "dimensioning/Resultat.h"
 
 namespace dim {
@@ -13,9 +13,9 @@ namespace dim {
 // Empty when "hängkabel, isolator" is not ticked, the cable can hang elsewhere too, or no
 // input would really change. Otherwise: the unticks of the boxes that are ticked, the four
 // visibility procedures, and for ALUS the material and insulation selections.
-Indataandringar Andringar_Hangkabel(const Berakningstillstand& t, const Indata& in);
+Indataandringar Andringar_Hangkabel(const Berakningstillstand& t, const Kabelfall& fall);
 
 // The ALUS material and insulation, or nothing when both are already selected.
-Indataandringar Andringar_ALUS(const Indata& in);
+Indataandringar Andringar_ALUS(const Kabelfall& fall);
 
 }  // namespace dim

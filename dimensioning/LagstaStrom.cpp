@@ -91,15 +91,15 @@ const Varde Ett = std::int16_t{1};
 
 class Sokning {
 public:
-    Sokning(Berakningstillstand& t, const Indata& in, Resultat& r, Sokminne& minne)
-        : t_(t), in_(in), r_(r), minne_(minne)
+    Sokning(Berakningstillstand& t, const Kabelfall& fall, Resultat& r, Sokminne& minne)
+        : t_(t), fall_(fall), r_(r), minne_(minne)
     {
     }
 
     void kor()
     {
         aterstallFarger();
-        faktorer(Steg::Luft, [&] { Korr_Anhopning_Luft(t_, in_); });
+        faktorer(Steg::Luft, [&] { Korr_Anhopning_Luft(t_, fall_); });
         ingenVinnare();
         if (harLuftrader()) luftrader();
         hangkabel();
@@ -173,7 +173,7 @@ private:
 
     bool arMarkerad(Box box, int index) const
     {
-        return Markerad(box == Box::RorLuft ? in_.RorLuft[index] : in_.DirLuft[index]);
+        return Markerad(box == Box::RorLuft ? fall_.RorLuft[index] : fall_.DirLuft[index]);
     }
 
     const Varde& faktor(Faktor f) const
@@ -260,7 +260,7 @@ private:
     // "hängkabel, isolator": free air, for every cable type.
     void hangkabel()
     {
-        if (!Markerad(in_.DirLuft[15])) return;
+        if (!Markerad(fall_.DirLuft[15])) return;
         switch (t_.Ledningstyp) {
         case Ledningstyp::Hangspiral_ALUS: {
             // The ALUS rating enters unreduced, so its factor before the temperature is 1.
@@ -301,15 +301,15 @@ private:
 
     void ranna()
     {
-        if (!Markerad(in_.DirLuft[13])) return;
-        faktorer(Steg::Ranna, [&] { LFakt_Ranna(t_, in_, t_.Fakt_Ranna); });
+        if (!Markerad(fall_.DirLuft[13])) return;
+        faktorer(Steg::Ranna, [&] { LFakt_Ranna(t_, fall_, t_.Fakt_Ranna); });
         rannaEllerStege(t_.Fakt_Ranna, 13);
     }
 
     void stege()
     {
-        if (!Markerad(in_.DirLuft[14])) return;
-        faktorer(Steg::Stege, [&] { LFakt_stege(t_, in_, t_.Fakt_Stege); });
+        if (!Markerad(fall_.DirLuft[14])) return;
+        faktorer(Steg::Stege, [&] { LFakt_stege(t_, fall_, t_.Fakt_Stege); });
         rannaEllerStege(t_.Fakt_Stege, 14);
     }
 
@@ -319,7 +319,7 @@ private:
     // compete as if no variant in air had given a candidate.
     void lufttemperatur()
     {
-        faktorer(Steg::Temperatur, [&] { Temp_Faktor(t_, in_); });
+        faktorer(Steg::Temperatur, [&] { Temp_Faktor(t_, fall_); });
         if (!(t_.Lagsta_Varde.tal() < Inget_Resultat)) return;
         const double korrigerad = t_.Lagsta_Varde.tal() * t_.TFakt_Luft.tal();
         if (!Ar_Strom(korrigerad)) return ingenVinnare();
@@ -341,8 +341,8 @@ private:
 
     void direktIMark()
     {
-        if (!Markerad(in_.Mark1) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
-        faktorer(Steg::Mark, [&] { Korr_Anhopning_Mark(t_, in_); });
+        if (!Markerad(fall_.Mark1) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
+        faktorer(Steg::Mark, [&] { Korr_Anhopning_Mark(t_, fall_); });
         std::int16_t ref = 0;
         Strom_Mark(ref, t_.Kabelarea.tal(), t_.Ledarmaterial, t_.Isoleringstyp);
         iMark(ref, t_.AFakt_Mark, "D2", Box::Mark1);
@@ -350,8 +350,8 @@ private:
 
     void rorIMark()
     {
-        if (!Markerad(in_.Mark2) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
-        faktorer(Steg::Markror, [&] { Korr_Anhopning_Markror(t_, in_); });
+        if (!Markerad(fall_.Mark2) || t_.Isoleringstyp >= Isoleringstyp::Oisolerad) return;
+        faktorer(Steg::Markror, [&] { Korr_Anhopning_Markror(t_, fall_); });
         iMark(tvaterm(Sats::D), Varde(t_.AFakt_Markror), "D1", Box::Mark2);
     }
 
@@ -361,7 +361,7 @@ private:
         if (!(t_.Lagsta_Varde.tal() < Inget_Resultat)) return;
         // A 70 °C mineral cable within reach must stay cooler; the factor is not part of
         // the reported reduction.
-        if (t_.Isoleringstyp == Isoleringstyp::Mineral_70 && Markerad(in_.Isolberor))
+        if (t_.Isoleringstyp == Isoleringstyp::Mineral_70 && Markerad(fall_.Isolberor))
             t_.Lagsta_Varde = t_.Lagsta_Varde.tal() * 0.9;
         const double hela = Strom_Per_Kabel(t_);
         // A winner of less than half an ampere shows 0 A, which reads as no result; a method
@@ -385,7 +385,7 @@ private:
     }
 
     Berakningstillstand& t_;
-    const Indata& in_;
+    const Kabelfall& fall_;
     Resultat& r_;
     Sokminne& minne_;
     std::array<std::optional<Koefficienter>, std::size(Procedurer)> koefficienter_{};
@@ -399,25 +399,25 @@ double Strom_Per_Kabel(const Berakningstillstand& t)
     return static_cast<double>(static_cast<long long>(std::floor(t.Lagsta_Varde.tal() + 0.5)));
 }
 
-Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Indata& in)
+Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Kabelfall& fall)
 {
     if (t.Uppstart == 1) return {};
-    return Andringar_Hangkabel(t, in);
+    return Andringar_Hangkabel(t, fall);
 }
 
-Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r)
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Kabelfall& fall, Resultat& r)
 {
     Sokminne engang(false);
-    return Lagsta_Strom(t, in, r, engang);
+    return Lagsta_Strom(t, fall, r, engang);
 }
 
-Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r, Sokminne& minne)
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Kabelfall& fall, Resultat& r, Sokminne& minne)
 {
     if (t.Uppstart == 1) return {};
     // The forced inputs depend on nothing the pass computes, so they are known before it
     // starts; the window's nested calculation over the changed inputs gives the results.
-    if (Indataandringar a = Andringar_Hangkabel(t, in); !a.empty()) return a;
-    Sokning(t, in, r, minne).kor();
+    if (Indataandringar a = Andringar_Hangkabel(t, fall); !a.empty()) return a;
+    Sokning(t, fall, r, minne).kor();
     return {};
 }
 

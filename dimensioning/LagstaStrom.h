@@ -3,7 +3,7 @@
 // current value per cable, its method, the total reduction factor and the winning box.
 
 #include "records/Berakningstillstand.h"
-#include "records/Indata.h"
+#include "records/Kabelfall.h"
 #include "dimensioning/Resultat.h"
 
 namespace dim {
@@ -12,15 +12,15 @@ class Sokminne;
 
 // Writes the results into t and r, or, when the inputs themselves must change first
 // (a cable that can only hang in air, ALUS), returns those changes and leaves r as it was.
-Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r);
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Kabelfall& fall, Resultat& r);
 
 // The same, for the passes of the area search over the same inputs in one area after
 // another: what the first pass kept in the memory is not computed again.
-Indataandringar Lagsta_Strom(Berakningstillstand& t, const Indata& in, Resultat& r, Sokminne& minne);
+Indataandringar Lagsta_Strom(Berakningstillstand& t, const Kabelfall& fall, Resultat& r, Sokminne& minne);
 
 // The changes Lagsta_Strom returns for these inputs, without running it. They depend on the
 // inputs alone, not on the area, so a calculation can ask first and then write freely.
-Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Indata& in);
+Indataandringar Lagsta_Strom_Andringar(const Berakningstillstand& t, const Kabelfall& fall);
 
 // The current value per cable that Stromv shows after a search: the lowest corrected value in
 // whole amperes, 0 where no variant gave one.

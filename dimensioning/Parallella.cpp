@@ -17,7 +17,7 @@ double antal(double n)
 
 }  // namespace
 
-double Antal_Parallella(const Indata& in) { return antal(Las_Tal(in.Paraledn)); }
+double Antal_Parallella(const Kabelfall& fall) { return antal(Las_Tal(fall.Paraledn)); }
 
 double Antal_Parallella(std::string_view paraledn) { return antal(Las_Tal(paraledn)); }
 

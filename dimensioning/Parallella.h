@@ -4,13 +4,13 @@
 // total current would be no finite number counts as one cable: the modes divide by N and
 // multiply by it, and a cable is always there.
 
-#include "records/Indata.h"
+#include "records/Kabelfall.h"
 
 #include <string_view>
 
 namespace dim {
 
-double Antal_Parallella(const Indata& in);
+double Antal_Parallella(const Kabelfall& fall);
 // The same for the text of the count box.
 double Antal_Parallella(std::string_view paraledn);
 

@@ -44,14 +44,14 @@ void Satt(Berakningstillstand& t, const Luftfaktorer& f)
 
 }  // namespace
 
-void Korr_Anhopning_Luft(Berakningstillstand& t, const Indata& in)
+void Korr_Anhopning_Luft(Berakningstillstand& t, const Kabelfall& fall)
 {
     const Varde ett(std::int16_t{1});
     if (t.Isoleringstyp == Isoleringstyp::Mineral_105) {
         t.AFakt_Luft = t.AFakt_Vagg = t.AFakt_Tak = ett;
         return;
     }
-    const double n = Las_Tal(in.Luftkab);
+    const double n = Las_Tal(fall.Luftkab);
     for (const Band& b : Band_Over8)
         if (n > b.over) return Satt(t, b.f);
     for (int k = 2; k <= 8; ++k)

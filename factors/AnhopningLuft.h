@@ -3,10 +3,10 @@
 // layer on a wall) and AFakt_Tak (single layer under a wooden ceiling).
 
 #include "records/Berakningstillstand.h"
-#include "records/Indata.h"
+#include "records/Kabelfall.h"
 
 namespace dim {
 
-void Korr_Anhopning_Luft(Berakningstillstand& t, const Indata& in);
+void Korr_Anhopning_Luft(Berakningstillstand& t, const Kabelfall& fall);
 
 }  // namespace dim

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace dim {
 namespace {
@@ -42,38 +43,37 @@ constexpr std::array<double, 19> Ror_Enledare[4] = {
     {0.95, 0.9, 0.9, 0.9, 0.9, 0.87, 0.87, 0.86, 0.85, 0.85, 0.84, 0.84, 0.83, 0.83, 0.83, 0.82, 0.82, 0.82, 0.81},
 };
 
-// The first selected option counts; a group with none selected counts as its first option.
-template <std::size_t N>
-std::size_t ValtAlternativ(const std::array<bool, N>& grupp)
+// A spacing selects its row; with none selected, or an index past the rows, the first row
+// counts.
+template <class Rader>
+const auto& Rad_For(const Rader& rader, int valt)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        if (grupp[i]) return i;
-    return 0;
+    return rader[valt >= 0 && static_cast<std::size_t>(valt) < std::size(rader) ? static_cast<std::size_t>(valt) : 0];
 }
 
 }  // namespace
 
-void Korr_Anhopning_Mark(Berakningstillstand& t, const Indata& in)
+void Korr_Anhopning_Mark(Berakningstillstand& t, const Kabelfall& fall)
 {
     t.VFakt_Mark = t.VFakt_Direkt;
-    const double n = Las_Tal(in.Markkab);
+    const double n = Las_Tal(fall.Markkab);
     if (n < 2) {
         t.AFakt_Mark = Varde(std::int16_t{1});
         return;
     }
-    t.AFakt_Mark = Kolumnfaktor(Direkt_Antal, Direkt[ValtAlternativ(in.MarkAvst)], n);
+    t.AFakt_Mark = Kolumnfaktor(Direkt_Antal, Rad_For(Direkt, fall.MarkAvst), n);
 }
 
-void Korr_Anhopning_Markror(Berakningstillstand& t, const Indata& in)
+void Korr_Anhopning_Markror(Berakningstillstand& t, const Kabelfall& fall)
 {
     t.VFakt_Mark = t.VFakt_Ror;
-    const double n = Las_Tal(in.Markror);
+    const double n = Las_Tal(fall.Markror);
     if (n < 2) {
         t.AFakt_Markror = 1.0f;
         return;
     }
-    const auto& tabell = in.Ledning == Ledningstyp::Flerledare ? Ror_Flerledare : Ror_Enledare;
-    t.AFakt_Markror = static_cast<float>(Kolumnfaktor(Ror_Antal, tabell[ValtAlternativ(in.RorAvst)], n));
+    const auto& tabell = fall.Ledning == Ledningstyp::Flerledare ? Ror_Flerledare : Ror_Enledare;
+    t.AFakt_Markror = static_cast<float>(Kolumnfaktor(Ror_Antal, Rad_For(tabell, fall.RorAvst), n));
 }
 
 }  // namespace dim

@@ -65,36 +65,37 @@ struct Rad {
 // vertical 0 "1", anything else the shared row of "2" and ">2".
 int Vertikalrad(int antrann) { return antrann == 0 ? 0 : 1; }
 
-Rad Flerledare(const Indata& in)
+Rad Flerledare(const Kabelfall& fall)
 {
-    if (in.Rannlok0) {
-        const int r = Antalsrad(in.Antrann);
-        return in.Rannavst0 ? Rad{Fler_Horisont_Taet[r], Fler_Taet_Over} : Rad{Fler_Horisont_Gles[r], Fler_Gles_Over};
+    if (fall.Rannlok == 0) {
+        const int r = Antalsrad(fall.Antrann);
+        return fall.Rannavst == 0 ? Rad{Fler_Horisont_Taet[r], Fler_Taet_Over}
+                                  : Rad{Fler_Horisont_Gles[r], Fler_Gles_Over};
     }
-    const int r = Vertikalrad(in.Antrann);
-    return in.Rannavst0 ? Rad{Fler_Vertikal_Taet[r], Fler_Taet_Over} : Rad{Fler_Vertikal_Gles[r], Fler_Gles_Over};
+    const int r = Vertikalrad(fall.Antrann);
+    return fall.Rannavst == 0 ? Rad{Fler_Vertikal_Taet[r], Fler_Taet_Over} : Rad{Fler_Vertikal_Gles[r], Fler_Gles_Over};
 }
 
-Rad Enledare(const Indata& in)
+Rad Enledare(const Kabelfall& fall)
 {
-    if (in.Rannlok0) {
-        const int r = Antalsrad(in.Antrann);
-        return in.Rannavst0 ? Rad{En_Horisont_Taet[r], En_Over} : Rad{En_Horisont_Gles[r], En_Over};
+    if (fall.Rannlok == 0) {
+        const int r = Antalsrad(fall.Antrann);
+        return fall.Rannavst == 0 ? Rad{En_Horisont_Taet[r], En_Over} : Rad{En_Horisont_Gles[r], En_Over};
     }
-    const int r = Vertikalrad(in.Antrann);
-    return in.Rannavst0 ? Rad{En_Vertikal_Taet[r], En_Vertikal_Taet_Over} : Rad{En_Vertikal_Gles[r], En_Over};
+    const int r = Vertikalrad(fall.Antrann);
+    return fall.Rannavst == 0 ? Rad{En_Vertikal_Taet[r], En_Vertikal_Taet_Over} : Rad{En_Vertikal_Gles[r], En_Over};
 }
 
 }  // namespace
 
-void LFakt_Ranna(const Berakningstillstand& t, const Indata& in, Varde& RFakt)
+void LFakt_Ranna(const Berakningstillstand& t, const Kabelfall& fall, Varde& RFakt)
 {
     if (t.Isoleringstyp == Isoleringstyp::Mineral_105) {
         RFakt = Varde(std::int16_t{1});
         return;
     }
-    const Rad rad = t.Ledningstyp == Ledningstyp::Flerledare ? Flerledare(in) : Enledare(in);
-    RFakt = Cellfaktor(Gruppfaktor(rad.celler, 1, rad.over, Las_Tal(in.Luftkab)));
+    const Rad rad = t.Ledningstyp == Ledningstyp::Flerledare ? Flerledare(fall) : Enledare(fall);
+    RFakt = Cellfaktor(Gruppfaktor(rad.celler, 1, rad.over, Las_Tal(fall.Luftkab)));
 }
 
 }  // namespace dim

@@ -3,10 +3,10 @@
 
 #include "common/Varde.h"
 #include "records/Berakningstillstand.h"
-#include "records/Indata.h"
+#include "records/Kabelfall.h"
 
 namespace dim {
 
-void LFakt_Ranna(const Berakningstillstand& t, const Indata& in, Varde& RFakt);
+void LFakt_Ranna(const Berakningstillstand& t, const Kabelfall& fall, Varde& RFakt);
 
 }  // namespace dim

@@ -38,19 +38,20 @@ constexpr double En_Gles[3][3] = {
 
 }  // namespace
 
-void LFakt_stege(const Berakningstillstand& t, const Indata& in, Varde& SFakt)
+void LFakt_stege(const Berakningstillstand& t, const Kabelfall& fall, Varde& SFakt)
 {
     if (t.Isoleringstyp == Isoleringstyp::Mineral_105) {
         SFakt = Varde(std::int16_t{1});
         return;
     }
-    const int r = Antalsrad(in.Antsteg);
-    const double n = Las_Tal(in.Luftkab);
+    const int r = Antalsrad(fall.Antsteg);
+    const double n = Las_Tal(fall.Luftkab);
     double f;
     if (t.Ledningstyp == Ledningstyp::Flerledare)
-        f = in.Stegavst0 ? Gruppfaktor(Fler_Taet[r], 1, Fler_Taet_Over, n) : Gruppfaktor(Fler_Gles[r], 1, Fler_Gles_Over, n);
+        f = fall.Stegavst == 0 ? Gruppfaktor(Fler_Taet[r], 1, Fler_Taet_Over, n)
+                               : Gruppfaktor(Fler_Gles[r], 1, Fler_Gles_Over, n);
     else
-        f = Gruppfaktor(in.Stegavst0 ? En_Taet[r] : En_Gles[r], 1, En_Over, n);
+        f = Gruppfaktor(fall.Stegavst == 0 ? En_Taet[r] : En_Gles[r], 1, En_Over, n);
     SFakt = Cellfaktor(f);
 }
 

@@ -3,10 +3,10 @@
 
 #include "common/Varde.h"
 #include "records/Berakningstillstand.h"
-#include "records/Indata.h"
+#include "records/Kabelfall.h"
 
 namespace dim {
 
-void LFakt_stege(const Berakningstillstand& t, const Indata& in, Varde& SFakt);
+void LFakt_stege(const Berakningstillstand& t, const Kabelfall& fall, Varde& SFakt);
 
 }  // namespace dim

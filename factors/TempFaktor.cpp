@@ -84,31 +84,31 @@ bool I_Listan(int isol) { return isol >= Isoleringstyp::PVC && isol <= Isolering
 // The ground tables hold the columns PVC and PEX/EPR, in the order of the list.
 bool Har_Markkolumn(int isol) { return isol == Isoleringstyp::PVC || isol == Isoleringstyp::PEX_EPR; }
 
-void MarkFaktorer(Berakningstillstand& t, const Indata& in, int isol)
+void MarkFaktorer(Berakningstillstand& t, const Kabelfall& fall, int isol)
 {
-    if (Inom(in.MarkTemp, std::size(TTabell_Mark))) t.TFakt_Mark = TTabell_Mark[in.MarkTemp][isol];
-    if (Inom(in.Resistiv, std::size(VTabell_Mark))) {
-        t.VFakt_Ror = VTabell_Mark[in.Resistiv][0];
-        t.VFakt_Direkt = VTabell_Mark[in.Resistiv][1];
+    if (Inom(fall.MarkTemp, std::size(TTabell_Mark))) t.TFakt_Mark = TTabell_Mark[fall.MarkTemp][isol];
+    if (Inom(fall.Resistiv, std::size(VTabell_Mark))) {
+        t.VFakt_Ror = VTabell_Mark[fall.Resistiv][0];
+        t.VFakt_Direkt = VTabell_Mark[fall.Resistiv][1];
     }
-    if (Inom(in.ForlDjup, std::size(DTabell_Mark))) t.DFakt_Mark = DTabell_Mark[in.ForlDjup];
+    if (Inom(fall.ForlDjup, std::size(DTabell_Mark))) t.DFakt_Mark = DTabell_Mark[fall.ForlDjup];
 }
 
 }  // namespace
 
-void Temp_Faktor(Berakningstillstand& t, const Indata& in)
+void Temp_Faktor(Berakningstillstand& t, const Kabelfall& fall)
 {
     const Varde ej_beraknad(std::int16_t{1});
     t.TFakt_Luft = t.TFakt_Mark = t.VFakt_Mark = t.VFakt_Direkt = t.VFakt_Ror = t.DFakt_Mark = ej_beraknad;
 
     const int isol = t.Isoleringstyp;
     const int kolumn = LuftKolumn(isol);
-    if (I_Listan(isol) && Inom(in.LuftTemp, std::size(TTabell_Luft)))
-        t.TFakt_Luft = TTabell_Luft[in.LuftTemp][kolumn];
+    if (I_Listan(isol) && Inom(fall.LuftTemp, std::size(TTabell_Luft)))
+        t.TFakt_Luft = TTabell_Luft[fall.LuftTemp][kolumn];
 
     // Other insulations keep 1 in ground.
-    const bool mark_vald = in.Mark1 + in.Mark2 > 0;
-    if (mark_vald && Har_Markkolumn(isol)) MarkFaktorer(t, in, isol);
+    const bool mark_vald = fall.Mark1 + fall.Mark2 > 0;
+    if (mark_vald && Har_Markkolumn(isol)) MarkFaktorer(t, fall, isol);
 }
 
 }  // namespace dim

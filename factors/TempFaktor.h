@@ -4,10 +4,10 @@
 // computed) or a 32-bit float from a table.
 
 #include "records/Berakningstillstand.h"
-#include "records/Indata.h"
+#include "records/Kabelfall.h"
 
 namespace dim {
 
-void Temp_Faktor(Berakningstillstand& t, const Indata& in);
+void Temp_Faktor(Berakningstillstand& t, const Kabelfall& fall);
 
 }  // namespace dim

@@ -9,6 +9,7 @@
 #include "dimensioning/BeraknaArea.h"
 #include "dimensioning/LagstaStrom.h"
 #include "dimensioning/Totalfaktor.h"
+#include "records/Kabelfall.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,7 +25,7 @@ namespace {
 
 struct Fall {
     dim::Berakningstillstand t;
-    dim::Indata in;
+    dim::Kabelfall in;
     char decimaltecken = ',';
 };
 
@@ -45,7 +46,7 @@ void Element(std::array<T, N>& a, std::string_view index, std::string_view v)
 // The cable selections are stored by their handlers; a record may also give them apart.
 void Rad(Fall& f, std::string_view namn, std::string_view v)
 {
-    dim::Indata& in = f.in;
+    dim::Kabelfall& in = f.in;
     auto s16 = [&] { return static_cast<std::int16_t>(Heltal(v)); };
     if (namn == "Ledning") in.Ledning = Heltal(v), f.t.Ledningstyp = s16();
     else if (namn == "Material") in.Material = Heltal(v), f.t.Ledarmaterial = s16();
@@ -60,11 +61,16 @@ void Rad(Fall& f, std::string_view namn, std::string_view v)
     else if (namn == "Antrann") in.Antrann = Heltal(v);
     else if (namn == "Antsteg") in.Antsteg = Heltal(v);
     else if (namn == "InmatnBox") in.InmatnBox = Heltal(v);
-    else if (namn == "Rannlok0") in.Rannlok0 = Heltal(v) != 0;
-    else if (namn == "Rannavst0") in.Rannavst0 = Heltal(v) != 0;
-    else if (namn == "Stegavst0") in.Stegavst0 = Heltal(v) != 0;
-    else if (namn.starts_with("MarkAvst")) Element(in.MarkAvst, namn.substr(8), v);
-    else if (namn.starts_with("RorAvst")) Element(in.RorAvst, namn.substr(7), v);
+    else if (namn == "Rannlok")
+        in.Rannlok = Heltal(v);
+    else if (namn == "Rannavst")
+        in.Rannavst = Heltal(v);
+    else if (namn == "Stegavst")
+        in.Stegavst = Heltal(v);
+    else if (namn == "MarkAvst")
+        in.MarkAvst = Heltal(v);
+    else if (namn == "RorAvst")
+        in.RorAvst = Heltal(v);
     else if (namn.starts_with("DirLuft")) Element(in.DirLuft, namn.substr(7), v);
     else if (namn.starts_with("RorLuft")) Element(in.RorLuft, namn.substr(7), v);
     else if (namn == "Mark1") in.Mark1 = Heltal(v);
@@ -82,7 +88,6 @@ void Rad(Fall& f, std::string_view namn, std::string_view v)
 Fall Las(std::string_view text)
 {
     Fall f;
-    f.in.DirLuft[14] = 1;  // the start-up ladder
     while (!text.empty()) {
         const std::size_t slut = std::min(text.find('\n'), text.size());
         const std::string_view rad = text.substr(0, slut);

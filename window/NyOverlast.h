@@ -16,7 +16,6 @@
 // presentation mirrors every control change onto its widgets.
 
 #include "records/Berakningstillstand.h"
-#include "records/Indata.h"
 #include "records/Kabelfall.h"
 #include "dimensioning/Resultat.h"
 #include "dimensioning/Utfall.h"
@@ -146,8 +145,6 @@ public:
     void Berakna();
     // How many times Berakna has run (nested runs included).
     int Antal_Berakningar() const { return antalBerakningar_; }
-    // The calculation's view of the case held (Indata_For).
-    Indata Las_Indata() const;
     // Every input the controls hold, as one value.
     const Kabelfall& Las_Kabelfall() const { return fall_; }
     // That case with the result the window shows for it and the calculation state behind it,

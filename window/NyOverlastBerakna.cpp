@@ -37,7 +37,7 @@ void NyOverlast::Berakna()
     // The result shown goes in: a calculation during start-up reads the figure shown and
     // writes none, and the texts it does not write stand.
     Resultat r = visat_;
-    const Indataandringar andringar = dim::Berakna(T, Indata_For(fall_), r, decimaltecken_);
+    const Indataandringar andringar = dim::Berakna(T, fall_, r, decimaltecken_);
     // Each change recalculates in full through its handler; the last of those stands.
     if (!andringar.empty()) {
         tillampa(andringar);
@@ -47,8 +47,6 @@ void NyOverlast::Berakna()
     if (granskare_) granskare_->Berakning_Klar();
     if (villkorsvisare_) villkorsvisare_->Fallet_Andrat();
 }
-
-Indata NyOverlast::Las_Indata() const { return Indata_For(fall_); }
 
 Resultattexter NyOverlast::Las_Resultattexter() const
 {

@@ -59,7 +59,7 @@ protected:
     Indataandringar lagsta() { return Lagsta_Strom(t, in, r); }
 
     Berakningstillstand t;
-    Indata in;
+    Kabelfall in;
     Resultat r;
 };
 

@@ -44,9 +44,9 @@ struct Slump {
     bool kryss() { return tal(0, 2) == 0; }
 };
 
-Indata Slumpade_Indata(Slump& s, T& t)
+Kabelfall Slumpat_Fall(Slump& s, T& t)
 {
-    Indata in;
+    Kabelfall in;
     t.Ledningstyp = static_cast<std::int16_t>(s.tal(Ledningstyp::Flerledare, Ledningstyp::Luftledning_Lodratt));
     t.Ledarmaterial = static_cast<std::int16_t>(s.tal(Ledarmaterial::Cu_Cu, Ledarmaterial::FeAl));
     t.Isoleringstyp = static_cast<std::int16_t>(s.tal(Isoleringstyp::PVC, Isoleringstyp::Oisolerad));
@@ -64,13 +64,11 @@ Indata Slumpade_Indata(Slump& s, T& t)
     in.ForlDjup = s.tal(0, 3);
     in.Antrann = s.tal(0, 2);
     in.Antsteg = s.tal(0, 2);
-    in.Rannlok0 = s.kryss();
-    in.Rannavst0 = s.kryss();
-    in.Stegavst0 = s.kryss();
-    in.MarkAvst = {};
-    in.MarkAvst[static_cast<std::size_t>(s.tal(0, 4))] = true;
-    in.RorAvst = {};
-    in.RorAvst[static_cast<std::size_t>(s.tal(0, 3))] = true;
+    in.Rannlok = s.kryss() ? 0 : 1;
+    in.Rannavst = s.kryss() ? 0 : 1;
+    in.Stegavst = s.kryss() ? 0 : 1;
+    in.MarkAvst = s.tal(0, 4);
+    in.RorAvst = s.tal(0, 3);
     const char* antal[] = {"1", "2", "3", "4,5", "6", "9", "20", "0", "abc"};
     in.Luftkab = antal[s.tal(0, 8)];
     in.Markkab = antal[s.tal(0, 8)];
@@ -84,7 +82,7 @@ TEST(Sokminne, PassMedSparadeFaktorerArLikaMedPassSomRaknarAllt)
     int jamforda = 0;
     for (int fall = 0; fall < 400; ++fall) {
         T sparade, raknade;
-        const Indata in = Slumpade_Indata(s, sparade);
+        const Kabelfall in = Slumpat_Fall(s, sparade);
         raknade = sparade;
         Resultat rs, rr;
         Sokminne minne(true);

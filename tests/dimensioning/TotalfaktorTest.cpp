@@ -63,13 +63,11 @@ protected:
         in.ForlDjup = tal(0, 3);
         in.Antrann = tal(0, 2);
         in.Antsteg = tal(0, 2);
-        in.Rannlok0 = tal(0, 1) == 1;
-        in.Rannavst0 = tal(0, 1) == 1;
-        in.Stegavst0 = tal(0, 1) == 1;
-        in.MarkAvst.fill(false);
-        in.MarkAvst[static_cast<std::size_t>(tal(0, 4))] = true;
-        in.RorAvst.fill(false);
-        in.RorAvst[static_cast<std::size_t>(tal(0, 3))] = true;
+        in.Rannlok = tal(0, 1) == 1 ? 0 : 1;
+        in.Rannavst = tal(0, 1) == 1 ? 0 : 1;
+        in.Stegavst = tal(0, 1) == 1 ? 0 : 1;
+        in.MarkAvst = tal(0, 4);
+        in.RorAvst = tal(0, 3);
         // One or two installations, so that winners of every kind and no winner at all occur.
         static constexpr int Luftboxar[] = {9, 10, 11, 13, 14, 15};
         for (int n = tal(0, 2); n > 0; --n) {

@@ -37,7 +37,7 @@ protected:
     {
         Radmodell ny;
         Tillampa(Radval_For(p.rad(i).fall), ny.fonster());
-        EXPECT_EQ(f.Las_Indata(), ny.fonster().Las_Indata()) << "row " << i;
+        EXPECT_EQ(dimensioneringsindata(f), dimensioneringsindata(ny.fonster())) << "row " << i;
         EXPECT_EQ(visat(f), visat(ny.fonster())) << "row " << i;
         EXPECT_EQ(farger(f), farger(ny.fonster())) << "row " << i;
         EXPECT_EQ(Las_Radval(f), Las_Radval(ny.fonster())) << "row " << i;

@@ -25,7 +25,7 @@ TEST_P(Korr_Anhopning_Luft_Fall, GerFaktorerna)
     Berakningstillstand t;
     t.Isoleringstyp = static_cast<std::int16_t>(f.isol);
     t.AFakt_Luft = t.AFakt_Vagg = t.AFakt_Tak = Gammalt_Varde();
-    Indata in;
+    Kabelfall in;
     in.Luftkab = f.luftkab;
     Korr_Anhopning_Luft(t, in);
     // Only a factor of 1 is the 16-bit integer 1; 0.95 and every other factor is 64-bit.

@@ -1,6 +1,7 @@
 #include "factors/AnhopningMark.h"
 
 #include "factors/TempFaktor.h"
+#include "records/Kabelfall.h"
 #include "records/Listindex.h"
 #include "tests/factors/Faktorhjalp.h"
 
@@ -12,20 +13,12 @@
 namespace dim {
 namespace {
 
-template <std::size_t N>
-std::array<bool, N> Alternativ(int valt)
-{
-    std::array<bool, N> grupp{};
-    if (valt >= 0) grupp[static_cast<std::size_t>(valt)] = true;
-    return grupp;
-}
-
 Varde Mark(int avstand, const std::string& markkab)
 {
     Berakningstillstand t;
     t.AFakt_Mark = Gammalt_Varde();
-    Indata in;
-    in.MarkAvst = Alternativ<5>(avstand);
+    Kabelfall in;
+    in.MarkAvst = avstand;
     in.Markkab = markkab;
     Korr_Anhopning_Mark(t, in);
     return t.AFakt_Mark;
@@ -35,9 +28,9 @@ float Markror(int ledning, int avstand, const std::string& markror)
 {
     Berakningstillstand t;
     t.AFakt_Markror = 0.123f;
-    Indata in;
+    Kabelfall in;
     in.Ledning = ledning;
-    in.RorAvst = Alternativ<4>(avstand);
+    in.RorAvst = avstand;
     in.Markror = markror;
     Korr_Anhopning_Markror(t, in);
     return t.AFakt_Markror;
@@ -208,20 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
         AntalFall{"En_TvaKablar_0komma50", Ledningstyp::Enledare_Triangel, 2, "2", 0.9}),
     Radnamn<AntalFall>);
 
-TEST(Korr_Anhopning_Mark, ForstaValdaAlternativetGaller)
+// A spacing group with no option selected, or an index past its options, takes the first
+// row, as a group without a selection shows its first option.
+TEST(Korr_Anhopning_Mark, UtanGiltigtAvstandGallerForstaRaden)
 {
-    Berakningstillstand t;
-    Indata in;
-    in.MarkAvst = {false, true, true, false, true};
-    in.Markkab = "6";
-    Korr_Anhopning_Mark(t, in);
-    EXPECT_TRUE(ArCell(t.AFakt_Mark, 0.55));  // "En kabeldiameter", not "0,125 m avstånd"
-
-    in.RorAvst = {false, false, true, true};
-    in.Markror = "3";
-    in.Ledning = Ledningstyp::Flerledare;
-    Korr_Anhopning_Markror(t, in);
-    EXPECT_EQ(t.AFakt_Markror, 0.9f);  // "0,50 m avstånd", not "1,00 m avstånd"
+    for (int avstand : {-1, 5, 99}) EXPECT_TRUE(ArCell(Mark(avstand, "6"), 0.5)) << avstand;  // "Inget avstånd"
+    for (int avstand : {-1, 4, 99}) EXPECT_EQ(Markror(Ledningstyp::Flerledare, avstand, "3"), 0.75f) << avstand;
 }
 
 // Resistivity "1,0" K·m/W with PVC and both ground boxes ticked: 1.45 directly, 1.18 in ducts.
@@ -235,7 +220,7 @@ protected:
         Temp_Faktor(t, in);
     }
     Berakningstillstand t;
-    Indata in;
+    Kabelfall in;
 };
 
 TEST_F(Markresistivitet, VarjeProcedurSatterSinMetodsFaktor)

@@ -16,9 +16,9 @@ Varde Ranna(int isol, int typ, bool horisont, bool utanAvstand, int antrann, con
     Berakningstillstand t;
     t.Isoleringstyp = static_cast<std::int16_t>(isol);
     t.Ledningstyp = static_cast<std::int16_t>(typ);
-    Indata in;
-    in.Rannlok0 = horisont;
-    in.Rannavst0 = utanAvstand;
+    Kabelfall in;
+    in.Rannlok = horisont ? 0 : 1;
+    in.Rannavst = utanAvstand ? 0 : 1;
     in.Antrann = antrann;
     in.Luftkab = luftkab;
     // The factor of an earlier calculation must never survive a call.

@@ -16,8 +16,8 @@ Varde Stege(int isol, int typ, bool utanAvstand, int antsteg, const std::string&
     Berakningstillstand t;
     t.Isoleringstyp = static_cast<std::int16_t>(isol);
     t.Ledningstyp = static_cast<std::int16_t>(typ);
-    Indata in;
-    in.Stegavst0 = utanAvstand;
+    Kabelfall in;
+    in.Stegavst = utanAvstand ? 0 : 1;
     in.Antsteg = antsteg;
     in.Luftkab = luftkab;
     // The factor of an earlier calculation must never survive a call.

@@ -184,7 +184,7 @@ TEST(Egenskap, TemperaturfaktornFallerTillIsoleringensGrans)
         for (int k = 0; k < 18; ++k) {
             Berakningstillstand t;
             t.Isoleringstyp = static_cast<std::int16_t>(isol);
-            Indata in;
+            Kabelfall in;
             in.LuftTemp = k;
             in.MarkTemp = k;
             in.Mark2 = 1;
@@ -207,7 +207,7 @@ TEST(Egenskap, ResistivitetsOchDjupfaktornStigerAldrig)
         for (int k = 0; k < 7; ++k) {
             Berakningstillstand t;
             t.Isoleringstyp = static_cast<std::int16_t>(isol);
-            Indata in;
+            Kabelfall in;
             in.Mark1 = 1;
             in.Resistiv = k;
             in.ForlDjup = k;
@@ -232,7 +232,7 @@ TEST(Egenskap, AnhopningILuftStigerAldrig)
             if (n > 1 && n < 8 && n != static_cast<int>(n)) continue;
             Berakningstillstand t;
             t.Isoleringstyp = static_cast<std::int16_t>(isol);
-            Indata in;
+            Kabelfall in;
             in.Luftkab = Text(n);
             Korr_Anhopning_Luft(t, in);
             luft.punkter.emplace_back(n, t.AFakt_Luft.tal());
@@ -248,7 +248,7 @@ TEST(Egenskap, AnhopningILuftStigerAldrig)
 TEST(Egenskap, AnhopningILuft_BrakUnderAttaArDetKandaUndantaget)
 {
     Berakningstillstand t;
-    Indata in;
+    Kabelfall in;
     in.Luftkab = "2";
     Korr_Anhopning_Luft(t, in);
     const double tva = t.AFakt_Luft.tal();
@@ -292,9 +292,9 @@ TEST(Egenskap, RannfaktornStigerAldrig)
         [](int typ, bool horisont, bool utan, int antal, double n) {
             Berakningstillstand t;
             t.Ledningstyp = static_cast<std::int16_t>(typ);
-            Indata in;
-            in.Rannlok0 = horisont;
-            in.Rannavst0 = utan;
+            Kabelfall in;
+            in.Rannlok = horisont ? 0 : 1;
+            in.Rannavst = utan ? 0 : 1;
             in.Antrann = antal;
             in.Luftkab = Text(n);
             Varde f;
@@ -311,8 +311,8 @@ TEST(Egenskap, StegfaktornStigerAldrig)
         [](int typ, bool, bool utan, int antal, double n) {
             Berakningstillstand t;
             t.Ledningstyp = static_cast<std::int16_t>(typ);
-            Indata in;
-            in.Stegavst0 = utan;
+            Kabelfall in;
+            in.Stegavst = utan ? 0 : 1;
             in.Antsteg = antal;
             in.Luftkab = Text(n);
             Varde f;
@@ -342,9 +342,8 @@ TEST(Egenskap, MarkfaktornStigerAldrig)
 {
     Markgrupp("Korr_Anhopning_Mark", 5, [](int avstand, double n) {
         Berakningstillstand t;
-        Indata in;
-        in.MarkAvst = {};
-        in.MarkAvst[static_cast<std::size_t>(avstand)] = true;
+        Kabelfall in;
+        in.MarkAvst = avstand;
         in.Markkab = Text(n);
         Korr_Anhopning_Mark(t, in);
         return t.AFakt_Mark.tal();
@@ -352,10 +351,9 @@ TEST(Egenskap, MarkfaktornStigerAldrig)
     for (int ledning : {Flerledare, Enledare_Triangel}) {
         Markgrupp("Korr_Anhopning_Markror, ledning " + std::to_string(ledning), 4, [ledning](int avstand, double n) {
             Berakningstillstand t;
-            Indata in;
+            Kabelfall in;
             in.Ledning = ledning;
-            in.RorAvst = {};
-            in.RorAvst[static_cast<std::size_t>(avstand)] = true;
+            in.RorAvst = avstand;
             in.Markror = Text(n);
             Korr_Anhopning_Markror(t, in);
             return static_cast<double>(t.AFakt_Markror);

@@ -39,9 +39,9 @@ Berakningstillstand Med_Isolering(int isol)
     return t;
 }
 
-Indata Mark_Direkt()
+Kabelfall Mark_Direkt()
 {
-    Indata in;
+    Kabelfall in;
     in.Mark1 = 1;
     return in;
 }
@@ -52,7 +52,7 @@ TEST(Temp_Faktor, LuftkolumnernaEfterIsolering)
     for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::Oisolerad; ++isol) {
         for (int k = 0; k < 18; ++k) {
             Berakningstillstand t = Med_Isolering(isol);
-            Indata in;
+            Kabelfall in;
             in.LuftTemp = k;
             Temp_Faktor(t, in);
             EXPECT_TRUE(ArTabellvarde(t.TFakt_Luft, kolumn[isol][k])) << "isolering " << isol << ", index " << k;
@@ -66,7 +66,7 @@ TEST(Temp_Faktor, MarkkolumnernaEfterIsolering)
     for (int isol = Isoleringstyp::PVC; isol <= Isoleringstyp::PEX_EPR; ++isol) {
         for (int k = 0; k < 18; ++k) {
             Berakningstillstand t = Med_Isolering(isol);
-            Indata in = Mark_Direkt();
+            Kabelfall in = Mark_Direkt();
             in.MarkTemp = k;
             Temp_Faktor(t, in);
             EXPECT_TRUE(ArTabellvarde(t.TFakt_Mark, kolumn[isol][k])) << "isolering " << isol << ", index " << k;
@@ -78,7 +78,7 @@ TEST(Temp_Faktor, ResistivitetOchDjup)
 {
     for (int k = 0; k < 7; ++k) {
         Berakningstillstand t = Med_Isolering(1);
-        Indata in = Mark_Direkt();
+        Kabelfall in = Mark_Direkt();
         in.Resistiv = k;
         Temp_Faktor(t, in);
         EXPECT_TRUE(ArTabellvarde(t.VFakt_Ror, Resistiv_Ror[k])) << "index " << k;
@@ -87,7 +87,7 @@ TEST(Temp_Faktor, ResistivitetOchDjup)
     }
     for (int k = 0; k < 4; ++k) {
         Berakningstillstand t = Med_Isolering(0);
-        Indata in = Mark_Direkt();
+        Kabelfall in = Mark_Direkt();
         in.ForlDjup = k;
         Temp_Faktor(t, in);
         EXPECT_TRUE(ArTabellvarde(t.DFakt_Mark, Djup[k])) << "index " << k;
@@ -116,7 +116,7 @@ TEST_P(Temp_Faktor_Fall, GerFaktorerna)
     Berakningstillstand t = Med_Isolering(f.isol);
     // A previous pass must leave nothing behind.
     t.TFakt_Luft = t.TFakt_Mark = t.VFakt_Mark = t.VFakt_Direkt = t.VFakt_Ror = t.DFakt_Mark = Gammalt_Varde();
-    Indata in;
+    Kabelfall in;
     in.LuftTemp = f.luftTemp;
     in.MarkTemp = f.markTemp;
     in.Resistiv = f.resistiv;

@@ -409,7 +409,8 @@ protected:
         NyOverlast ny{h, a, ','};
         ny.Form_Load();
         Bringa_Till(ny, f);
-        ASSERT_EQ(ny.Las_Indata(), f.Las_Indata()) << "the fresh window did not reach the same inputs";
+        ASSERT_EQ(dimensioneringsindata(ny), dimensioneringsindata(f))
+            << "the fresh window did not reach the same inputs";
         EXPECT_EQ(visat(ny), visat(f)) << "results differ from a fresh window's";
         EXPECT_EQ(farger(ny), farger(f));
         EXPECT_EQ(vinnare(ny), vinnare(f)) << "winner or factor differs from a fresh window's";
@@ -469,7 +470,7 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
     constexpr int Handlingar_Per_Session = 250;
     struct Forvantat {
         Radval val;
-        Indata indata;
+        Kabelfall indata;
         Radresultat resultat;
         std::vector<std::uint32_t> farg;
         Vinnare vinnare;
@@ -524,8 +525,8 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
             << "the row missed an edit:" << skillnad(projekt, f.Las_Kabelfall(), projekt.rad(koppling.vald()).fall)
             << historia();
         forvantat[static_cast<std::size_t>(koppling.vald())] = {
-            Las_Radval(f), f.Las_Indata(), Radresultat_For(f.Las_Utfall(), f.decimaltecken()),
-            farger(f),     vinnare(f),     tomtAntalMedFokus()};
+            Las_Radval(f), dimensioneringsindata(f), Radresultat_For(f.Las_Utfall(), f.decimaltecken()), farger(f),
+            vinnare(f),    tomtAntalMedFokus()};
     }
 
     // A last row on the start-up case, whose conditions are checked, edited in them alone.
@@ -538,8 +539,9 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
         ruta->setText(text);
     }
     for (int i = 0; i < 20; ++i) villkor();
-    forvantat.back() = {Las_Radval(f), f.Las_Indata(), Radresultat_For(f.Las_Utfall(), f.decimaltecken()),
-                        farger(f),     vinnare(f),     tomtAntalMedFokus()};
+    forvantat.back() = {
+        Las_Radval(f), dimensioneringsindata(f), Radresultat_For(f.Las_Utfall(), f.decimaltecken()), farger(f),
+        vinnare(f),    tomtAntalMedFokus()};
 
     Kabelprojekt oppnat;
     std::string fel;
@@ -555,7 +557,7 @@ TEST_P(Slumpanvandning, SparadListaOppnasTillSammaFonsterEfterSlumpvisaSessioner
         ny.Form_Load();
         Tillampa(Radval_For(oppnat.rad(i).fall), ny);
         EXPECT_EQ(Las_Radval(ny), v.val) << "row " << i;
-        EXPECT_EQ(ny.Las_Indata(), v.indata) << "row " << i;
+        EXPECT_EQ(dimensioneringsindata(ny), v.indata) << "row " << i;
         if (oppnat.rad(i).fel.empty()) {
             EXPECT_EQ(Radresultat_For(ny.Las_Utfall(), ny.decimaltecken()), oppnat.rad(i).resultat) << "row " << i;
             // A box the window marks is the row's error, unless it was emptied.

@@ -135,13 +135,13 @@ TEST_F(Fonster, IndataFoljerKontrollerna)
     skriv(f.Markror, "4");
     f.SSTab1.setFlik(1);
 
-    const Indata in = f.Las_Indata();
-    EXPECT_FALSE(in.Rannlok0);
-    EXPECT_TRUE(in.Rannavst0);
-    EXPECT_FALSE(in.Stegavst0);
-    EXPECT_EQ(in.MarkAvst, (std::array<bool, 5>{false, false, true, false, false}));
+    const Kabelfall in = dimensioneringsindata(f);
+    EXPECT_EQ(in.Rannlok, 1);
+    EXPECT_EQ(in.Rannavst, 0);
+    EXPECT_EQ(in.Stegavst, 1);
+    EXPECT_EQ(in.MarkAvst, 2);
     // Ticking Mark2 reset the duct spacing; the choice made before it is gone.
-    EXPECT_EQ(in.RorAvst, (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(in.RorAvst, 0);
     EXPECT_EQ(in.RorLuft[7], 1);
     EXPECT_EQ(in.DirLuft[14], 1);
     EXPECT_EQ(in.Mark2, 1);
@@ -152,9 +152,9 @@ TEST_F(Fonster, IndataFoljerKontrollerna)
     EXPECT_EQ(in.LuftTemp, 4);
     EXPECT_EQ(in.MarkTemp, 4);
     EXPECT_EQ(in.Resistiv, 2);
-    EXPECT_EQ(in.Markror.text(), "4");
-    EXPECT_EQ(in.Luftkab.text(), "1");
-    EXPECT_EQ(in.InmatnText.text(), "25");
+    EXPECT_EQ(in.Markror, "4");
+    EXPECT_EQ(in.Luftkab, "1");
+    EXPECT_EQ(in.InmatnText, "25");
     EXPECT_EQ(in.Sida, 1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(Fonster, EttIndexUtanPostLamnarValet)
     f.Material.setValtIndex(Inget_Val);
     f.Material.setValtIndex(Ledarmaterial::FeAl + 1);
     EXPECT_EQ(f.Material.valtIndex(), Ledarmaterial::Al_Cu);
-    EXPECT_EQ(f.Las_Indata().Material, Ledarmaterial::Al_Cu);
+    EXPECT_EQ(f.Las_Kabelfall().Material, Ledarmaterial::Al_Cu);
 }
 
 // How many calculations one user action runs, nested runs included. Each real change of a

@@ -35,6 +35,21 @@ namespace dim::test {
 // The result boxes as the window shows them.
 inline Resultattexter visat(const NyOverlast& f) { return f.Las_Resultattexter(); }
 
+// What the sizing reads of the case the controls hold: the other conditions back at their
+// start-up values, and the first place of each installation group, which no box has, cleared.
+inline Kabelfall dimensioneringsindata(const NyOverlast& f)
+{
+    Kabelfall fall = f.Las_Kabelfall();
+    const Kabelfall start;
+    for (const Kabelfalt& falt : Kabelfalten) {
+        if (!falt.ovrig) continue;
+        if (falt.index) fall.*falt.index = start.*falt.index;
+        if (falt.text) fall.*falt.text = start.*falt.text;
+    }
+    fall.DirLuft[0] = fall.RorLuft[0] = 0;
+    return fall;
+}
+
 // A cable as a user picks it, in the order of the lists: the cable type's rules run before
 // the material and the insulation are set.
 inline void valjKabel(NyOverlast& f, int ledning, int material, int isol)
