@@ -1,5 +1,6 @@
 // The window as designed: captions, tooltips, design texts and values, option groups.
 // Nothing here runs a handler: the handlers are wired only after the design is in place.
+#include "dimensioning/Fallvisning.h"
 #include "records/Kabelfalt.h"
 #include "window/Faltbindning.h"
 #include "window/NyOverlast.h"
@@ -114,13 +115,13 @@ void NyOverlast::skapaKontroller()
     }
 
     satt(Frame2, "FÖRUTSÄTTNINGAR");
-    satt(Label8, "Ange önskad inställning på skyddet A:");
+    satt(Label8, Rubriker_Area.inmatning.data());
     sattText(InmatnText, "10");
     satt(Label3(2), "Ange typ av skydd:");
     satt(InmatnBox, "Typ/Inst");
 
     satt(Frame1, "RESULTAT");
-    satt(Label9, "Kabelarea mm²:");
+    satt(Label9, Rubriker_Area.resultat.data());
     resultatruta(ResText);
     satt(Label3(6), "Skyddets inställning A:");
     resultatruta(StromInst);
@@ -131,7 +132,7 @@ void NyOverlast::skapaKontroller()
     satt(Command2, "Hjälp");
 
     satt(Ledn0, "KABELTYP");
-    satt(Alusregel, "Hängspiral ALUS: alltid Al/Al, PEX/EPR, hängande fritt");
+    satt(Alusregel, Alusregel_Text.data());
     Alusregel.setSynlig(false);
     satt(Ledning, "Flerledare", "Välj typ av ledning");
     satt(Anhop(0), "Antal parallella kablar/trefaskretsar:");
@@ -140,7 +141,7 @@ void NyOverlast::skapaKontroller()
     satt(Material, "Cu/Cu", "Välj ledarmaterial");
     satt(Ledn2, "ISOLERING");
     satt(Isol, "Isolering", "Välj typ av ledarisolering");
-    satt(Isolberor, "Mineral åtkom- lig för beröring", "Ange om 70 °C kabel går att beröra");
+    satt(Isolberor, Fraga_Mineral.rubrik.data(), Fraga_Mineral.tips.data());
 
     resultatruta(Forlsatt, Forlsatt_Tooltip);
     // A box the user only reads is described by what it shows.

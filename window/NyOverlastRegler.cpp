@@ -1,11 +1,14 @@
 // The input rules: what each handler stores, re-captions or refills before it recalculates.
 #include "common/LasTal.h"
 #include "dimensioning/Fallregler.h"
+#include "dimensioning/Fallvisning.h"
 #include "records/Listindex.h"
 #include "window/Faltbindning.h"
 #include "window/NyOverlast.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace dim {
 
@@ -32,8 +35,7 @@ void NyOverlast::Ledning_Click()
         Folj_Ledning(k);
         return true;
     });
-    // The material snaps back and a tray is refused while ALUS is chosen: the user is told why.
-    Alusregel.setSynlig(T.Ledningstyp == Ledningstyp::Hangspiral_ALUS);
+    Alusregel.setSynlig(Visar_Alusregel(fall_));
     Isol_Click();
 }
 
@@ -46,14 +48,9 @@ void NyOverlast::Material_Click()
 void NyOverlast::Isol_Click()
 {
     T.Isoleringstyp = static_cast<std::int16_t>(fall_.Isol);
-    if (T.Ledningstyp == Ledningstyp::Flerledare && T.Isoleringstyp == Isoleringstyp::PEX_EPR &&
-        T.Ledarmaterial == Ledarmaterial::Al_Cu) {
-        Isolberor.setCaption("Fullskärm");
-        Isolberor.setTooltip("Ange om fullskärmsutförande eller inte");
-        Isolberor.setSynlig(true);
-    } else if (T.Isoleringstyp == Isoleringstyp::Mineral_70) {
-        Isolberor.setCaption("Mineral åtkom- lig för beröring");
-        Isolberor.setTooltip("Ange om 70 °C kabel går att beröra");
+    if (const std::optional<Beroringsfraga> fraga = Beroringsfraga_For(fall_)) {
+        Isolberor.setCaption(std::string(fraga->rubrik));
+        Isolberor.setTooltip(std::string(fraga->tips));
         Isolberor.setSynlig(true);
     } else {
         // The tick stays for the next time the box is shown.
@@ -126,14 +123,10 @@ void NyOverlast::Markror_LostFocus() { aterfyllAnhopning(&Kabelfall::Markror); }
 // The same typed number is an area on page 0 and a device setting on page 1.
 void NyOverlast::SSTab1_Click()
 {
-    if (fall_.Sida == 0) {
-        T.Kabelarea = Las_Tal(fall_.InmatnText);
-        Label8.setCaption("Ange kabelarean mm²:");
-        Label9.setCaption("Strömvärde A:");
-    } else {
-        Label8.setCaption("Ange önskad inställning på skyddet A:");
-        Label9.setCaption("Kabelarea mm²:");
-    }
+    if (const std::optional<double> area = Angiven_Kabelarea(fall_)) T.Kabelarea = *area;
+    const Sidrubriker rubriker = Sidrubriker_For(fall_);
+    Label8.setCaption(std::string(rubriker.inmatning));
+    Label9.setCaption(std::string(rubriker.resultat));
     Berakna();
 }
 

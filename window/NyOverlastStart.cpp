@@ -2,6 +2,7 @@
 // runs its handler as a user's would; the handlers' calculations compute nothing while
 // Uppstart is 1, and the last step overwrites whatever they wrote.
 #include "common/LasTal.h"
+#include "dimensioning/Fallvisning.h"
 #include "records/Listindex.h"
 #include "window/NyOverlast.h"
 
@@ -72,9 +73,9 @@ void NyOverlast::Form_Load()
 
     SSTab1.setFlik(0);
     InmatnText.setText("25");
-    T.Kabelarea = Las_Tal(fall_.InmatnText);
-    Label8.setCaption("Ange kabelarean mm²:");
-    Label9.setCaption("Strömvärde A:");
+    if (const std::optional<double> area = Angiven_Kabelarea(fall_)) T.Kabelarea = *area;
+    Label8.setCaption(std::string(Rubriker_Strom.inmatning));
+    Label9.setCaption(std::string(Rubriker_Strom.resultat));
 
     // Selecting the cable runs the insulation rule, which hides Isolberor.
     Ledning.setValtIndex(Ledningstyp::Flerledare);
