@@ -206,11 +206,16 @@ Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::
 {
     Natredovisning r;
     const Natutfall n = nat.utfall(rad);
+    if (n.Lage == Radlage::Fel || n.Lage == Radlage::Ej_Dimensionerad) {
+        r.avvisad = nat.orsak(rad);
+        return r;
+    }
     if (n.Lage != Radlage::Kontrollerad) {
         if (const std::string orsak = nat.orsak(rad); !orsak.empty()) r.rader.push_back("Kontrolleras inte: " + orsak);
         return r;
     }
-    r.start = Natuppgifter::Start{n.Matare.has_value(), n.Ik1_Borjan, n.Spanningsfall_Borjan, n.Fordelningskrets};
+    r.start = Natuppgifter::Start{n.Matare.has_value(), n.Ik1_Borjan, n.Spanningsfall_Borjan, n.Fordelningskrets,
+                                  n.Matare ? std::string(nat.beteckning(*n.Matare)) : std::string()};
     if (std::string fran = Borjan_Fran_Matare(nat, rad); !fran.empty()) r.rader.push_back(std::move(fran));
     if (!g.fall) return r;
     if (std::string notis = Kretsnotis(*g.fall, n); !notis.empty()) r.rader.push_back(std::move(notis));
@@ -233,6 +238,7 @@ Natuppgifter Som_Natuppgifter(const Natredovisning& r)
     using U = Natvillkorsrad::Bedomning;
     Natuppgifter ut;
     ut.start = r.start;
+    ut.avvisad = r.avvisad;
     const auto som = [](B b) {
         return b == B::Uppfyllt ? U::Uppfyllt : b == B::Ej_Uppfyllt ? U::Ej_Uppfyllt : U::Ej_Kontrollerat;
     };

@@ -195,6 +195,11 @@ Villkorsbedomning Bedom_Villkor(const Utfall& u)
         b.lage = L::Felaktig_Indata;
         return b;
     }
+    if (!u.natet.avvisad.empty()) {
+        b.lage = L::Ej_Kontrollerat;
+        b.orsaker.push_back(u.natet.avvisad);
+        return b;
+    }
     if (std::string orsak = utanfor(u); !orsak.empty()) {
         b.lage = L::Ej_Kontrollerat;
         b.orsaker.push_back(std::move(orsak));

@@ -25,9 +25,13 @@ struct Natuppgifter {
         std::optional<double> Ik1;      // A, at the start: on a fed row the feeder's at its end
         double Spanningsfall = 0;       // %, from the point of connection to the row's start
         bool Fordelningskrets = false;  // it feeds other rows
+        std::string Matare;             // the feeding row's name, on a fed row
         bool operator==(const Start&) const = default;
     };
     std::optional<Start> start;  // none where the tree does not check the row
+    // The list's error for a row the tree refuses: its own conditions are not checked either,
+    // so that the window and the report do not judge alone a row the list gives no results.
+    std::string avvisad;
     // A breaker's let-through at Ik3 max at the row's start, which its short-circuit condition
     // must meet as well as the faults at Ik1 min. None for a fuse.
     struct Genomslapp {

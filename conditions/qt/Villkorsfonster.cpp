@@ -1,6 +1,7 @@
 #include "conditions/qt/Villkorsfonster.h"
 
 #include "records/Listindex.h"
+#include "conditions/Ik1franmatare.h"
 #include "conditions/Villkorsredovisning.h"
 #include "conditions/qt/Takrullyta.h"
 #include "conditions/qt/Villkorsplacering.h"
@@ -56,6 +57,9 @@ QMargins ramkant(const QWidget* w)
     return verklig.isNull() ? QMargins(1, 32, 1, 1) : verklig;
 }
 
+// The Ik1 box's placeholder on a row that is not fed: the conditions that need it are not checked.
+constexpr const char* Ik1_Forval = "ingen kontroll";
+
 // How many lines beyond its first a result label may come to hold.
 constexpr const char* Reserverade_Rader = "reserveradeRader";
 
@@ -98,8 +102,12 @@ Villkorsfonster::Villkorsfonster(NyOverlast& f, QWidget* agare) : QWidget(agare,
     knapprad->addWidget(stang_);
     kolumn->addLayout(knapprad);
     knapprad_ = knapprad;
+    ik1Tips_ = f_.Ik1.tooltip();
     uppdatera();
 }
+
+// The model outlives the window: the box's tip as the model gave it.
+Villkorsfonster::~Villkorsfonster() { f_.Ik1.setTooltip(ik1Tips_); }
 
 QWidget* Villkorsfonster::skapaIndata()
 {
@@ -113,7 +121,7 @@ QWidget* Villkorsfonster::skapaIndata()
         {&f_.Vald, "&Valt skydd", "A", "skyddets värde"},
         {&f_.Belastning, "&Belastningsström Ib", "A", "skyddets värde"},
         {&f_.Cosfi, "&cos φ", "", "0,8"},
-        {&f_.Ik1, "&Ik1 min vid kabelns början", "A", "ingen kontroll"},
+        {&f_.Ik1, "&Ik1 min vid kabelns början", "A", Ik1_Forval},
         {&f_.Tid, "&Utlösningstid", "", ""},
         {&f_.Karakteristik, "&Karakteristik", "", ""},
         {&f_.Momentan, "&Momentan utlösning Ii", "A", "10 × Ir"},
@@ -131,6 +139,7 @@ QWidget* Villkorsfonster::skapaIndata()
             ruta = edit;
             if (text == &f_.Momentan) momentan_ = edit;
             if (text == &f_.Vald) vald_ = edit;
+            if (text == &f_.Ik1) ik1_ = edit;
         } else {
             QComboBox* lista = skapaKombinationsruta(*static_cast<Kombinationsruta*>(in.kontroll), ram);
             ruta = lista;
@@ -236,6 +245,7 @@ void Villkorsfonster::uppdatera()
 
     const Villkorsredovisning r = Redovisa_Villkor(f_.Las_Utfall(), f_.decimaltecken());
     visaNatet(r.natet);
+    visaIk1(r.natet);
     const bool visa = r.langd && r.ej_kontrollerat.empty();
     resultat_->setVisible(visa);
     meddelande_->setVisible(!visa);
@@ -259,6 +269,15 @@ void Villkorsfonster::uppdatera()
                                                           : palette().color(QPalette::WindowText));
     }
     storstaLangd_->setText(q(r.storsta_langd));
+}
+
+// On a fed row the box takes no value: it shows what the conditions start from instead.
+void Villkorsfonster::visaIk1(const Natuppgifter& n)
+{
+    const std::optional<Rutforval> matad = Ik1_Fran_Matare(n, f_.Las_Kabelfall().MatasFran);
+    const QString forval = q(matad ? matad->forval : Ik1_Forval);
+    if (ik1_->placeholderText() != forval) ik1_->setPlaceholderText(forval);
+    f_.Ik1.setTooltip(matad ? matad->tips : ik1Tips_);
 }
 
 // The lines across both columns, each verdict as the conditions' own: its name, its verdict

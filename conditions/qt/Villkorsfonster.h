@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QLabel;
 class QLayout;
@@ -31,6 +32,7 @@ class Villkorsfonster : public QWidget {
 public:
     // agare: the main window, which this stays above and goes with.
     explicit Villkorsfonster(NyOverlast& f, QWidget* agare = nullptr);
+    ~Villkorsfonster() override;
 
     // Shows the window in front; the first time where it hides the least of the owner's inputs.
     void visa();
@@ -53,6 +55,7 @@ private:
     QWidget* skapaResultat();
     void placera();
     void visaNatet(const Natuppgifter& n);
+    void visaIk1(const Natuppgifter& n);
     QSize langstaInnehall();
     void hallInomSkarmen();
 
@@ -60,6 +63,8 @@ private:
     QComboBox* karakteristik_ = nullptr;
     QLineEdit* momentan_ = nullptr;
     QLineEdit* vald_ = nullptr;
+    QLineEdit* ik1_ = nullptr;
+    std::string ik1Tips_;  // the box's own tip, on a row that is not fed
     QLabel* anvant_ = nullptr;
     QLabel* meddelande_ = nullptr;
     static constexpr int Antal_Villkor = 4;

@@ -11,6 +11,7 @@
 #include "tests/documentwindow/Projektfixtur.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <charconv>
@@ -63,6 +64,17 @@ protected:
     {
         std::replace(t.begin(), t.end(), ',', m.decimaltecken());
         return t;
+    }
+    static const QLineEdit* ik1(const Villkorsfonster& v) { return v.findChild<QLineEdit*>(QStringLiteral("Ik1")); }
+    // The report's section as running text: a line broken for the page joined to its start.
+    std::string lopande() const
+    {
+        std::string ut;
+        for (const std::string& r : avsnitt()) {
+            const std::size_t indrag = std::min(r.find_first_not_of(' '), r.size());
+            ut += (indrag >= 4 ? " " : "\n") + r.substr(indrag);
+        }
+        return ut;
     }
     std::vector<std::string> avsnitt() const
     {
@@ -250,14 +262,114 @@ TEST_F(Natvillkorsfoljd, EttNyttNamnPaMatarenIListanSagsVidRadenUnderDen)
     QApplication::processEvents();
     const std::string fel = styrning->projekt().rad(3).felet();
     ASSERT_NE(fel.find("UC1"), std::string::npos) << fel;
-    EXPECT_EQ(texter(*villkor, "NatRad"), std::vector<std::string>{"Kontrolleras inte: " + fel});
-    const std::vector<std::string> r = granskning->finns()->yta()->inspelning().rader();
-    EXPECT_NE(std::find(r.begin(), r.end(), "Kontrolleras inte: " + fel), r.end());
+    EXPECT_EQ(villkor->meddelande()->text().toStdString(), "Kontrolleras inte: " + fel);
+    EXPECT_EQ(texter(*villkor, "NatRad"), std::vector<std::string>{});
+    EXPECT_NE(lopande().find("\nKontrolleras inte:\n" + fel), std::string::npos) << lopande();
     EXPECT_EQ(granskat(1), std::vector<std::string>{}) << "no start figures from a feeder the row does not have";
     styrning->Angra();
     valjRad(3);
     QApplication::processEvents();
     forvanta(3, 1, "undone");
+}
+
+// A fed row's Ik1 box takes no value: it shows the figure its conditions start from, the
+// feeder's Ik1 at its end as the list's column has it, and follows an edit of the feeder.
+TEST_F(Natvillkorsfoljd, MatadRadsIk1RutaVisarVardetFranMataren)
+{
+    valjRad(0);
+    QApplication::processEvents();
+    const QLineEdit* ruta = ik1(*villkor);
+    ASSERT_NE(ruta, nullptr);
+    EXPECT_EQ(ruta->placeholderText(), QStringLiteral("ingen kontroll")) << "HC starts at the point of connection";
+    const QString egetTips = ruta->toolTip();
+    EXPECT_TRUE(egetTips.startsWith(QStringLiteral("Minsta enfasiga felström"))) << egetTips.toStdString();
+
+    valjRad(3);
+    QApplication::processEvents();
+    ASSERT_EQ(kolumn(1, "Ik1 vid slutet"), "936");
+    EXPECT_EQ(ruta->placeholderText(), QStringLiteral("936 från ”UC1”"));
+    EXPECT_TRUE(ruta->text().isEmpty());
+    EXPECT_TRUE(ruta->toolTip().startsWith(QStringLiteral(
+        "Raden matas från ”UC1”: Ik1 min vid kabelns början är Ik1 vid slutet av den matande ledningen")))
+        << ruta->toolTip().toStdString();
+
+    // UC1's length edited in the main window: Belysning starts from its new end.
+    for (const char* langd : {"60", "10"}) {
+        valjRad(1);
+        QApplication::processEvents();
+        EXPECT_EQ(ruta->placeholderText().toStdString(), kolumn(0, "Ik1 vid slutet") + " från ”HC”");
+        const std::string fore = kolumn(1, "Ik1 vid slutet");
+        m.Langd.setText(langd);
+        QApplication::processEvents();
+        EXPECT_NE(kolumn(1, "Ik1 vid slutet"), fore) << langd;
+        valjRad(3);
+        QApplication::processEvents();
+        EXPECT_EQ(ruta->placeholderText().toStdString(), kolumn(1, "Ik1 vid slutet") + " från ”UC1”") << langd;
+    }
+    // Its feeder changed in the list while it is on show: the window is told, and follows.
+    ASSERT_TRUE(
+        modell().setData(modell().radindex(3, modell().kolumn(QStringLiteral("Matas från"))), QStringLiteral("UC2")));
+    QApplication::processEvents();
+    ASSERT_EQ(styrning->projekt().rad(3).fall.MatasFran, "UC2");
+    EXPECT_EQ(ruta->placeholderText().toStdString(), kolumn(2, "Ik1 vid slutet") + " från ”UC2”");
+
+    valjRad(0);
+    QApplication::processEvents();
+    EXPECT_EQ(ruta->placeholderText(), QStringLiteral("ingen kontroll"));
+    EXPECT_EQ(ruta->toolTip(), egetTips);
+}
+
+// A row the list refuses has no results there, and its conditions are not judged alone in
+// the window or the report: each says why, in the list's own words, and gives no verdict.
+TEST_F(Natvillkor, AvvisadRadKontrollerasInteIFonstretOchRapporten)
+{
+    const std::string csv = "Beteckning;Matas från;Längd;Ik1 min\n"
+                            "HC;;30;3000\n"
+                            "Okänd;UC9;20;\n"
+                            "A;B;20;\n"
+                            "B;A;20;\n"
+                            "Under;A;20;\n"
+                            "Med Ik1;HC;20;1000\n";
+    ASSERT_TRUE(styrning->oppnaFil(skriv("avvisade.csv", QByteArray::fromStdString(csv))));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(styrning->listfonster()));
+    ASSERT_EQ(rader(), 6);
+    valjRad(0);
+    QApplication::processEvents();
+    Villkorsfonster* v = oppna();
+    ASSERT_NE(v, nullptr);
+    // HC, at the point of connection, is checked: the verdicts are there to be missed below.
+    EXPECT_TRUE(v->meddelande()->isHidden());
+    EXPECT_NE(lopande().find("\nUtlösningsvillkoret: Uppfyllt"), std::string::npos) << lopande();
+
+    struct Fall {
+        int rad;
+        const char* namn;
+        const char* felet;  // a part of the list's error
+    };
+    for (const Fall& x : {Fall{1, "Okänd", "ingen rad heter ”UC9”"}, Fall{2, "A", "slinga"}, Fall{3, "B", "slinga"},
+                          Fall{4, "Under", "”A” har ett fel"}, Fall{5, "Med Ik1", "Ik1 min:"}}) {
+        SCOPED_TRACE(x.namn);
+        const Projektrad& rad = styrning->projekt().rad(x.rad);
+        ASSERT_EQ(rad.Beteckning, x.namn);
+        const std::string fel = rad.felet();
+        ASSERT_FALSE(fel.empty());
+        EXPECT_NE(fel.find(x.felet), std::string::npos) << fel;
+        EXPECT_EQ(rad.resultat.villkor.Utlosningsvillkor, "") << "the list gives it no results";
+        valjRad(x.rad);
+        QApplication::processEvents();
+        EXPECT_FALSE(v->meddelande()->isHidden());
+        EXPECT_EQ(v->meddelande()->text().toStdString(), "Kontrolleras inte: " + fel);
+        for (int i = 0; i < 4; ++i) EXPECT_FALSE(v->utslag(i)->isVisibleTo(v)) << i;
+        EXPECT_EQ(texter(*v, "NatRad"), std::vector<std::string>{}) << "the reason once, not twice";
+        // Its feeder is refused, yet it is fed: the box takes no value either.
+        EXPECT_EQ(ik1(*v)->placeholderText(), QStringLiteral("från matande ledningen"));
+
+        const std::string r = lopande();
+        EXPECT_NE(r.find("\nKontrolleras inte:\n" + fel), std::string::npos) << r;
+        for (const char* verdikt : {"Utlösningsvillkoret:", "Kortslutningsvillkoret:", "Spänningsfallsvillkoret:",
+                                    "Ik1 min ej angiven", "Största längd"})
+            EXPECT_EQ(r.find(verdikt), std::string::npos) << verdikt << "\n" << r;
+    }
 }
 
 // The short-circuit condition of a breaker's row in the window and the report says what the

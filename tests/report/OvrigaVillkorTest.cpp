@@ -142,7 +142,7 @@ TEST_F(OvrigaVillkor, MatadRadsGransFranAnslutningspunktenOchDelenKvar)
     for (const Fall& x : fallen) {
         f.MaxFall.setText(x.maxFall);
         Natuppgifter n;
-        n.start = Natuppgifter::Start{x.matad, 1000.0, x.borjan, false};
+        n.start = Natuppgifter::Start{x.matad, 1000.0, x.borjan, false, "UC1"};
         f.Natet = [n](char) { return n; };
         const Villkorsredovisning r = Redovisa_Villkor(f.Las_Utfall(), ',');
         ASSERT_FALSE(r.indata.empty());
@@ -266,6 +266,27 @@ TEST_F(OvrigaVillkor, UtanIk1BaraSpanningsfallet)
     EXPECT_EQ(s[7], "Kortslutningsvillkoret: Ej kontrollerat: Ik1 min är inte angiven");
     EXPECT_EQ(s[8], "Spänningsfallsvillkoret: Uppfyllt");
     EXPECT_EQ(s[10], "Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: 149 m");
+}
+
+// A row the list refuses gets no results there, and is not judged alone here either: the
+// list's error is the reason, and the same case without it is checked.
+TEST_F(OvrigaVillkor, AvvisadRadKontrollerasInteMedListansFel)
+{
+    f.Langd.setText("50");
+    f.Ik1.setText("1000");
+    for (const char* fel : {"Matas från: ingen rad heter ”UC9”.", "Matas från: raden ingår i en slinga genom ”B”."}) {
+        Natuppgifter n;
+        n.avvisad = fel;
+        f.Natet = [n](char) { return n; };
+        granska();
+        EXPECT_EQ(sektion(), (std::vector<std::string>{"ÖVRIGA VILLKOR", "Kontrolleras inte:", fel}));
+        const Villkorsredovisning r = Redovisa_Villkor(f.Las_Utfall(), ',');
+        EXPECT_EQ(r.ej_kontrollerat, std::vector<std::string>{fel});
+        EXPECT_TRUE(r.villkor.empty());
+    }
+    f.Natet = {};
+    granska();
+    EXPECT_TRUE(har("Utlösningsvillkoret: Uppfyllt")) << lopande();
 }
 
 TEST_F(OvrigaVillkor, LuftledningKontrollerasInte)
