@@ -135,7 +135,8 @@ QWidget* Villkorsfonster::skapaIndata()
         if (auto* text = dynamic_cast<Textruta*>(in.kontroll)) {
             QLineEdit* edit = skapaTextruta(*text, ram);
             edit->setPlaceholderText(QString::fromUtf8(in.forval));
-            placering::bredd(edit, 12);
+            // On a fed row the Ik1 box names the figure and the feeder it comes from.
+            placering::bredd(edit, text == &f_.Ik1 ? 22 : 12);
             ruta = edit;
             if (text == &f_.Momentan) momentan_ = edit;
             if (text == &f_.Vald) vald_ = edit;
