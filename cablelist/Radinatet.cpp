@@ -206,12 +206,8 @@ Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::
 {
     Natredovisning r;
     const Natutfall n = nat.utfall(rad);
-    if (n.Lage == Radlage::Fel || n.Lage == Radlage::Ej_Dimensionerad) {
-        r.avvisad = nat.orsak(rad);
-        return r;
-    }
     if (n.Lage != Radlage::Kontrollerad) {
-        if (const std::string orsak = nat.orsak(rad); !orsak.empty()) r.rader.push_back("Kontrolleras inte: " + orsak);
+        r.ej_kontrollerad = nat.orsak(rad);
         return r;
     }
     r.start = Natuppgifter::Start{n.Matare.has_value(), n.Ik1_Borjan, n.Spanningsfall_Borjan, n.Fordelningskrets,
@@ -238,7 +234,7 @@ Natuppgifter Som_Natuppgifter(const Natredovisning& r)
     using U = Natvillkorsrad::Bedomning;
     Natuppgifter ut;
     ut.start = r.start;
-    ut.avvisad = r.avvisad;
+    ut.ej_kontrollerad = r.ej_kontrollerad;
     const auto som = [](B b) {
         return b == B::Uppfyllt ? U::Uppfyllt : b == B::Ej_Uppfyllt ? U::Ej_Uppfyllt : U::Ej_Kontrollerat;
     };

@@ -79,7 +79,9 @@ struct Natvillkor {
 // let-through at Ik3 max, which the short-circuit condition takes in as the column does.
 struct Natredovisning {
     std::optional<Natuppgifter::Start> start;  // where the tree checks the row
-    std::string avvisad;                       // the list's error, where the tree refuses the row
+    // Why the tree leaves the row's conditions unchecked: the list's error where it refuses the
+    // row, or the feeder that cannot be checked.
+    std::string ej_kontrollerad;
     std::vector<std::string> rader;
     std::vector<Natvillkor> villkor;
     std::optional<Genomslappsresultat> genomslapp;

@@ -195,9 +195,9 @@ Villkorsbedomning Bedom_Villkor(const Utfall& u)
         b.lage = L::Felaktig_Indata;
         return b;
     }
-    if (!u.natet.avvisad.empty()) {
+    if (!u.natet.ej_kontrollerad.empty()) {
         b.lage = L::Ej_Kontrollerat;
-        b.orsaker.push_back(u.natet.avvisad);
+        b.orsaker.push_back(u.natet.ej_kontrollerad);
         return b;
     }
     if (std::string orsak = utanfor(u); !orsak.empty()) {

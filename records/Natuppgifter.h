@@ -29,9 +29,9 @@ struct Natuppgifter {
         bool operator==(const Start&) const = default;
     };
     std::optional<Start> start;  // none where the tree does not check the row
-    // The list's error for a row the tree refuses: its own conditions are not checked either,
-    // so that the window and the report do not judge alone a row the list gives no results.
-    std::string avvisad;
+    // Why the list leaves the row's conditions unchecked (the tree refuses the row, or its
+    // feeder cannot be checked): the window and the report then do not judge it alone either.
+    std::string ej_kontrollerad;
     // A breaker's let-through at Ik3 max at the row's start, which its short-circuit condition
     // must meet as well as the faults at Ik1 min. None for a fuse.
     struct Genomslapp {

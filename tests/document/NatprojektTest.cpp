@@ -247,8 +247,8 @@ TEST(Natprojekt, RadUnderMatareUtanLangdKontrollerasInte)
 {
     const Kabelprojekt p = oppnat("Beteckning;Matas från;Längd;Ik1 min\r\nUC1;;;1000\r\nG;UC1;20;\r\n");
     const Natredovisning g = p.redovisning(1);
-    ASSERT_EQ(g.rader.size(), 1u);
-    EXPECT_EQ(g.rader.front(), "Kontrolleras inte: matande ledningen ”UC1” saknar längd");
+    EXPECT_TRUE(g.rader.empty());
+    EXPECT_EQ(g.ej_kontrollerad, "matande ledningen ”UC1” saknar längd");
     EXPECT_EQ(p.rad(1).resultat.villkor.Utlosningsvillkor, "");
     EXPECT_EQ(p.rad(1).resultat.dimensionering.Stromv, "101");
 }

@@ -372,6 +372,35 @@ TEST_F(Natvillkor, AvvisadRadKontrollerasInteIFonstretOchRapporten)
     }
 }
 
+// Under a feeder that cannot be checked the list sizes the row but leaves its conditions
+// empty; the window and the report say why instead of judging the row alone.
+TEST_F(Natvillkor, RadUnderMatareUtanLangdKontrollerasInteIFonstretOchRapporten)
+{
+    const std::string csv = "Beteckning;Matas från;Längd;Ik1 min\n"
+                            "UC1;;;1000\n"
+                            "G;UC1;20;\n";
+    ASSERT_TRUE(styrning->oppnaFil(skriv("utanlangd.csv", QByteArray::fromStdString(csv))));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(styrning->listfonster()));
+    const Projektrad& rad = styrning->projekt().rad(1);
+    ASSERT_EQ(rad.Beteckning, "G");
+    EXPECT_EQ(rad.felet(), "");
+    EXPECT_EQ(rad.resultat.villkor.Utlosningsvillkor, "");
+    valjRad(1);
+    QApplication::processEvents();
+    Villkorsfonster* v = oppna();
+    ASSERT_NE(v, nullptr);
+    const std::string orsak = "matande ledningen ”UC1” saknar längd";
+    EXPECT_FALSE(v->meddelande()->isHidden());
+    EXPECT_EQ(v->meddelande()->text().toStdString(), "Kontrolleras inte: " + orsak);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(v->utslag(i)->isVisibleTo(v)) << i;
+    EXPECT_EQ(texter(*v, "NatRad"), std::vector<std::string>{}) << "the reason once, not twice";
+    const std::string r = lopande();
+    EXPECT_NE(r.find("\nKontrolleras inte:\n" + orsak), std::string::npos) << r;
+    for (const char* verdikt :
+         {"Utlösningsvillkoret:", "Spänningsfallsvillkoret:", "Ik1 min ej angiven", "Största längd"})
+        EXPECT_EQ(r.find(verdikt), std::string::npos) << verdikt << "\n" << r;
+}
+
 // The short-circuit condition of a breaker's row in the window and the report says what the
 // list's column says, the let-through at Ik3 max within it: for 25/16 mm² Cu PVC min(k²S²,
 // k²S_PE²) = 115² · 16² = 3 385 600 A²s; an MCB C 16 at 20 m from Ik1 min 3000 A. On two

@@ -276,7 +276,7 @@ TEST_F(OvrigaVillkor, AvvisadRadKontrollerasInteMedListansFel)
     f.Ik1.setText("1000");
     for (const char* fel : {"Matas från: ingen rad heter ”UC9”.", "Matas från: raden ingår i en slinga genom ”B”."}) {
         Natuppgifter n;
-        n.avvisad = fel;
+        n.ej_kontrollerad = fel;
         f.Natet = [n](char) { return n; };
         granska();
         EXPECT_EQ(sektion(), (std::vector<std::string>{"ÖVRIGA VILLKOR", "Kontrolleras inte:", fel}));
