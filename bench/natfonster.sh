@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The window on a long list shaped as an installation (bench/natlista.sh's shape: a point of
+# The window on a long list shaped as an installation (bench/installation.awk: a point of
 # connection per 1000 rows, a board per 50 fed from it, the other rows fed from their board):
 # opened, then the length of a final circuit, of a board and of a point of connection in the
 # middle changed by a metre in the main window and undone, each until idle, with the rows
@@ -17,14 +17,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 for n in "${langder[@]}"; do
-  awk -v n="$n" 'BEGIN {
-    print "Beteckning;Matas från;Längd;Ik1 min;Ik3 max;Brytförmåga"
-    for (i = 0; i < n; i++) {
-      if (i % 1000 == 0) { p = "P" i; print p ";;30;6000;10000;25" }
-      else if (i % 50 == 0) { b = "B" i; print b ";" p ";20;;;10" }
-      else print "F" i ";" b ";15;;;6"
-    }
-  }' >"$tmp/lista.csv"
+  awk -v n="$n" -f "$(dirname "$0")/installation.awk" >"$tmp/lista.csv"
   mitt=$((n / 2 / 1000 * 1000))
   echo "== $n rows"
   /usr/bin/time -v -o "$tmp/tid" "$fonster" "$tmp/lista.csv" "F$((mitt + 51))" "B$((mitt + 50))" "P$mitt"

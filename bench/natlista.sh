@@ -18,14 +18,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 printf '%10s %9s %10s %10s\n' rader s 'rader/s' 'RSS MB'
 for n in "${langder[@]}"; do
-  awk -v n="$n" 'BEGIN {
-    print "Beteckning;Matas från;Längd;Ik1 min;Ik3 max;Brytförmåga"
-    for (i = 0; i < n; i++) {
-      if (i % 1000 == 0) { p = "P" i; print p ";;30;6000;10000;25" }
-      else if (i % 50 == 0) { b = "B" i; print b ";" p ";20;;;10" }
-      else print "F" i ";" b ";15;;;6"
-    }
-  }' >"$tmp/lista.csv"
+  awk -v n="$n" -f "$(dirname "$0")/installation.awk" >"$tmp/lista.csv"
   /usr/bin/time -v -o "$tmp/tid" "$program" --lista "$tmp/lista.csv" --ut "$tmp/ut.csv" || true
   s=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, d, ":"); t = 0; for (i = 1; i <= n; i++) t = t * 60 + d[i]; print t}' "$tmp/tid")
   kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/tid")
