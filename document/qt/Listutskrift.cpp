@@ -87,17 +87,17 @@ void huvud(Mall& m, const std::string& namn, const QString& fil)
     Rita_Sidhuvud(yta, namn, fil.toStdString(), mall);
 }
 
-// The summary's table in the largest font at which no text breaks, the headings only at their
+// The summary's font: the largest at which no text breaks, the headings only at their
 // blanks; else, of the fonts at which no word breaks, the one whose table takes the fewest
 // lines, the larger of equals; else the smallest, where the widest texts' words break.
-Sidmall tabellmall(QPainter& p, int bredd, int hojd, const Kabelprojekt& projekt)
+double tabellpunkter(QPainter& p, int bredd, int hojd, const Kabelprojekt& projekt)
 {
     const std::vector<Sammanfattningskolumn> kolumner = Sammanstallningens_Kolumner(projekt);
     std::vector<double> punkter{Tabellpunkter};
     punkter.insert(punkter.end(), std::begin(Mindre_Tabellpunkter), std::end(Mindre_Tabellpunkter));
     for (double pt : punkter)
         if (Tabellens_Brytning(projekt, kolumner, sidmall(p, bredd, hojd, pt)) <= Brytning::Rubrikernas_Blanker)
-            return sidmall(p, bredd, hojd, pt);
+            return pt;
     std::optional<double> bast;
     int fasst = std::numeric_limits<int>::max();
     for (double pt : punkter) {
@@ -109,12 +109,12 @@ Sidmall tabellmall(QPainter& p, int bredd, int hojd, const Kabelprojekt& projekt
             bast = pt;
         }
     }
-    return sidmall(p, bredd, hojd, bast.value_or(punkter.back()));
+    return bast.value_or(punkter.back());
 }
 
-void sammanstallning(Mall& m, const Kabelprojekt& projekt, int forsta, int antal)
+void sammanstallning(Mall& m, const Kabelprojekt& projekt, int forsta, int antal, double punkter)
 {
-    const Sidmall mall = tabellmall(m.p, m.bredd, m.hojd, projekt);
+    const Sidmall mall = sidmall(m.p, m.bredd, m.hojd, punkter);
     Malaryta yta(m.p, QColor(Qt::white), {Sidmarginal, Sidmarginal});
     Rita_Sammanstallning(yta, projekt, forsta, antal, mall);
 }
@@ -144,6 +144,7 @@ void kretssida(QPainter& p, const Kabelprojekt& projekt, int i, const std::strin
 }
 
 struct Sidindelning {
+    double punkter;            // the summary's font, chosen once for all its pages
     std::vector<int> starter;  // where each summary page begins in the tree
     int sammanstallningar;
     int sidor;
@@ -151,9 +152,10 @@ struct Sidindelning {
 
 Sidindelning dela(const Kabelprojekt& projekt, QPainter& p, int bredd, int hojd)
 {
-    std::vector<int> starter = Sammanstallningens_Sidstarter(projekt, tabellmall(p, bredd, hojd, projekt));
+    const double punkter = tabellpunkter(p, bredd, hojd, projekt);
+    std::vector<int> starter = Sammanstallningens_Sidstarter(projekt, sidmall(p, bredd, hojd, punkter));
     const int sammanstallningar = static_cast<int>(starter.size());
-    return {std::move(starter), sammanstallningar, sammanstallningar + projekt.antal()};
+    return {punkter, std::move(starter), sammanstallningar, sammanstallningar + projekt.antal()};
 }
 
 double skalaFor(QPagedPaintDevice& enhet) { return enhet.logicalDpiY() / 1440.0; }
@@ -185,7 +187,7 @@ bool Skriv_Lista(const Kabelprojekt& projekt, const QString& filnamn, QPagedPain
         const std::size_t nr = static_cast<std::size_t>(i);
         const int forsta = s.starter[nr];
         const int slut = nr + 1 < s.starter.size() ? s.starter[nr + 1] : projekt.antal();
-        sammanstallning(m, projekt, forsta, slut - forsta);
+        sammanstallning(m, projekt, forsta, slut - forsta, s.punkter);
         sidfot(p, *fot);
     }
     for (int i = 0; i < projekt.antal(); ++i) {
