@@ -74,16 +74,16 @@ Radnamn radnamn(const Csvrad& rad, const std::vector<Plats>& platser, const Radv
 void samla(const Lastrad& in, const std::vector<Plats>& platser, Natbyggare& nat)
 {
     const Csvrad& rad = in.falt;
+    if (!in.forLang && Ar_Tom(rad)) {
+        nat.laggTill(Natrad_For(Radgrund{}, {}, {}));
+        return;
+    }
     Radval val;
-    if (in.forLang || (!Ar_Tom(rad) && !Las_Rad(rad, platser, val).empty())) {
+    if (in.forLang || !Las_Rad(rad, platser, val).empty()) {
         nat.laggTill(Natrad_For(Radgrund_For_Felrad(), {}, {}));
         return;
     }
     const Radnamn namn = radnamn(rad, platser, val);
-    if (Ar_Tom(rad)) {
-        nat.laggTill(Natrad_For(Radgrund{}, {}, {}));
-        return;
-    }
     const Utfall u = Dimensionera(Mata_In(val));
     const Villkorsbedomning b = Bedom_Villkor(u);
     nat.laggTill(Natrad_For(Radgrund_For(u, b, !Radfel(b).empty()), namn.beteckning, namn.matasFran));

@@ -123,12 +123,4 @@ Radresultat Radresultat_For(const Utfall& u, char decimaltecken)
     return {u.visat, Las_Villkorstexter(b, decimaltecken), Radfel(b)};
 }
 
-Radresultat Dimensionera_Rad(const Radval& val)
-{
-    const Utfall u = Dimensionera(Mata_In(val));
-    const Radresultat r = Radresultat_For(u);
-    if (!r.fel.empty()) return r;
-    return Radresultat_Ensam(Radgrund_For(u, false), r.dimensionering);
-}
-
 }  // namespace dim

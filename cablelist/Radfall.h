@@ -45,8 +45,4 @@ Radresultat Radresultat_For(const Utfall& u, char decimaltecken = ',');
 // can show; empty for none.
 std::string Radfel(const Villkorsbedomning& b);
 
-// The row's case sized, and its conditions checked as the window checks them, as a row that
-// no other row feeds.
-Radresultat Dimensionera_Rad(const Radval& val);
-
 }  // namespace dim

@@ -29,14 +29,12 @@ Brist bristFor(const Utfall& u, const Villkorsbedomning& b)
     }
     if (u.Strom() <= 0) return Brist::Stromvarde;
     if (u.Area() <= 0 || (u.fall.Sida == 1 && !u.Area_Hittad())) return Brist::Area;
-    if (!b.orsaker.empty() && b.orsaker.front() == "Antalet parallella kablar är inget heltal.")
+    if (!b.orsaker.empty() && b.orsaker.front() == Inget_Heltaligt_Antal)
         return Brist::Parallella;
     return Brist::Utanfor;
 }
 
 }  // namespace
-
-Radgrund Radgrund_For(const Utfall& u, bool fel) { return Radgrund_For(u, Bedom_Villkor(u), fel); }
 
 Radgrund Radgrund_For(const Utfall& u, const Villkorsbedomning& b, bool fel)
 {
@@ -226,6 +224,11 @@ Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::
         r.rader.push_back(Selektivitetsnotis);
     }
     return r;
+}
+
+Natredovisning Redovisa_Ensam(const Radgrund& g, std::string_view beteckning, char decimaltecken)
+{
+    return Redovisa_I_Natet(g, ensamtrad(g, beteckning), 0, decimaltecken);
 }
 
 Natuppgifter Som_Natuppgifter(const Natredovisning& r)

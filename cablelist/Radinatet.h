@@ -36,9 +36,8 @@ struct Radgrund {
     friend bool operator==(const Radgrund&, const Radgrund&) = default;
 };
 
-// fel: the row's cells are refused, or its figures cannot be shown.
-Radgrund Radgrund_For(const Utfall& u, bool fel);
-// The same from the conditions already judged on the case as sized.
+// From the conditions judged on the case as sized. fel: the row's cells are refused, or its
+// figures cannot be shown.
 Radgrund Radgrund_For(const Utfall& u, const Villkorsbedomning& b, bool fel);
 // A row whose cells could not be read: it feeds nothing that can be sized.
 Radgrund Radgrund_For_Felrad();
@@ -87,6 +86,8 @@ struct Natredovisning {
     std::optional<Genomslappsresultat> genomslapp;
 };
 Natredovisning Redovisa_I_Natet(const Radgrund& g, const Ledningsnat& nat, std::size_t rad, char decimaltecken = ',');
+// The same for a row that stands alone, a tree of its own.
+Natredovisning Redovisa_Ensam(const Radgrund& g, std::string_view beteckning, char decimaltecken = ',');
 // The same as the plain lines and verdicts a case carries to the window and the report.
 Natuppgifter Som_Natuppgifter(const Natredovisning& r);
 

@@ -51,7 +51,7 @@ std::string utanfor(const Utfall& u)
     if (u.Strom() <= 0) return "Dimensioneringen ger inget strömvärde.";
     if (u.fall.Sida == 1 && !u.Area_Hittad()) return "Ingen area räcker för inställningen.";
     if (u.Area() <= 0) return "Kabeln har ingen area.";
-    if (!heltaligtAntal(u.fall)) return "Antalet parallella kablar är inget heltal.";
+    if (!heltaligtAntal(u.fall)) return Inget_Heltaligt_Antal;
     return {};
 }
 

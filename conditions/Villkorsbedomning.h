@@ -31,4 +31,8 @@ struct Villkorsbedomning {
 // u: a case as sized, from Dimensionera or from what the window shows.
 Villkorsbedomning Bedom_Villkor(const Utfall& u);
 
+// The reason a case is not checked where its parallel count is no whole number; a feeder
+// that lacks one is told by it.
+inline constexpr const char* Inget_Heltaligt_Antal = "Antalet parallella kablar är inget heltal.";
+
 }  // namespace dim

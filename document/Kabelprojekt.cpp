@@ -35,11 +35,14 @@ void dimensionera(Projektrad& rad, const Radval& val)
     ++dimensioneringar;
     const Utfall u = Dimensionera(Mata_In(val));
     rad.fall = u.fall;
-    rad.resultat = Radresultat_For(u);
     rad.inmatad = true;
-    rad.grund = Radgrund_For(u, !rad.resultat.fel.empty());
+    // The conditions judged once: they refuse the row, or give the tree its row.
+    const Villkorsbedomning b = Bedom_Villkor(u);
+    std::string fel = Radfel(b);
+    rad.grund = Radgrund_For(u, b, !fel.empty());
     // Until the tree takes it in, the row stands alone.
-    if (rad.resultat.fel.empty()) rad.resultat = Radresultat_Ensam(rad.grund, rad.resultat.dimensionering);
+    rad.resultat = fel.empty() ? Radresultat_Ensam(rad.grund, b, u.visat)
+                               : Radresultat{u.visat, Las_Villkorstexter(b, ','), std::move(fel)};
 }
 
 bool matas(const Projektrad& rad) { return rad.inmatad && rad.fel.empty() && !rad.fall.MatasFran.empty(); }
@@ -417,9 +420,7 @@ Natredovisning Kabelprojekt::redovisning(int i, char decimaltecken) const
     const Projektrad& r = rad(i);
     if (!r.fel.empty() || r.tom()) return {};
     if (nat_) return Redovisa_I_Natet(r.grund, *nat_, natrad(i), decimaltecken);
-    Natbyggare ensam;
-    ensam.laggTill(Natrad_For(r.grund, Natnamn(r.Beteckning), {}));
-    return Redovisa_I_Natet(r.grund, std::move(ensam).bygg(), 0, decimaltecken);
+    return Redovisa_Ensam(r.grund, Natnamn(r.Beteckning), decimaltecken);
 }
 
 void Kabelprojekt::placera(Projektrad& rad, const Ledningsnat* nat, std::size_t i)

@@ -116,34 +116,37 @@ std::vector<Sammanfattningskolumn> Sammanstallningens_Kolumner(const Kabelprojek
     return ut;
 }
 
-std::vector<int> Innehallsbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
-                                  const Sidmall& mall)
+namespace {
+
+// Each column's widest row by a measure of its texts, indented in the first column, and the
+// gap; the heading counts where it is given the measure too.
+template <class Matt>
+std::vector<int> bredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                         bool medRubrik, Matt matt)
 {
     const Listtrad trad(projekt);
     std::vector<int> ut;
     for (std::size_t k = 0; k < kolumner.size(); ++k) {
-        int b = 0;
+        int b = medRubrik ? matt(kolumner[k].rubrik) : 0;
         for (int i = 0; i < projekt.antal(); ++i)
-            b = std::max(b, (k == 0 ? Indrag * trad.djup(i) : 0) +
-                                mall.textbredd(radtext(kolumner[k], k, projekt.rad(i))));
+            b = std::max(b, (k == 0 ? Indrag * trad.djup(i) : 0) + matt(radtext(kolumner[k], k, projekt.rad(i))));
         ut.push_back(b + Kolumnmellanrum);
     }
     return ut;
 }
 
+}  // namespace
+
+std::vector<int> Innehallsbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
+                                  const Sidmall& mall)
+{
+    return bredder(projekt, kolumner, false, [&](const std::string& t) { return mall.textbredd(t); });
+}
+
 std::vector<int> Ordbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
                             const Sidmall& mall)
 {
-    const Listtrad trad(projekt);
-    std::vector<int> ut;
-    for (std::size_t k = 0; k < kolumner.size(); ++k) {
-        int b = langstaOrdet(kolumner[k].rubrik, mall);
-        for (int i = 0; i < projekt.antal(); ++i)
-            b = std::max(b, (k == 0 ? Indrag * trad.djup(i) : 0) +
-                                langstaOrdet(radtext(kolumner[k], k, projekt.rad(i)), mall));
-        ut.push_back(b + Kolumnmellanrum);
-    }
-    return ut;
+    return bredder(projekt, kolumner, true, [&](const std::string& t) { return langstaOrdet(t, mall); });
 }
 
 namespace {
@@ -165,16 +168,20 @@ Behov behov(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn
     return b;
 }
 
+Brytning brytning(const Behov& b, int bredd)
+{
+    if (summa(b.hela) <= bredd) return Brytning::Ingen;
+    if (summa(b.ord) <= bredd) return Brytning::Rubrikernas_Blanker;
+    if (summa(b.golv) <= bredd) return Brytning::Blanker;
+    return Brytning::Tecken;
+}
+
 }  // namespace
 
 Brytning Tabellens_Brytning(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
                             const Sidmall& mall)
 {
-    const Behov b = behov(projekt, kolumner, mall);
-    if (summa(b.hela) <= mall.bredd) return Brytning::Ingen;
-    if (summa(b.ord) <= mall.bredd) return Brytning::Rubrikernas_Blanker;
-    if (summa(b.golv) <= mall.bredd) return Brytning::Blanker;
-    return Brytning::Tecken;
+    return brytning(behov(projekt, kolumner, mall), mall.bredd);
 }
 
 std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sammanfattningskolumn>& kolumner,
@@ -182,7 +189,7 @@ std::vector<int> Kolumnbredder(const Kabelprojekt& projekt, const std::vector<Sa
 {
     if (kolumner.empty()) return {};
     const Behov b = behov(projekt, kolumner, mall);
-    switch (Tabellens_Brytning(projekt, kolumner, mall)) {
+    switch (brytning(b, mall.bredd)) {
     case Brytning::Ingen: return b.hela;
     case Brytning::Rubrikernas_Blanker: return b.ord;
     case Brytning::Blanker: return delat(b.ord, b.golv, mall.bredd);
