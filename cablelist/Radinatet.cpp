@@ -29,8 +29,7 @@ Brist bristFor(const Utfall& u, const Villkorsbedomning& b)
     }
     if (u.Strom() <= 0) return Brist::Stromvarde;
     if (u.Area() <= 0 || (u.fall.Sida == 1 && !u.Area_Hittad())) return Brist::Area;
-    if (!b.orsaker.empty() && b.orsaker.front() == Inget_Heltaligt_Antal)
-        return Brist::Parallella;
+    if (!b.orsaker.empty() && b.orsaker.front() == Inget_Heltaligt_Antal) return Brist::Parallella;
     return Brist::Utanfor;
 }
 

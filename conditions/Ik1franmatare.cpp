@@ -7,7 +7,7 @@ namespace dim {
 
 std::optional<Rutforval> Ik1_Fran_Matare(const Natuppgifter& n, std::string_view matasFran)
 {
-    const Natuppgifter::Start* s = n.start && n.start->Matad ? &*n.start : nullptr;
+    const Natuppgifter::Start* s = n.matad();
     // A feeder the tree refuses is still the row's feeder: the box takes no value there either.
     if (!s && Ar_Tom(matasFran)) return std::nullopt;
     const std::string tomRuta = "; lämna rutan tom, ett värde här är ett fel på en matad rad";

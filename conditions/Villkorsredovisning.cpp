@@ -49,12 +49,6 @@ std::string skyddstext(const Villkorsfall& v, const Format& t)
     return {};
 }
 
-std::string post(std::span<const std::string_view> poster, int i)
-{
-    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
-                                                                 : std::string();
-}
-
 const char* kretstext(Kretstyp k)
 {
     switch (k) {
@@ -67,11 +61,9 @@ const char* kretstext(Kretstyp k)
 
 // A fed row's limit is the whole path's: what its feeders have used of it is gone before the
 // row starts, and the row's own drop is checked against what is left.
-const Natuppgifter::Start* matad(const Natuppgifter& n) { return n.start && n.start->Matad ? &*n.start : nullptr; }
-
 std::string spanningsfallsgrans(const Kabelfall& f, const Villkorsfall& v, const Natuppgifter& n, const Format& t)
 {
-    const Natuppgifter::Start* s = matad(n);
+    const Natuppgifter::Start* s = n.matad();
     if (!s) return "spänningsfall högst " + t.kort(v.MaxFall) + " %" + forval(tom(f.MaxFall));
     const std::string grans = "spänningsfall högst " + t.kort(v.MaxFall + s->Spanningsfall) + " %" +
                               forval(tom(f.MaxFall)) + " från anslutningspunkten, ";
@@ -83,7 +75,7 @@ std::string spanningsfallsgrans(const Kabelfall& f, const Villkorsfall& v, const
 std::vector<std::string> indata(const Kabelfall& f, const Villkorsfall& v, const Natuppgifter& n, const Format& t)
 {
     std::vector<std::string> ut;
-    ut.push_back("Längd " + t.kort(v.Langd) + " m, " + post(kabelfaltposter::Nat, f.Nat) + ", cos φ " +
+    ut.push_back("Längd " + t.kort(v.Langd) + " m, " + Vald_Post(kabelfaltposter::Nat, f.Nat) + ", cos φ " +
                  t.kort(v.Cosfi) + forval(tom(f.Cosfi)) + ", " + spanningsfallsgrans(f, v, n, t));
     std::string skydd = "Skydd " + skyddstext(v, t) + (v.Tillatet ? " (valt skydd)" : "");
     if (v.Skydd == Villkorsskydd::Effektbrytare)
@@ -135,8 +127,8 @@ Villkorsutfall spanningsfall(const Villkorsfall& v, const Spanningsfallsresultat
     if (!r.Uppfyllt) {
         u.bedomning = B::Ej_Uppfyllt;
         u.orsak = "Δu " + t.tal(r.Procent, 2) + " % är mer än " +
-                  (matad(n) ? "de " + t.tal(std::max(v.MaxFall, 0.0), 2) + " % som är kvar för raden"
-                            : t.kort(v.MaxFall) + " %");
+                  (n.matad() ? "de " + t.tal(std::max(v.MaxFall, 0.0), 2) + " % som är kvar för raden"
+                             : t.kort(v.MaxFall) + " %");
     }
     return u;
 }
@@ -253,18 +245,23 @@ void laggTillBruten(std::vector<std::string>& ut, std::string rad)
     ut.push_back(std::move(rad));
 }
 
-// Each verdict as the conditions' own: its name and verdict, then its figures indented.
+// A verdict: its name and verdict, then its figures indented, a line each.
+void laggTillUtslag(std::vector<std::string>& ut, const std::string& namn, const std::string& utslag,
+                    const std::string& siffror)
+{
+    laggTillBruten(ut, namn + ": " + utslag);
+    for (std::size_t start = 0; start < siffror.size();) {
+        const std::size_t slut = std::min(siffror.find('\n', start), siffror.size());
+        laggTillBruten(ut, "  " + siffror.substr(start, slut - start));
+        start = slut + 1;
+    }
+}
+
+// Each verdict of the tree as the conditions' own.
 void laggTillNatet(std::vector<std::string>& ut, const Natuppgifter& n)
 {
     for (const std::string& rad : n.rader) laggTillBruten(ut, rad);
-    for (const Natvillkorsrad& v : n.villkor) {
-        laggTillBruten(ut, v.namn + ": " + v.utslag);
-        for (std::size_t start = 0; start < v.siffror.size();) {
-            const std::size_t slut = std::min(v.siffror.find('\n', start), v.siffror.size());
-            laggTillBruten(ut, "  " + v.siffror.substr(start, slut - start));
-            start = slut + 1;
-        }
-    }
+    for (const Natvillkorsrad& v : n.villkor) laggTillUtslag(ut, v.namn, v.utslag, v.siffror);
     for (const std::string& rad : n.anmarkningar) laggTillBruten(ut, rad);
 }
 
@@ -315,14 +312,7 @@ std::vector<std::string> Villkorsrader(const Villkorsredovisning& r)
         return ut;
     }
     for (const std::string& rad : r.indata) laggTillBruten(ut, rad);
-    for (const Villkorsutfall& u : r.villkor) {
-        laggTillBruten(ut, u.namn + ": " + u.utslag());
-        for (std::size_t start = 0; start < u.siffror.size();) {
-            const std::size_t slut = std::min(u.siffror.find('\n', start), u.siffror.size());
-            laggTillBruten(ut, "  " + u.siffror.substr(start, slut - start));
-            start = slut + 1;
-        }
-    }
+    for (const Villkorsutfall& u : r.villkor) laggTillUtslag(ut, u.namn, u.utslag(), u.siffror);
     laggTillNatet(ut, r.natet);
     for (const std::string& rad : r.anmarkningar) laggTillBruten(ut, rad);
     ut.push_back("Största längd där utlösnings- och spänningsfallsvillkoren uppfylls: " + r.storsta_langd);

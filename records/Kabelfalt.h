@@ -170,16 +170,18 @@ constexpr std::size_t Faltplats(std::string Kabelfall::*text)
     return Kabelfalten.size();
 }
 
+// The item a list field holds as the window shows it; empty while none is selected.
+inline std::string Vald_Post(std::span<const std::string_view> poster, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
+                                                                 : std::string();
+}
+
 // A field's value as the window shows it: a list's item, empty while nothing is selected
 // (the installation boxes have none), a box's text as it is.
 inline std::string Falttext(const Kabelfalt& f, const Kabelfall& fall)
 {
-    if (f.index) {
-        const int i = fall.*f.index;
-        return i >= 0 && static_cast<std::size_t>(i) < f.poster.size()
-                   ? std::string(f.poster[static_cast<std::size_t>(i)])
-                   : std::string();
-    }
+    if (f.index) return Vald_Post(f.poster, fall.*f.index);
     return f.text ? fall.*f.text : std::string();
 }
 template <class T>
@@ -194,13 +196,6 @@ constexpr const Kabelfalt* Hitta_Kabelfalt(std::string_view namn)
     for (const Kabelfalt& f : Kabelfalten)
         if (f.rubrik == namn || (!f.namn.empty() && f.namn == namn)) return &f;
     return nullptr;
-}
-
-// The item a list field holds as the window shows it; empty while none is selected.
-inline std::string Vald_Post(std::span<const std::string_view> poster, int i)
-{
-    return i >= 0 && static_cast<std::size_t>(i) < poster.size() ? std::string(poster[static_cast<std::size_t>(i)])
-                                                                 : std::string();
 }
 
 }  // namespace dim

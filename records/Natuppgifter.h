@@ -29,6 +29,8 @@ struct Natuppgifter {
         bool operator==(const Start&) const = default;
     };
     std::optional<Start> start;  // none where the tree does not check the row
+    // The start figures of a row fed from another; none on a row at a point of connection.
+    const Start* matad() const { return start && start->Matad ? &*start : nullptr; }
     // Why the list leaves the row's conditions unchecked (the tree refuses the row, or its
     // feeder cannot be checked): the window and the report then do not judge it alone either.
     std::string ej_kontrollerad;

@@ -285,6 +285,9 @@ void Villkorsfonster::visaIk1(const Natuppgifter& n)
 // in their colours, and its figures below it.
 void Villkorsfonster::visaNatet(const Natuppgifter& n)
 {
+    // Every key typed updates the window; the tree's lines seldom change with it.
+    if (n == natetVisat_) return;
+    natetVisat_ = n;
     auto* g = static_cast<QGridLayout*>(natet_->layout());
     while (QLayoutItem* post = g->takeAt(0)) {
         delete post->widget();

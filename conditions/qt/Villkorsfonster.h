@@ -8,6 +8,8 @@
 //   main window change -> Berakna -> Fallet_Andrat
 //        -> Villkorshallare -> Villkorsfonster::uppdatera -> Redovisa_Villkor -> labels
 
+#include "records/Natuppgifter.h"
+
 #include <QWidget>
 
 #include <array>
@@ -23,7 +25,6 @@ class QScrollArea;
 namespace dim {
 
 class NyOverlast;
-struct Natuppgifter;
 class Takrullyta;
 
 class Villkorsfonster : public QWidget {
@@ -74,6 +75,7 @@ private:
     QLabel* storstaLangd_ = nullptr;
     QWidget* resultat_ = nullptr;
     QWidget* natet_ = nullptr;
+    Natuppgifter natetVisat_;  // what natet_'s labels show: none until a row of a list
     QPushButton* stang_ = nullptr;
     Takrullyta* rulle_ = nullptr;
     QLayout* knapprad_ = nullptr;
